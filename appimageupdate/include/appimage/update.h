@@ -1,0 +1,31 @@
+#pragma once
+
+// Public interface of libappimageupdate: reading an AppImage's update information,
+// checking for a newer version and updating the file in place.
+
+#include <memory>
+#include <string>
+
+namespace appimage {
+namespace update {
+
+class Updater {
+public:
+    // overwrite: replace the old file instead of keeping it as "<name>.zs-old" when the
+    // new version carries the same file name.
+    Updater(const std::string& pathToAppImage, bool overwrite = false);
+    ~Updater();
+
+    Updater(const Updater&) = delete;
+    Updater& operator=(const Updater&) = delete;
+
+    // The AppImage's update information, empty when it carries none.
+    std::string updateInformation() const;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace update
+} // namespace appimage

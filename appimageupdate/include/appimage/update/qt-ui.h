@@ -1,0 +1,41 @@
+#pragma once
+
+// Public interface of libappimageupdate-qt: the update dialog, embeddable as a child widget.
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace appimage {
+namespace update {
+namespace qt {
+
+class QtUpdater : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit QtUpdater(const QString& pathToAppImage, QWidget* parent = nullptr);
+    ~QtUpdater() override;
+
+    // Whether the final page offers to start the updated AppImage.
+    void enableRunUpdatedAppImageButton(bool enabled);
+
+    // 1: an update is available, 0: up to date, -1: no update information,
+    // any other value: the check failed (the status messages say why).
+    // Safe to call on a worker thread while the widget lives on the GUI thread: it touches
+    // no widget, and its status messages reach the GUI thread queued.
+    int checkForUpdates(bool writeToStderr = false) const;
+
+signals:
+    // One line of status text per emission.
+    void newStatusMessage(const std::string& message);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace qt
+} // namespace update
+} // namespace appimage
