@@ -1,0 +1,30 @@
+# Helpers for registering tests.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(XVFB_RUN xvfb-run REQUIRED)
+find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
+
+# skiffmate_add_test(NAME <name> COMMAND <cmd...> [GUI] [DBUS] [LABELS <labels...>]
+#                    [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
+# GUI runs the command under its own Xvfb server, DBUS inside its own session bus.
+function(skiffmate_add_test)
+    cmake_parse_arguments(T "GUI;DBUS" "NAME;TIMEOUT" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+    set(cmd ${T_COMMAND})
+    if(T_DBUS)
+        set(cmd ${DBUS_RUN_SESSION} -- ${cmd})
+    endif()
+    if(T_GUI)
+        set(cmd ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp" ${cmd})
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${cmd})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    if(T_LABELS)
+        set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+    if(T_ENVIRONMENT)
+        set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+    endif()
+endfunction()
