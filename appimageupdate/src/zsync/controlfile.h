@@ -1,0 +1,48 @@
+#pragma once
+
+// zsync 0.6.2 control files: the header lines and the per-block checksums behind them.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace appimage {
+namespace update {
+namespace zsync {
+
+// A control file that cannot be used; what() is a sentence a user understands.
+class ControlFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct BlockChecksums {
+    uint32_t rsum = 0;            // the stored trailing rsumBytes of the rolling checksum (A<<16 | B)
+    std::vector<uint8_t> checksum; // the leading checksumBytes of the block's MD4
+};
+
+struct ControlFile {
+    std::string zsyncVersion; // "zsync"
+    std::string filename;     // "Filename", as written (not validated here)
+    std::string mtime;        // "MTime", RFC 2822 text
+    uint32_t blocksize = 0;   // "Blocksize", a power of two
+    uint64_t length = 0;      // "Length" of the new file
+    int seqMatches = 1;       // "Hash-Lengths"
+    int rsumBytes = 4;
+    int checksumBytes = 16;
+    std::string url;          // "URL", possibly relative to the control file's URL
+    std::string zUrl;         // "Z-URL"
+    std::string sha1;         // "SHA-1", lowercase hex of the whole new file
+    std::vector<BlockChecksums> blocks; // ceil(length / blocksize) entries
+
+    uint64_t blockCount() const { return blocksize ? (length + blocksize - 1) / blocksize : 0; }
+};
+
+// Parses a whole control file. Throws ControlFileError on anything malformed.
+// headerOnly: stop after the header (the block records are not read or required).
+ControlFile parseControlFile(const std::string& data, bool headerOnly = false);
+
+} // namespace zsync
+} // namespace update
+} // namespace appimage

@@ -1,0 +1,2 @@
+# the desktop integration work lists its sources here
+set(SKIFFMATE_SHARED_INTEGRATION_SOURCES)

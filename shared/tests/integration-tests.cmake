@@ -1,0 +1,1 @@
+# the desktop integration work registers its tests here
