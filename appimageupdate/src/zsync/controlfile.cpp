@@ -1,0 +1,230 @@
+#include "controlfile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <set>
+
+// Reader for zsync 0.6.2 control files as written by zsyncmake: "Key: value" header lines
+// up to an empty line, then one binary record per block of the target file.
+
+namespace appimage {
+namespace update {
+namespace zsync {
+
+namespace {
+
+// A single block larger than this is not something zsyncmake produces; refusing it keeps a
+// hostile file from making us allocate huge block buffers.
+constexpr uint64_t maxBlocksize = uint64_t(1) << 26;
+
+// The longest header line we accept; real ones are well under a kilobyte.
+constexpr size_t maxHeaderLine = 64 * 1024;
+
+[[noreturn]] void fail(const std::string& message)
+{
+    throw ControlFileError("The zsync control file is invalid: " + message);
+}
+
+uint64_t parseNumber(const std::string& key, const std::string& value)
+{
+    if (value.empty() || value.size() > 20 || !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+        fail("\"" + key + "\" is not a number (\"" + value.substr(0, 40) + "\").");
+    uint64_t result = 0;
+    for (char c : value) {
+        const uint64_t digit = uint64_t(c - '0');
+        if (result > (std::numeric_limits<uint64_t>::max() - digit) / 10)
+            fail("\"" + key + "\" is too large.");
+        result = result * 10 + digit;
+    }
+    return result;
+}
+
+// "seq_matches,rsum_bytes,checksum_bytes"
+void parseHashLengths(const std::string& value, ControlFile& cf)
+{
+    int fields[3];
+    size_t pos = 0;
+    for (int i = 0; i < 3; ++i) {
+        const size_t comma = value.find(',', pos);
+        const bool last = i == 2;
+        if (last != (comma == std::string::npos))
+            fail("\"Hash-Lengths\" must be three numbers separated by commas (\"" + value.substr(0, 40) + "\").");
+        const std::string part = value.substr(pos, last ? std::string::npos : comma - pos);
+        const uint64_t n = parseNumber("Hash-Lengths", part);
+        fields[i] = n > 100 ? 100 : int(n);
+        pos = comma + 1;
+    }
+    if (fields[0] < 1 || fields[0] > 2)
+        fail("\"Hash-Lengths\" asks for " + std::to_string(fields[0]) + " sequential matches; 1 or 2 are allowed.");
+    if (fields[1] < 1 || fields[1] > 4)
+        fail("\"Hash-Lengths\" gives " + std::to_string(fields[1]) + " rolling checksum bytes; 1 to 4 are allowed.");
+    if (fields[2] < 3 || fields[2] > 16)
+        fail("\"Hash-Lengths\" gives " + std::to_string(fields[2]) + " MD4 checksum bytes; 3 to 16 are allowed.");
+    cf.seqMatches = fields[0];
+    cf.rsumBytes = fields[1];
+    cf.checksumBytes = fields[2];
+}
+
+// Compares dotted version numbers ("0.6.2") numerically.
+bool versionNewerThan(const std::string& a, const std::string& b)
+{
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        uint64_t x = 0, y = 0;
+        while (i < a.size() && std::isdigit((unsigned char)a[i]) && x < 1000000)
+            x = x * 10 + uint64_t(a[i++] - '0');
+        while (j < b.size() && std::isdigit((unsigned char)b[j]) && y < 1000000)
+            y = y * 10 + uint64_t(b[j++] - '0');
+        if (x != y)
+            return x > y;
+        while (i < a.size() && !std::isdigit((unsigned char)a[i]))
+            ++i;
+        while (j < b.size() && !std::isdigit((unsigned char)b[j]))
+            ++j;
+    }
+    return false;
+}
+
+bool isHex(const std::string& s)
+{
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+} // namespace
+
+ControlFile parseControlFile(const std::string& data, bool headerOnly)
+{
+    ControlFile cf;
+    std::set<std::string> seen;
+    std::set<std::string> safe;
+    std::vector<std::string> unknown;
+
+    size_t pos = 0;
+    for (;;) {
+        const size_t eol = data.find('\n', pos);
+        if (eol == std::string::npos) {
+            if (data.empty())
+                fail("the file is empty.");
+            fail("the header is not ended by an empty line (the file may be truncated).");
+        }
+        if (eol - pos > maxHeaderLine)
+            fail("a header line is too long.");
+        std::string line = data.substr(pos, eol - pos);
+        pos = eol + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            break;
+
+        const size_t colon = line.find(": ");
+        if (colon == std::string::npos || colon == 0)
+            fail("the header line \"" + line.substr(0, 60) + "\" is not of the form \"Key: value\".");
+        const std::string key = line.substr(0, colon);
+        const std::string value = line.substr(colon + 2);
+
+        // Several URL lines name mirrors of the same file; the first one is used.
+        if (key != "URL" && key != "Z-URL" && !seen.insert(key).second)
+            fail("the header key \"" + key + "\" appears twice.");
+
+        if (key == "zsync") {
+            cf.zsyncVersion = value;
+        } else if (key == "Min-Version") {
+            if (versionNewerThan(value, "0.6.2"))
+                fail("it needs zsync " + value.substr(0, 20) + " or newer.");
+        } else if (key == "Filename") {
+            cf.filename = value;
+        } else if (key == "MTime") {
+            cf.mtime = value;
+        } else if (key == "Blocksize") {
+            const uint64_t bs = parseNumber(key, value);
+            if (bs == 0 || (bs & (bs - 1)) != 0)
+                fail("\"Blocksize\" must be a power of two, not " + value + ".");
+            if (bs > maxBlocksize)
+                fail("\"Blocksize\" " + value + " is too large.");
+            cf.blocksize = uint32_t(bs);
+        } else if (key == "Length") {
+            cf.length = parseNumber(key, value);
+        } else if (key == "Hash-Lengths") {
+            parseHashLengths(value, cf);
+        } else if (key == "URL") {
+            if (cf.url.empty())
+                cf.url = value;
+        } else if (key == "Z-URL") {
+            if (cf.zUrl.empty())
+                cf.zUrl = value;
+        } else if (key == "SHA-1") {
+            if (value.size() != 40 || !isHex(value))
+                fail("\"SHA-1\" must be 40 hexadecimal digits.");
+            cf.sha1 = value;
+            std::transform(cf.sha1.begin(), cf.sha1.end(), cf.sha1.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        } else if (key == "Z-Map2") {
+            // N entries of 4 bytes follow the line; they only matter for compressed downloads.
+            const uint64_t n = parseNumber(key, value);
+            if (n > (data.size() - pos) / 4)
+                fail("the \"Z-Map2\" data is cut short.");
+            pos += size_t(n) * 4;
+        } else if (key == "Safe") {
+            size_t start = 0;
+            while (start < value.size()) {
+                size_t end = value.find(' ', start);
+                if (end == std::string::npos)
+                    end = value.size();
+                if (end > start)
+                    safe.insert(value.substr(start, end - start));
+                start = end + 1;
+            }
+        } else if (key == "Z-Filename" || key == "Recompress") {
+            // Only used for compressed downloads, which we do not do.
+        } else {
+            unknown.push_back(key);
+        }
+    }
+
+    for (const std::string& key : unknown) {
+        if (!safe.count(key))
+            fail("it uses the header key \"" + key.substr(0, 60) + "\", which this version does not understand.");
+    }
+    if (cf.zsyncVersion.empty())
+        fail("the \"zsync\" version line is missing.");
+    if (!seen.count("Blocksize"))
+        fail("\"Blocksize\" is missing.");
+    if (!seen.count("Length"))
+        fail("\"Length\" is missing.");
+    if (cf.sha1.empty())
+        fail("\"SHA-1\" is missing.");
+    if (cf.url.empty()) {
+        if (!cf.zUrl.empty())
+            fail("it only offers a compressed download (\"Z-URL\"), which is not supported.");
+        fail("\"URL\" is missing.");
+    }
+
+    if (headerOnly)
+        return cf;
+
+    // Check the record count against the bytes present before allocating anything, so a
+    // huge "Length" cannot make us reserve memory for records that are not there.
+    const uint64_t count = cf.blockCount();
+    const uint64_t recordSize = uint64_t(cf.rsumBytes + cf.checksumBytes);
+    const uint64_t available = data.size() - pos;
+    if (count > available / recordSize)
+        fail("it holds " + std::to_string(available / recordSize) + " block checksums, but \"Length\" needs " + std::to_string(count) + ".");
+    if (available != count * recordSize)
+        fail("it has more block checksum data than \"Length\" needs; \"Length\" or the file is wrong.");
+
+    cf.blocks.resize(size_t(count));
+    const auto* p = reinterpret_cast<const uint8_t*>(data.data() + pos);
+    for (BlockChecksums& block : cf.blocks) {
+        uint32_t rsum = 0;
+        for (int i = 0; i < cf.rsumBytes; ++i)
+            rsum = (rsum << 8) | *p++;
+        block.rsum = rsum;
+        block.checksum.assign(p, p + cf.checksumBytes);
+        p += cf.checksumBytes;
+    }
+    return cf;
+}
+
+} // namespace zsync
+} // namespace update
+} // namespace appimage
