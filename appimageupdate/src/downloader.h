@@ -1,0 +1,51 @@
+#pragma once
+
+// The download step of an update: produce the new file described by a control file.
+// The caller creates the output file, verifies length and SHA-1 afterwards and puts the
+// file in place; a downloader only fills the output descriptor.
+
+#include "zsync/controlfile.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace appimage {
+namespace update {
+
+// bytesDone of bytesTotal (bytesTotal is the new file's length).
+using ProgressCallback = std::function<void(uint64_t bytesDone, uint64_t bytesTotal)>;
+// One line of status text for the user.
+using StatusCallback = std::function<void(const std::string& message)>;
+
+struct DownloadRequest {
+    zsync::ControlFile controlFile;
+    std::string controlFileUrl;  // the control file's own URL: base of a relative "URL"
+    std::string oldFilePath;     // the AppImage being updated (readable, not to be modified)
+    std::string outputPath;      // where outputFd lives, for messages
+    int outputFd = -1;           // empty, open for reading and writing, owned by the caller
+    ProgressCallback onProgress; // optional
+    StatusCallback onStatus;     // optional
+    const std::atomic<bool>* cancel = nullptr; // optional; true stops promptly
+};
+
+struct DownloadResult {
+    enum class Status { Succeeded, Failed, Cancelled };
+    Status status = Status::Failed;
+    std::string message; // a sentence a user understands when Failed
+};
+
+class Downloader {
+public:
+    virtual ~Downloader() = default;
+    // Writes the whole new file (controlFile.length bytes) to request.outputFd.
+    virtual DownloadResult download(const DownloadRequest& request) = 0;
+};
+
+// The downloader used by updates (downloaderfactory.cpp).
+std::unique_ptr<Downloader> makeDownloader();
+
+} // namespace update
+} // namespace appimage
