@@ -175,4 +175,65 @@ std::optional<QString> resolveNameCollision(const char* nameEntry, const char* d
 // ==== desktop integration: desktop entries, action name translations, integration
 // ==== workflow, stale cleanup, cache refresh
 
+#include <ctime>
+
+// --- desktop entry installation
+
+// Registers the AppImage through libappimage and rewrites its desktop entry with
+// Skiffmate's "remove" action, the "update" action when the AppImage has update
+// information, translated action names and "X-Skiffmate-Version". True when the rewritten
+// entry was saved. resolveCollisions renames "Name" when other installed entries share it.
+bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveCollisions);
+bool updateDesktopFileAndIcons(const QString& pathToAppImage);
+
+// --- desktop action name translations
+
+// Locale -> translated action name, from the "desktopfiles.<locale>.json" files.
+struct DesktopActionNameTranslations {
+    QMap<QString, QString> removeActionNameTranslations;
+    QMap<QString, QString> updateActionNameTranslations;
+};
+
+// Reads the files in TranslationManager::getTranslationDir(). Unreadable or invalid files
+// are skipped after one warning each.
+DesktopActionNameTranslations loadDesktopActionNameTranslations();
+// The same for the files in translationDir.
+DesktopActionNameTranslations loadDesktopActionNameTranslations(const QString& translationDir);
+
+// --- integration workflow
+
+enum IntegrationState {
+    INTEGRATION_FAILED = 0,
+    INTEGRATION_SUCCESSFUL = 1,
+    INTEGRATION_ABORTED = 2,
+};
+
+// Moves (or, after asking, copies) the AppImage to pathToIntegratedAppImage, asking before
+// an existing file there is overwritten, then installs its desktop entry. Needs a
+// QApplication whose event loop is not running whenever a question may be asked.
+IntegrationState integrateAppImage(const QString& pathToAppImage, const QString& pathToIntegratedAppImage);
+
+bool hasAlreadyBeenIntegrated(const QString& pathToAppImage);
+// directory equals the absolute directory of the file (QDir equality).
+bool isInDirectory(const QString& pathToAppImage, const QDir& directory);
+bool isAppImage(const QString& path);
+bool unregisterAppImage(const QString& pathToAppImage);
+
+// --- stale integration cleanup
+
+// Removes the "appimagekit_*.desktop" entries of the data directory whose AppImage no longer
+// exists, and their icons. Prints one pair of lines per removed entry when verbose. Always true.
+bool cleanUpOldDesktopIntegrationResources(bool verbose = false);
+
+// Modification time in seconds since the epoch, or -1 after an error message.
+time_t getMTime(const QString& path);
+
+// True when the AppImage's registered desktop entry is newer than the running executable.
+bool desktopFileHasBeenUpdatedSinceLastUpdate(const QString& pathToAppImage);
+
+// --- system cache refresh
+
+// Runs the installed desktop, icon and MIME cache tools on the data directory. Always true.
+bool updateDesktopDatabaseAndIconCaches();
+
 // ==== end of desktop integration

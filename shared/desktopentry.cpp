@@ -1,0 +1,173 @@
+// Installation of an AppImage's desktop entry: libappimage writes it, then Skiffmate's
+// actions are added through GLib's key-file parser.
+
+#include "shared.h"
+
+#include "desktopexec.h"
+#include "glibhandles.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFileInfo>
+
+#include <appimage/appimage.h>
+#include <appimage/update.h>
+
+#include <vector>
+
+namespace {
+
+const char DESKTOP_ENTRY_GROUP[] = "Desktop Entry";
+const char HELPER_ICON_NAME[] = "Skiffmate";
+
+// Initialised once, on first use (thread-safe function-local statics).
+const QString& removeActionKey() {
+    static const QString key = QStringLiteral("Skiffmate-Remove-AppImage");
+    return key;
+}
+
+const QString& updateActionKey() {
+    static const QString key = QStringLiteral("Skiffmate-Update-AppImage");
+    return key;
+}
+
+// Fills "Desktop Action <actionKey>" with the action's name, icon, command and translations.
+void writeDesktopAction(GKeyFile* desktopFile, const QString& actionKey, const char* name,
+                        const QString& program, const QString& pathToAppImage,
+                        const QMap<QString, QString>& nameTranslations) {
+    const auto group = QByteArray("Desktop Action ") + actionKey.toUtf8();
+    const auto exec = desktopExecProgram(program) + ' ' + quoteDesktopExecArgument(pathToAppImage);
+
+    g_key_file_set_string(desktopFile, group.constData(), "Name", name);
+    g_key_file_set_string(desktopFile, group.constData(), "Icon", HELPER_ICON_NAME);
+    g_key_file_set_string(desktopFile, group.constData(), "Exec", exec.toUtf8().constData());
+
+    for (auto it = nameTranslations.constBegin(); it != nameTranslations.constEnd(); ++it) {
+        g_key_file_set_locale_string(desktopFile, group.constData(), "Name", it.key().toUtf8().constData(),
+                                     it.value().toUtf8().constData());
+    }
+}
+
+bool hasUpdateInformation(const QString& pathToAppImage) {
+    const appimage::update::Updater updater(pathToAppImage.toStdString(), false);
+    return !updater.updateInformation().empty();
+}
+
+void announceIconChange() {
+    auto message = QDBusMessage::createSignal("/KIconLoader", "org.kde.KIconLoader", "iconChanged");
+    message.setArguments({QVariant(int(0))});
+    QDBusConnection::sessionBus().send(message);
+}
+
+} // namespace
+
+bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveCollisions) {
+    const auto pathUtf8 = pathToAppImage.toUtf8();
+
+    if (appimage_register_in_system(pathUtf8.constData(), false) != 0) {
+        displayError(QObject::tr("Failed to register AppImage in system via libappimage"));
+        return false;
+    }
+
+    const MallocString desktopFilePath(
+        appimage_registered_desktop_file_path(pathUtf8.constData(), nullptr, false));
+    if (desktopFilePath == nullptr) {
+        displayError(QObject::tr("Failed to find integrated desktop file"));
+        return false;
+    }
+    if (!QFileInfo::exists(QString::fromUtf8(desktopFilePath.get()))) {
+        displayError(QObject::tr("Couldn't find integrated AppImage's desktop file"));
+        return false;
+    }
+
+    const auto desktopFile = makeKeyFile();
+    GErrorHandle error;
+
+    const auto handleError = [&error]() {
+        auto message = QObject::tr("Failed to load desktop file:") + "\n";
+        if (error != nullptr)
+            message += QString::fromUtf8(error->message);
+        displayError(message);
+    };
+
+    {
+        GError* loadError = nullptr;
+        const auto loaded = g_key_file_load_from_file(
+            desktopFile.get(), desktopFilePath.get(),
+            GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS), &loadError);
+        error.reset(loadError, gErrorDeleter());
+        if (!loaded) {
+            handleError();
+            return false;
+        }
+    }
+
+    const auto nameEntry = keyFileString(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Name");
+    if (nameEntry == nullptr)
+        displayWarning(QObject::tr("AppImage has invalid desktop file"));
+
+    // Without a name there is nothing to compare: an empty name would collide with every
+    // installed application.
+    if (resolveCollisions && nameEntry != nullptr) {
+        const auto newName = resolveNameCollision(nameEntry.get(), desktopFilePath.get());
+        if (newName.has_value())
+            g_key_file_set_string(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Name", newName->toUtf8().constData());
+    }
+
+    QStringList desktopActions;
+    {
+        const auto actions = keyFileString(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Actions");
+        const auto existing = actions != nullptr ? QString::fromUtf8(actions.get()) : QString();
+        desktopActions = existing.split(';', Qt::SkipEmptyParts);
+    }
+    desktopActions << removeActionKey();
+
+    const auto translations = loadDesktopActionNameTranslations();
+
+    const auto privateLibDir = privateLibDirPath("ui");
+
+    writeDesktopAction(desktopFile.get(), removeActionKey(), "Delete this AppImage", privateLibDir + "/remove",
+                       pathToAppImage, translations.removeActionNameTranslations);
+
+    if (hasUpdateInformation(pathToAppImage)) {
+        desktopActions << updateActionKey();
+        writeDesktopAction(desktopFile.get(), updateActionKey(), "Update this AppImage", privateLibDir + "/update",
+                           pathToAppImage, translations.updateActionNameTranslations);
+    }
+
+    {
+        std::vector<QByteArray> actionsUtf8;
+        std::vector<const gchar*> actionPointers;
+        actionsUtf8.reserve(desktopActions.size());
+        for (const auto& action : desktopActions) {
+            actionsUtf8.push_back(action.toUtf8());
+            actionPointers.push_back(actionsUtf8.back().constData());
+        }
+        g_key_file_set_string_list(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Actions", actionPointers.data(),
+                                   actionPointers.size());
+    }
+
+    const auto version = QCoreApplication::applicationVersion().remove("version ");
+    g_key_file_set_string(desktopFile.get(), DESKTOP_ENTRY_GROUP, "X-Skiffmate-Version", version.toUtf8().constData());
+
+    {
+        GError* saveError = nullptr;
+        const auto saved = g_key_file_save_to_file(desktopFile.get(), desktopFilePath.get(), &saveError);
+        error.reset(saveError, gErrorDeleter());
+        if (!saved) {
+            handleError();
+            return false;
+        }
+    }
+
+    makeExecutable(QString::fromUtf8(desktopFilePath.get()));
+
+    announceIconChange();
+
+    return true;
+}
+
+bool updateDesktopFileAndIcons(const QString& pathToAppImage) {
+    return installDesktopFileAndIcons(pathToAppImage, true);
+}

@@ -1,0 +1,90 @@
+// Bringing an AppImage to its integrated path, and the queries around its registration.
+
+#include "shared.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <appimage/appimage.h>
+
+namespace {
+
+// Shows a question box and runs the application's event loop until the last window, normally
+// this box, is closed. A box closed without a button gives NoButton.
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, title, text, buttons);
+    box.setDefaultButton(defaultButton);
+    box.show();
+    QApplication::exec();
+    return box.standardButton(box.clickedButton());
+}
+
+// The same file reached through different paths (a symbolic link on the way): it already
+// lies at its target, and "overwriting" it would delete the AppImage itself.
+bool isSameFile(const QString& a, const QString& b) {
+    const auto canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+IntegrationState integrateAppImage(const QString& pathToAppImage, const QString& pathToIntegratedAppImage) {
+    const QFileInfo source(pathToAppImage);
+    const QFileInfo target(pathToIntegratedAppImage);
+
+    QDir().mkdir(target.absolutePath());
+
+    const auto inPlace = source.absoluteFilePath() == target.absoluteFilePath() ||
+                         isSameFile(pathToAppImage, pathToIntegratedAppImage);
+
+    if (!inPlace) {
+        if (QFile::exists(pathToIntegratedAppImage)) {
+            const auto answer = ask(QMessageBox::Warning, QObject::tr("Warning"),
+                                    QObject::tr("AppImage with same filename has already been integrated.") + "\n\n" +
+                                        QObject::tr("Do you wish to overwrite the existing AppImage?") + "\n" +
+                                        QObject::tr("Choosing No will run the AppImage once, and leave the system in "
+                                                    "its current state."),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return INTEGRATION_ABORTED;
+
+            QFile::remove(pathToIntegratedAppImage);
+        }
+
+        if (!QFile::rename(pathToAppImage, pathToIntegratedAppImage)) {
+            const auto answer = ask(QMessageBox::Critical, QObject::tr("Error"),
+                                    QObject::tr("Failed to move AppImage to target location.\n"
+                                                "Try to copy AppImage instead?"),
+                                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+            if (answer != QMessageBox::Ok)
+                return INTEGRATION_FAILED;
+
+            if (!QFile::copy(pathToAppImage, pathToIntegratedAppImage)) {
+                displayError("Failed to copy AppImage to target location");
+                return INTEGRATION_FAILED;
+            }
+        }
+    }
+
+    return installDesktopFileAndIcons(pathToIntegratedAppImage, true) ? INTEGRATION_SUCCESSFUL : INTEGRATION_FAILED;
+}
+
+bool hasAlreadyBeenIntegrated(const QString& pathToAppImage) {
+    return appimage_is_registered_in_system(pathToAppImage.toUtf8().constData());
+}
+
+bool isInDirectory(const QString& pathToAppImage, const QDir& directory) {
+    return directory == QFileInfo(pathToAppImage).absoluteDir();
+}
+
+bool isAppImage(const QString& path) {
+    const auto type = appimage_get_type(path.toUtf8().constData(), false);
+    return type == 1 || type == 2;
+}
+
+bool unregisterAppImage(const QString& pathToAppImage) {
+    return appimage_unregister_in_system(pathToAppImage.toUtf8().constData(), false) == 0;
+}
