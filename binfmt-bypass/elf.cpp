@@ -1,0 +1,225 @@
+#include "elf.h"
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+#include <linux/elf.h>
+
+#include "logging.h"
+
+namespace {
+
+template <typename T>
+T bswap(T value)
+{
+    static_assert(std::is_unsigned<T>::value, "only unsigned values are swapped");
+    if constexpr (sizeof(T) == 2)
+        return static_cast<T>(__builtin_bswap16(value));
+    else if constexpr (sizeof(T) == 4)
+        return static_cast<T>(__builtin_bswap32(value));
+    else {
+        static_assert(sizeof(T) == 8, "ELF fields are 2, 4 or 8 bytes wide");
+        return static_cast<T>(__builtin_bswap64(value));
+    }
+}
+
+// Multi-byte fields are stored in the byte order named by EI_DATA; this host is little-endian.
+template <typename EhdrT, typename T>
+void swap_data_if_necessary(const EhdrT& ehdr, T& val)
+{
+    if (ehdr.e_ident[EI_DATA] != ELFDATA2LSB)
+        val = bswap(val);
+}
+
+// Size of the stream's file, or -1. Leaves the stream's state cleared.
+std::uint64_t stream_size(std::ifstream& ifs, bool& ok)
+{
+    ifs.clear();
+    ifs.seekg(0, std::ios::end);
+    const auto end = ifs.tellg();
+    ifs.clear();
+    ok = end >= 0;
+    return ok ? static_cast<std::uint64_t>(end) : 0;
+}
+
+template <typename RecordT>
+bool read_record_at(std::ifstream& ifs, std::uint64_t offset, RecordT& record)
+{
+    record = RecordT{};
+    ifs.clear();
+    ifs.seekg(static_cast<std::streamoff>(offset));
+    ifs.read(reinterpret_cast<char*>(&record), sizeof(record));
+    return static_cast<bool>(ifs);
+}
+
+// A table of count entries of entsize bytes at offset must lie inside a file of file_size
+// bytes, and each entry must hold at least one record. Sums are formed in 64 bits, where
+// values taken from 16- and 32/64-bit fields of a bounded file cannot wrap unnoticed.
+bool table_fits(std::uint64_t offset, std::uint64_t entsize, std::uint64_t count, std::size_t record_size,
+                std::uint64_t file_size)
+{
+    if (entsize < record_size || offset > file_size)
+        return false;
+    return entsize * count <= file_size - offset;
+}
+
+template <typename EhdrT, typename ShdrT>
+off_t get_elf_size(std::ifstream& ifs)
+{
+    EhdrT elf_header{};
+    if (!read_record_at(ifs, 0, elf_header)) {
+        log_error("failed to read ELF header\n");
+        return -1;
+    }
+
+    auto e_shoff = elf_header.e_shoff;
+    auto e_shentsize = elf_header.e_shentsize;
+    auto e_shnum = elf_header.e_shnum;
+    swap_data_if_necessary(elf_header, e_shoff);
+    swap_data_if_necessary(elf_header, e_shentsize);
+    swap_data_if_necessary(elf_header, e_shnum);
+
+    // A corrupt or hostile header must not yield a size outside the file: without a section
+    // header table, or with one that does not lie in the file, there is no last section.
+    bool size_known = false;
+    const std::uint64_t file_size = stream_size(ifs, size_known);
+    if (!size_known || e_shnum == 0 || !table_fits(e_shoff, e_shentsize, e_shnum, sizeof(ShdrT), file_size)) {
+        log_error("failed to read ELF section header\n");
+        return -1;
+    }
+
+    const std::uint64_t sht_end = std::uint64_t{e_shoff} + std::uint64_t{e_shentsize} * e_shnum;
+    const std::uint64_t last_shdr_offset = sht_end - e_shentsize;
+
+    ShdrT section_header{};
+    if (!read_record_at(ifs, last_shdr_offset, section_header)) {
+        log_error("failed to read ELF section header\n");
+        return -1;
+    }
+
+    auto sh_offset = section_header.sh_offset;
+    auto sh_size = section_header.sh_size;
+    swap_data_if_necessary(elf_header, sh_offset);
+    swap_data_if_necessary(elf_header, sh_size);
+
+    const std::uint64_t last_section_end = std::uint64_t{sh_offset} + std::uint64_t{sh_size};
+    if (last_section_end < sh_offset
+        || last_section_end > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        log_error("failed to read ELF section header\n");
+        return -1;
+    }
+
+    return static_cast<off_t>(sht_end > last_section_end ? sht_end : last_section_end);
+}
+
+// Statically linked means: no PT_INTERP, so no dynamic loader that would honour LD_PRELOAD.
+// That holds for classic static executables and for static-pie ones (PT_DYNAMIC, no PT_INTERP).
+template <typename EhdrT, typename PhdrT>
+bool has_no_program_interpreter(std::ifstream& ifs)
+{
+    EhdrT elf_header{};
+    if (!read_record_at(ifs, 0, elf_header)) {
+        log_error("failed to read ELF header\n");
+        return false;
+    }
+
+    auto e_phoff = elf_header.e_phoff;
+    auto e_phentsize = elf_header.e_phentsize;
+    auto e_phnum = elf_header.e_phnum;
+    swap_data_if_necessary(elf_header, e_phoff);
+    swap_data_if_necessary(elf_header, e_phentsize);
+    swap_data_if_necessary(elf_header, e_phnum);
+
+    bool size_known = false;
+    const std::uint64_t file_size = stream_size(ifs, size_known);
+    if (!size_known || !table_fits(e_phoff, e_phentsize, e_phnum, sizeof(PhdrT), file_size)) {
+        log_error("failed to read ELF program headers\n");
+        return false;
+    }
+
+    for (std::uint64_t i = 0; i < e_phnum; ++i) {
+        PhdrT program_header{};
+        if (!read_record_at(ifs, std::uint64_t{e_phoff} + i * e_phentsize, program_header)) {
+            log_error("failed to read ELF program headers\n");
+            return false;
+        }
+        auto p_type = program_header.p_type;
+        swap_data_if_necessary(elf_header, p_type);
+        if (p_type == PT_INTERP)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool is_32bit_elf(std::ifstream& ifs)
+{
+    if (ifs.fail()) {
+        log_error("failed to read e_ident from ELF file\n");
+        return false;
+    }
+
+    unsigned char e_ident[EI_NIDENT] = {};
+    ifs.read(reinterpret_cast<char*>(e_ident), sizeof(e_ident));
+    if (ifs.gcount() != static_cast<std::streamsize>(sizeof(e_ident))) {
+        log_error("failed to read e_ident from ELF file\n");
+        return false;
+    }
+
+    switch (e_ident[EI_CLASS]) {
+        case ELFCLASS32:
+            return true;
+        case ELFCLASS64:
+            return false;
+        default:
+            throw std::logic_error("ELF binary is neither 32-bit nor 64-bit");
+    }
+}
+
+bool is_32bit_elf(const std::string& filename)
+{
+    std::ifstream ifs(filename);
+    if (!ifs) {
+        log_error("could not open file: %s\n", filename.c_str());
+        return false;
+    }
+    return is_32bit_elf(ifs);
+}
+
+bool is_statically_linked_elf(std::ifstream& ifs)
+{
+    if (ifs.fail()) {
+        log_error("failed to read e_ident from ELF file\n");
+        return false;
+    }
+
+    if (is_32bit_elf(ifs))
+        return has_no_program_interpreter<elf32_hdr, elf32_phdr>(ifs);
+    return has_no_program_interpreter<elf64_hdr, elf64_phdr>(ifs);
+}
+
+bool is_statically_linked_elf(const std::string& filename)
+{
+    std::ifstream ifs(filename);
+    if (!ifs) {
+        log_error("could not open file: %s\n", filename.c_str());
+        return false;
+    }
+    return is_statically_linked_elf(ifs);
+}
+
+ssize_t elf_binary_size(const std::string& filename)
+{
+    std::ifstream ifs(filename);
+    if (!ifs) {
+        log_error("could not open file\n");
+        return -1;
+    }
+
+    if (is_32bit_elf(ifs))
+        return get_elf_size<elf32_hdr, elf32_shdr>(ifs);
+    return get_elf_size<elf64_hdr, elf64_shdr>(ifs);
+}

@@ -1,0 +1,21 @@
+// Facts about the ELF executable at the start of an AppImage: word size, static linking, and
+// the number of bytes it occupies before the appended filesystem image.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include <sys/types.h>
+
+// True for a 32-bit ELF file; reads the identification at the stream's current position.
+// Throws std::logic_error for a class byte other than 1 or 2.
+bool is_32bit_elf(std::ifstream& ifs);
+bool is_32bit_elf(const std::string& filename);
+
+// True when the program has no dynamic loader (no PT_INTERP program header): nobody would
+// read LD_PRELOAD in it. Static-pie programs count as statically linked.
+bool is_statically_linked_elf(std::ifstream& ifs);
+bool is_statically_linked_elf(const std::string& filename);
+
+// Bytes occupied by the ELF part: where an AppImage's filesystem image begins. -1 on failure.
+ssize_t elf_binary_size(const std::string& filename);

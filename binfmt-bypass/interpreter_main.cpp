@@ -1,0 +1,91 @@
+// binfmt_misc interpreter for AppImages: hands the AppImage to the Skiffmate launcher when it
+// is installed and not disabled, and otherwise runs it through the bypass runner.
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "lib.h"
+#include "logging.h"
+
+// Tests build a variant with another launcher path; the installed program uses the real one.
+#ifndef SKIFFMATE_LAUNCHER_PATH
+#define SKIFFMATE_LAUNCHER_PATH "/usr/bin/Skiffmate"
+#endif
+
+bool executableExists(const std::string& path);
+
+namespace {
+
+const std::string LAUNCHER_PATH = SKIFFMATE_LAUNCHER_PATH;
+
+int run(int argc, char** argv)
+{
+    log_debug("Welcome to Skiffmate's binfmt_misc interpreter!\n");
+
+    if (argc < 2) {
+        log_message("Usage: %s <AppImage file> [args...]\n", argv[0] != nullptr ? argv[0] : "");
+        return 255;
+    }
+
+    const std::string appImagePath = argv[1];
+    const std::vector<char*> args(argv + 2, argv + argc);
+
+    bool useLauncher = true;
+    if (!executableExists(LAUNCHER_PATH)) {
+        log_message("Skiffmate not found at %s, launching AppImage directly: %s\n", LAUNCHER_PATH.c_str(),
+                    appImagePath.c_str());
+        useLauncher = false;
+    }
+    if (getenv("SKIFFMATE_DISABLE") != nullptr) {
+        log_message("SKIFFMATE_DISABLE set, launching AppImage directly: %s\n", appImagePath.c_str());
+        useLauncher = false;
+    }
+
+    if (!useLauncher)
+        return bypassBinfmtAndRunAppImage(appImagePath, args);
+
+    log_debug("Skiffmate found at %s, launching AppImage %s with it\n", LAUNCHER_PATH.c_str(), appImagePath.c_str());
+
+    std::string launcherCopy = LAUNCHER_PATH;
+    std::string appImagePathCopy = appImagePath;
+    std::vector<char*> launcherArgv{launcherCopy.data(), appImagePathCopy.data()};
+    launcherArgv.insert(launcherArgv.end(), args.begin(), args.end());
+    launcherArgv.push_back(nullptr);
+
+    // the environment, DEBUG included, passes on unchanged
+    execv(LAUNCHER_PATH.c_str(), launcherArgv.data());
+
+    log_error("execv(%s, ...) failed\n", LAUNCHER_PATH.c_str());
+    return 255;
+}
+
+}  // namespace
+
+bool executableExists(const std::string& path)
+{
+    // a directory passes the execute check but cannot be executed: it does not count
+    struct stat info = {};
+    if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0)
+        return true;
+
+    log_debug("executable %s does not exist\n", path.c_str());
+    return false;
+}
+
+int main(int argc, char** argv)
+{
+    // nothing of the interpreter may end in std::terminate; the child of the runner returns
+    // through here as well
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        log_error("%s\n", e.what());
+    } catch (...) {
+        log_error("unknown exception\n");
+    }
+    return 255;
+}

@@ -1,0 +1,53 @@
+// The bypass runner: executes an AppImage's runtime from an in-memory copy whose AppImage
+// magic is blanked, so that binfmt_misc does not hand it back to this interpreter.
+#pragma once
+
+#include <filesystem>
+#include <ios>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+// Runs the AppImage and returns the interpreter's exit status: the AppImage's exit code, the
+// number of the signal that ended it, or 255.
+int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vector<char*>& target_args);
+
+// An in-memory file "runtime" holding the first elf_size bytes of the AppImage with offsets
+// 8 to 10 zeroed, or -1.
+int create_memfd_with_patched_runtime(const char* appimage_filename, ssize_t elf_size);
+
+// Copies elf_size bytes of the AppImage to fd and zeroes the magic; false (after an error
+// line) when the runtime could not be copied whole.
+bool copy_and_patch_runtime(int fd, const char* appimage_filename, ssize_t elf_size);
+
+// Signal handler of the supervising parent: passes the signal on to the child.
+void forwardSignal(int signal);
+
+// Where the preload library for the runtime's word size is expected: next to the
+// interpreter's own executable. Whether it exists is not examined.
+std::filesystem::path find_preload_library(bool is_32bit);
+
+// Owner of a temporary copy of an embedded preload library image, closed and deleted on
+// destruction. Throws std::runtime_error when the copy cannot be made.
+class TemporaryPreloadLibFile {
+public:
+    TemporaryPreloadLibFile(const unsigned char* libContents, std::streamsize libContentsSize);
+    ~TemporaryPreloadLibFile();
+
+    TemporaryPreloadLibFile(const TemporaryPreloadLibFile&) = delete;
+    TemporaryPreloadLibFile& operator=(const TemporaryPreloadLibFile&) = delete;
+
+    std::string path() const;
+
+private:
+    int _fd;
+    std::filesystem::path _path;
+};
+
+// The two builds of the preload library carried inside the interpreter.
+struct EmbeddedPreloadLibrary {
+    const unsigned char* contents;
+    unsigned int size;
+};
+EmbeddedPreloadLibrary embedded_preload_library(bool is_32bit);
