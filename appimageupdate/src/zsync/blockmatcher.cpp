@@ -1,0 +1,356 @@
+#include "blockmatcher.h"
+
+#include "md4.h"
+#include "rollingchecksum.h"
+#include "unixfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <unistd.h>
+
+namespace appimage {
+namespace update {
+namespace zsync {
+
+namespace {
+
+constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
+constexpr uint64_t noBlock = std::numeric_limits<uint64_t>::max();
+constexpr size_t maxPendingWrite = 4 << 20;
+
+int log2Of(uint32_t powerOfTwo)
+{
+    int shift = 0;
+    while ((uint32_t(1) << shift) < powerOfTwo)
+        ++shift;
+    return shift;
+}
+
+} // namespace
+
+// Hash index over the blocks' rolling checksums. With seq_matches 2 a block is looked up
+// by its own checksum together with its successor's, as zsync does, so the short stored
+// checksums rarely produce candidates that need an MD4 to reject. A bit filter in front
+// of the chains keeps the per-byte cost to a multiplication and a memory read.
+class BlockMatcher::Index {
+public:
+    Index(const ControlFile& cf, bool pairs)
+        : _pairs(pairs)
+    {
+        const uint64_t n = cf.blocks.size();
+        const uint64_t entries = pairs ? (n > 0 ? n - 1 : 0) : n;
+        _tableBits = 10;
+        while (_tableBits < 31 && (uint64_t(1) << _tableBits) < 2 * entries)
+            ++_tableBits;
+        _filterBits = _tableBits + 3;
+        _head.assign(size_t(1) << _tableBits, none);
+        _next.assign(size_t(entries), none);
+        _filter.assign((size_t(1) << _filterBits) / 64, 0);
+        for (uint64_t i = entries; i-- > 0;) {
+            const uint64_t h = hash(cf.blocks[i].rsum, pairs ? cf.blocks[i + 1].rsum : 0);
+            const size_t bucket = size_t(h >> (64 - _tableBits));
+            _next[i] = _head[bucket];
+            _head[bucket] = uint32_t(i);
+            const size_t bit = size_t(h >> (64 - _filterBits));
+            _filter[bit / 64] |= uint64_t(1) << (bit % 64);
+        }
+    }
+
+    static uint64_t hash(uint32_t r0, uint32_t r1)
+    {
+        return ((uint64_t(r0) << 32) | r1) * 0x9E3779B97F4A7C15ull;
+    }
+
+    bool mayContain(uint64_t h) const
+    {
+        const size_t bit = size_t(h >> (64 - _filterBits));
+        return (_filter[bit / 64] >> (bit % 64)) & 1;
+    }
+
+    uint32_t first(uint64_t h) const { return _head[size_t(h >> (64 - _tableBits))]; }
+    uint32_t next(uint32_t entry) const { return _next[entry]; }
+    bool pairs() const { return _pairs; }
+
+private:
+    bool _pairs;
+    int _tableBits = 0;
+    int _filterBits = 0;
+    std::vector<uint32_t> _head;
+    std::vector<uint32_t> _next;
+    std::vector<uint64_t> _filter;
+};
+
+BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
+    : _cf(controlFile)
+    , _outputFd(outputFd)
+    , _shift(log2Of(controlFile.blocksize))
+    , _blockCount(controlFile.blocks.size())
+    , _rsumMask(controlFile.rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * controlFile.rsumBytes)) - 1)
+    , _known(size_t(_blockCount), false)
+{
+    // The index uses 32-bit entry numbers; no control file that fits in memory comes close.
+    if (_blockCount < none)
+        _index = std::make_unique<Index>(_cf, _cf.seqMatches > 1);
+}
+
+BlockMatcher::~BlockMatcher() = default;
+
+uint64_t BlockMatcher::blockLength(uint64_t block) const
+{
+    const uint64_t begin = block << _shift;
+    return std::min<uint64_t>(_cf.blocksize, _cf.length - begin);
+}
+
+bool BlockMatcher::md4Matches(uint64_t block, const uint8_t* data) const
+{
+    const Md4::Digest digest = Md4::of(data, _cf.blocksize);
+    return std::memcmp(digest.data(), _cf.blocks[block].checksum.data(), size_t(_cf.checksumBytes)) == 0;
+}
+
+bool BlockMatcher::write(uint64_t offset, const uint8_t* data, size_t size)
+{
+    if (!_pending.empty() && (offset != _pendingOffset + _pending.size() || _pending.size() + size > maxPendingWrite)) {
+        if (!flush())
+            return false;
+    }
+    if (_pending.empty())
+        _pendingOffset = offset;
+    _pending.insert(_pending.end(), data, data + size);
+    return true;
+}
+
+bool BlockMatcher::flush()
+{
+    if (_writeFailed)
+        return false;
+    if (_pending.empty())
+        return true;
+    if (!pwriteAll(_outputFd, _pending.data(), _pending.size(), off_t(_pendingOffset))) {
+        _writeFailed = true;
+        return false;
+    }
+    _pending.clear();
+    return true;
+}
+
+// data: a whole block's worth of bytes (the target's last block zero-padded).
+bool BlockMatcher::accept(uint64_t block, const uint8_t* data)
+{
+    if (_known[size_t(block)])
+        return true;
+    const uint64_t length = blockLength(block);
+    if (!write(block << _shift, data, size_t(length)))
+        return false;
+    _known[size_t(block)] = true;
+    ++_knownBlocks;
+    _knownBytes += length;
+    return true;
+}
+
+// Looks the window up; on a confirmed match copies the block(s) and returns how many
+// blocks the scan may skip.
+size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1, uint64_t& nextExpected)
+{
+    const bool pairs = _index->pairs();
+    const uint32_t k0 = r0 & _rsumMask;
+    const uint32_t k1 = pairs ? r1 & _rsumMask : 0;
+    size_t advance = 0;
+
+    const uint64_t h = Index::hash(k0, k1);
+    if (_index->mayContain(h)) {
+        bool haveFirst = false, haveSecond = false;
+        Md4::Digest first{}, second{};
+        for (uint32_t e = _index->first(h); e != none; e = _index->next(e)) {
+            const BlockChecksums& b0 = _cf.blocks[e];
+            if (b0.rsum != k0 || (pairs && _cf.blocks[e + 1].rsum != k1))
+                continue;
+            if (!haveFirst) {
+                first = Md4::of(window, _cf.blocksize);
+                haveFirst = true;
+            }
+            if (std::memcmp(first.data(), b0.checksum.data(), size_t(_cf.checksumBytes)) != 0)
+                continue;
+            if (pairs) {
+                if (!haveSecond) {
+                    second = Md4::of(window + _cf.blocksize, _cf.blocksize);
+                    haveSecond = true;
+                }
+                if (std::memcmp(second.data(), _cf.blocks[e + 1].checksum.data(), size_t(_cf.checksumBytes)) != 0)
+                    continue;
+            }
+            // Every block with these checksums gets the data: repeated blocks are common.
+            accept(e, window);
+            if (pairs)
+                accept(e + 1, window + _cf.blocksize);
+            if (!advance) {
+                advance = pairs ? 2 : 1;
+                nextExpected = e + advance < _blockCount ? e + advance : noBlock;
+            }
+        }
+    }
+
+    // The last block has no successor, so with seq_matches 2 it is looked up on its own.
+    const uint64_t last = _blockCount - 1;
+    if (!advance && pairs && _cf.blocks[last].rsum == k0 && !_known[size_t(last)] && md4Matches(last, window)) {
+        accept(last, window);
+        advance = 1;
+        nextExpected = noBlock;
+    }
+    return advance;
+}
+
+bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel)
+{
+    if (_blockCount == 0 || !_index)
+        return true;
+    const size_t bs = _cf.blocksize;
+    const bool pairs = _index->pairs();
+    const size_t window = pairs ? 2 * bs : bs; // bytes each check looks at
+    const size_t chunk = std::max<size_t>(size_t(1) << 20, 8 * bs);
+    std::vector<uint8_t> buffer(chunk + 2 * window + 1);
+
+    size_t p = 0, e = 0;
+    bool eof = false;
+    uint64_t totalRead = 0;
+
+    // Keeps the unscanned tail and reads more behind it. At the end of the file a
+    // window of zeros is added: zsync pads the target's last block the same way.
+    auto refill = [&]() -> bool {
+        std::memmove(buffer.data(), buffer.data() + p, e - p);
+        e -= p;
+        p = 0;
+        while (!eof && e < chunk) {
+            const ssize_t n = ::read(fd, buffer.data() + e, chunk + window + 1 - e);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (n == 0) {
+                eof = true;
+                if (totalRead > 0) {
+                    std::memset(buffer.data() + e, 0, window);
+                    e += window;
+                }
+            }
+            totalRead += uint64_t(n);
+            e += size_t(n);
+        }
+        return true;
+    };
+
+    RollingChecksum r0(_shift), r1(_shift);
+    bool sumsValid = false;
+    uint64_t expected = noBlock;
+
+    for (;;) {
+        if (e - p < window + 1 && !eof) {
+            if (cancel && cancel->load()) {
+                errno = ECANCELED;
+                return false;
+            }
+            if (!refill())
+                return false;
+        }
+        if (e - p < window || _writeFailed)
+            break;
+        const uint8_t* w = buffer.data() + p;
+        if (!sumsValid) {
+            r0.reset(w);
+            if (pairs)
+                r1.reset(w + bs);
+            sumsValid = true;
+        }
+
+        // Right after a match the next block of the target is the likely one here.
+        if (expected != noBlock) {
+            const uint64_t block = expected;
+            expected = noBlock;
+            if ((r0.value() & _rsumMask) == _cf.blocks[block].rsum && md4Matches(block, w)) {
+                accept(block, w);
+                expected = block + 1 < _blockCount ? block + 1 : noBlock;
+                p += bs;
+                sumsValid = false;
+                continue;
+            }
+        }
+
+        const size_t advance = tryMatchAt(w, r0.value(), pairs ? r1.value() : 0, expected);
+        if (advance) {
+            p += advance * bs;
+            sumsValid = false;
+            continue;
+        }
+
+        if (e - p < window + 1)
+            break;
+        r0.roll(w[0], w[bs]);
+        if (pairs)
+            r1.roll(w[bs], w[2 * bs]);
+        ++p;
+    }
+    return flush();
+}
+
+bool BlockMatcher::seedFromOutputInPlace(const std::atomic<bool>* cancel)
+{
+    std::vector<uint8_t> block(_cf.blocksize);
+    for (uint64_t i = 0; i < _blockCount; ++i) {
+        if (_known[size_t(i)])
+            continue;
+        if (cancel && cancel->load())
+            return false;
+        const size_t length = size_t(blockLength(i));
+        std::fill(block.begin(), block.end(), 0);
+        const ssize_t n = preadRetrying(_outputFd, block.data(), length, off_t(i << _shift));
+        if (n < 0)
+            return false;
+        if (size_t(n) < length)
+            break; // the partial file ends here
+        if ((RollingChecksum::of(block.data(), _shift) & _rsumMask) == _cf.blocks[i].rsum && md4Matches(i, block.data())) {
+            _known[size_t(i)] = true;
+            ++_knownBlocks;
+            _knownBytes += length;
+        }
+    }
+    return true;
+}
+
+void BlockMatcher::markWritten(uint64_t begin, uint64_t end)
+{
+    end = std::min(end, _cf.length);
+    if (begin >= end)
+        return;
+    const uint64_t first = (begin + _cf.blocksize - 1) >> _shift;
+    const uint64_t last = end == _cf.length ? _blockCount : end >> _shift; // exclusive
+    for (uint64_t i = first; i < last; ++i) {
+        if (!_known[size_t(i)]) {
+            _known[size_t(i)] = true;
+            ++_knownBlocks;
+            _knownBytes += blockLength(i);
+        }
+    }
+}
+
+std::vector<ByteRange> BlockMatcher::missingRanges() const
+{
+    std::vector<ByteRange> ranges;
+    for (uint64_t i = 0; i < _blockCount;) {
+        if (_known[size_t(i)]) {
+            ++i;
+            continue;
+        }
+        uint64_t j = i;
+        while (j < _blockCount && !_known[size_t(j)])
+            ++j;
+        ranges.push_back({i << _shift, std::min(j << _shift, _cf.length)});
+        i = j;
+    }
+    return ranges;
+}
+
+} // namespace zsync
+} // namespace update
+} // namespace appimage

@@ -1,0 +1,79 @@
+#pragma once
+
+// Finds the blocks of a zsync target in local data (the old AppImage, or a partly written
+// new file) and copies them into the output, keeping track of which blocks are still
+// missing so that only those are downloaded.
+
+#include "controlfile.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace appimage {
+namespace update {
+namespace zsync {
+
+struct ByteRange {
+    uint64_t begin = 0; // first byte
+    uint64_t end = 0;   // one past the last byte
+    bool operator==(const ByteRange& o) const { return begin == o.begin && end == o.end; }
+};
+
+class BlockMatcher {
+public:
+    // The control file must hold its block records. outputFd: the new file, written with pwrite.
+    BlockMatcher(const ControlFile& controlFile, int outputFd);
+    ~BlockMatcher();
+    BlockMatcher(const BlockMatcher&) = delete;
+    BlockMatcher& operator=(const BlockMatcher&) = delete;
+
+    // Rolls over the whole readable descriptor byte by byte and copies every target block
+    // found in it. Returns false on a read or write error (errno set) or when cancelled.
+    bool seedFromFile(int fd, const std::atomic<bool>* cancel = nullptr);
+
+    // Takes blocks that are already in place in the output (a resumed download), each
+    // confirmed by its checksums. Returns false on a read error.
+    bool seedFromOutputInPlace(const std::atomic<bool>* cancel = nullptr);
+
+    // Records data from the server: bytes [begin, end) of the target are now in the output.
+    // Only blocks lying wholly inside the range become known.
+    void markWritten(uint64_t begin, uint64_t end);
+
+    // Writes out data still buffered from seeding. Returns false on a write error.
+    bool flush();
+
+    // The byte ranges still missing, neighbouring blocks merged into one range.
+    std::vector<ByteRange> missingRanges() const;
+    uint64_t knownBytes() const { return _knownBytes; }
+    bool complete() const { return _knownBlocks == _blockCount; }
+
+private:
+    class Index;
+
+    uint64_t blockLength(uint64_t block) const;
+    bool md4Matches(uint64_t block, const uint8_t* data) const;
+    bool accept(uint64_t block, const uint8_t* data);
+    size_t tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1, uint64_t& nextExpected);
+    bool write(uint64_t offset, const uint8_t* data, size_t size);
+
+    const ControlFile& _cf;
+    int _outputFd;
+    int _shift = 0;
+    uint64_t _blockCount = 0;
+    uint32_t _rsumMask = 0;
+    std::vector<bool> _known;
+    uint64_t _knownBlocks = 0;
+    uint64_t _knownBytes = 0;
+    std::unique_ptr<Index> _index;
+
+    // Consecutive block copies are gathered into one write.
+    std::vector<uint8_t> _pending;
+    uint64_t _pendingOffset = 0;
+    bool _writeFailed = false;
+};
+
+} // namespace zsync
+} // namespace update
+} // namespace appimage

@@ -1,0 +1,292 @@
+#include "deltadownloader.h"
+
+#include "blockmatcher.h"
+#include "byteranges.h"
+#include "http.h"
+#include "sha1.h"
+#include "unixfile.h"
+#include "wholefiledownloader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace appimage {
+namespace update {
+namespace zsync {
+
+std::string formatSize(uint64_t bytes)
+{
+    char text[32];
+    if (bytes < 1000)
+        std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
+    else if (bytes < 1000 * 1000)
+        std::snprintf(text, sizeof text, "%llu KB", static_cast<unsigned long long>((bytes + 500) / 1000));
+    else if (bytes < 10 * 1000 * 1000)
+        std::snprintf(text, sizeof text, "%.1f MB", double(bytes) / 1e6);
+    else
+        std::snprintf(text, sizeof text, "%.0f MB", double(bytes) / 1e6);
+    return text;
+}
+
+namespace {
+
+std::string rangeHeader(const std::vector<ByteRange>& ranges, size_t count)
+{
+    std::string header = "bytes=";
+    for (size_t i = 0; i < count; ++i) {
+        if (i)
+            header += ',';
+        header += std::to_string(ranges[i].begin) + "-" + std::to_string(ranges[i].end - 1);
+    }
+    return header;
+}
+
+int percent(uint64_t part, uint64_t whole)
+{
+    return whole ? int(part * 100 / whole) : 100;
+}
+
+// What one Range request brought.
+struct Exchange {
+    enum class Kind { None, Multipart, Single, Whole, Refused };
+    Kind kind = Kind::None;
+    std::string error; // why the answer could not be used
+};
+
+} // namespace
+
+DownloadResult DeltaDownloader::downloadWhole(const DownloadRequest& request, const std::string& reason)
+{
+    if (request.onStatus)
+        request.onStatus(reason);
+    _statistics.wholeDownload = true;
+    _statistics.bytesReused = 0;
+    DownloadResult result;
+    if (::ftruncate(request.outputFd, 0) != 0 || ::lseek(request.outputFd, 0, SEEK_SET) != 0) {
+        result.message = "Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".";
+        return result;
+    }
+    ++_statistics.requests;
+    const uint64_t before = _statistics.bytesDownloaded;
+    DownloadRequest whole = request;
+    whole.onProgress = [&](uint64_t done, uint64_t total) {
+        _statistics.bytesDownloaded = before + done;
+        if (request.onProgress)
+            request.onProgress(done, total);
+    };
+    return WholeFileDownloader().download(whole);
+}
+
+DownloadResult DeltaDownloader::download(const DownloadRequest& request)
+{
+    _statistics = Statistics();
+    DownloadResult result;
+    const ControlFile& cf = request.controlFile;
+    const std::string reference = cf.url.empty() ? cf.filename : cf.url;
+    const std::string url = http::resolveUrl(request.controlFileUrl, reference);
+    if (url.empty()) {
+        result.message = "The address of the new version (\"" + reference + "\") is not a valid URL.";
+        return result;
+    }
+    auto cancelled = [&] { return request.cancel && request.cancel->load(); };
+    auto status = [&](const std::string& message) {
+        if (request.onStatus)
+            request.onStatus(message);
+    };
+    auto cancelledResult = [] {
+        DownloadResult r;
+        r.status = DownloadResult::Status::Cancelled;
+        return r;
+    };
+
+    if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
+        return downloadWhole(request, "The update description has no block checksums; downloading the whole file");
+
+    // Local data first: what a resumed download already wrote, then the old AppImage.
+    BlockMatcher matcher(cf, request.outputFd);
+    struct stat outputStat {};
+    if (::fstat(request.outputFd, &outputStat) == 0 && outputStat.st_size > 0)
+        matcher.seedFromOutputInPlace(request.cancel);
+    status("Looking for unchanged parts in the old version");
+    {
+        const FileDescriptor old(::open(request.oldFilePath.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!old.valid()) {
+            status("Could not read the old version (" + systemErrorText(errno) + "); downloading everything");
+        } else if (!matcher.seedFromFile(old.get(), request.cancel)) {
+            const int error = errno;
+            if (cancelled())
+                return cancelledResult();
+            if (!matcher.flush()) {
+                result.message = "Could not write " + request.outputPath + ": " + systemErrorText(error) + ".";
+                return result;
+            }
+            status("Could not read all of the old version (" + systemErrorText(error) + "); downloading the rest");
+        }
+    }
+    if (cancelled())
+        return cancelledResult();
+    _statistics.bytesReused = matcher.knownBytes();
+    const uint64_t length = cf.length;
+    if (request.onProgress)
+        request.onProgress(_statistics.bytesReused, length);
+    status("Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, "
+           + formatSize(length - _statistics.bytesReused) + " of " + formatSize(length) + " left to download");
+
+    // Then the server: several ranges per request while it answers them, single ranges when
+    // it does not, and the whole file when it ignores Range altogether.
+    bool multiRange = true;
+    std::string writeError;
+    while (!matcher.complete()) {
+        const std::vector<ByteRange> missing = matcher.missingRanges();
+        const size_t count = multiRange ? std::min(_maxRanges, missing.size()) : 1;
+        const uint64_t knownBefore = matcher.knownBytes();
+
+        Exchange exchange;
+        std::unique_ptr<ByteRangesParser> parser;
+        uint64_t partBegin = 0, offset = 0, remaining = 0;
+        auto store = [&](uint64_t begin, uint64_t at, const char* data, size_t size) {
+            if (!pwriteAll(request.outputFd, data, size, off_t(at))) {
+                writeError = systemErrorText(errno);
+                return false;
+            }
+            matcher.markWritten(begin, at + size);
+            return true;
+        };
+
+        http::Request get;
+        get.url = url;
+        get.cancel = request.cancel;
+        get.headers = {{"Range", rangeHeader(missing, count)}};
+        get.onResponse = [&](const http::Response& head) {
+            if (head.status == 200) {
+                exchange.kind = Exchange::Kind::Whole;
+                return true;
+            }
+            if (head.status != 206) {
+                exchange.kind = Exchange::Kind::Refused;
+                return false;
+            }
+            const std::string boundary = byteRangesBoundary(head.header("content-type"));
+            if (!boundary.empty()) {
+                exchange.kind = Exchange::Kind::Multipart;
+                parser = std::make_unique<ByteRangesParser>(boundary, length, store);
+                return true;
+            }
+            uint64_t first = 0, last = 0, complete = 0;
+            if (!parseContentRange(head.header("content-range"), first, last, complete) || last >= length) {
+                exchange.error = "the server sent an unusable Content-Range (\"" + head.header("content-range").substr(0, 80) + "\")";
+                return false;
+            }
+            exchange.kind = Exchange::Kind::Single;
+            partBegin = offset = first;
+            remaining = last - first + 1;
+            return true;
+        };
+        get.onBody = [&](const char* data, size_t size) {
+            _statistics.bytesDownloaded += size;
+            bool ok = true;
+            switch (exchange.kind) {
+            case Exchange::Kind::Multipart:
+                ok = parser->feed(data, size);
+                if (!ok && writeError.empty())
+                    exchange.error = parser->error();
+                break;
+            case Exchange::Kind::Single:
+            case Exchange::Kind::Whole: {
+                // A whole answer is the file from its start; extra bytes are not ours.
+                const uint64_t room = exchange.kind == Exchange::Kind::Whole ? length - offset : remaining;
+                if (size > room) {
+                    exchange.error = "the server sent more data than requested";
+                    return false;
+                }
+                ok = store(partBegin, offset, data, size);
+                offset += size;
+                remaining -= exchange.kind == Exchange::Kind::Single ? size : 0;
+                break;
+            }
+            default:
+                break;
+            }
+            if (request.onProgress)
+                request.onProgress(std::min(length, _statistics.bytesReused + _statistics.bytesDownloaded), length);
+            return ok;
+        };
+        ++_statistics.requests;
+        const http::Response response = http::get(get);
+
+        if (cancelled())
+            return cancelledResult();
+        if (!writeError.empty()) {
+            result.message = "Could not write " + request.outputPath + ": " + writeError + ".";
+            return result;
+        }
+        if (!exchange.error.empty()) {
+            result.message = "The download of " + http::redactUrl(url) + " failed: " + exchange.error + ".";
+            return result;
+        }
+        if (response.outcome == http::Response::Outcome::Failed) {
+            result.message = "The download of " + http::redactUrl(url) + " failed: " + response.error + ".";
+            return result;
+        }
+        if (exchange.kind == Exchange::Kind::Refused) {
+            if (multiRange && count > 1 && response.status != 404) {
+                multiRange = false;
+                continue;
+            }
+            if (response.status == 404)
+                result.message = "The new version was not found on the server (" + http::redactUrl(url) + " answered 404 Not Found).";
+            else
+                result.message = "The server refused the download: " + http::redactUrl(url) + " answered with HTTP status "
+                    + std::to_string(response.status) + ".";
+            return result;
+        }
+        if (exchange.kind == Exchange::Kind::Whole) {
+            _statistics.wholeDownload = true;
+            _statistics.bytesReused = 0;
+            if (offset != length) {
+                result.message = "The download ended after " + std::to_string(offset) + " of " + std::to_string(length) + " bytes.";
+                return result;
+            }
+            break;
+        }
+        if (matcher.knownBytes() == knownBefore) {
+            // Nothing usable came back: try one range at a time before giving up.
+            if (multiRange) {
+                multiRange = false;
+                continue;
+            }
+            result.message = "The server did not send the requested parts of " + http::redactUrl(url) + ".";
+            return result;
+        }
+    }
+
+    if (::ftruncate(request.outputFd, off_t(length)) != 0) {
+        result.message = "Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".";
+        return result;
+    }
+    // The block checksums are short; the whole file's SHA-1 has the last word. A mismatch
+    // after reusing local data is retried as a plain download before anyone gives up.
+    const std::string sha1 = sha1OfDescriptor(request.outputFd, request.cancel);
+    if (cancelled())
+        return cancelledResult();
+    if (sha1 != cf.sha1) {
+        if (!_statistics.wholeDownload && _statistics.bytesReused > 0)
+            return downloadWhole(request, "The reassembled file does not match its checksum; downloading the whole file");
+        result.message = "The downloaded file is damaged (its SHA-1 checksum does not match).";
+        return result;
+    }
+
+    const uint64_t downloaded = length - _statistics.bytesReused;
+    status("Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, downloaded "
+           + formatSize(_statistics.wholeDownload ? length : downloaded) + " of " + formatSize(length));
+    result.status = DownloadResult::Status::Succeeded;
+    return result;
+}
+
+} // namespace zsync
+} // namespace update
+} // namespace appimage
