@@ -27,11 +27,20 @@ public:
     // no widget, and its status messages reach the GUI thread queued.
     int checkForUpdates(bool writeToStderr = false) const;
 
+    // While a download runs, cancels it and closes once the old file is safe.
+    void reject() override;
+
 signals:
     // One line of status text per emission.
     void newStatusMessage(const std::string& message);
 
 private:
+    void showCheckResult();
+    void startUpdate();
+    void showProgress(qint64 bytesDone, qint64 bytesTotal);
+    void updateFinished(int outcome, const QString& message, const QString& newFilePath, const QString& backupPath);
+    void runUpdatedAppImage();
+
     class Private;
     std::unique_ptr<Private> d;
 };

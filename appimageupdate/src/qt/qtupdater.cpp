@@ -1,0 +1,332 @@
+#include "appimage/update/qt-ui.h"
+#include "updatecheck.h"
+#include "updateworker.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMetaType>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
+#include <optional>
+
+namespace appimage {
+namespace update {
+namespace qt {
+
+class QtUpdater::Private {
+public:
+    explicit Private(const QString& path)
+        : pathToAppImage(path)
+    {
+    }
+
+    const QString pathToAppImage;
+    bool runButtonEnabled = false;
+
+    // Shared with checks running on other threads.
+    mutable std::mutex mutex;
+    mutable std::condition_variable checksDone;
+    mutable int checksRunning = 0;
+    mutable std::optional<CheckResult> lastCheck;
+    mutable std::atomic<bool> destroying{false};
+
+    // GUI thread only.
+    UpdateWorker* worker = nullptr;
+    bool succeeded = false;
+    QString newFilePath;
+    QElapsedTimer downloadTimer;
+
+    QStackedWidget* pages = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* statusLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QLabel* progressLabel = nullptr;
+    QPushButton* updateButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QLabel* resultTitleLabel = nullptr;
+    QLabel* resultMessageLabel = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* runButton = nullptr;
+};
+
+namespace {
+
+QLabel* wrappingLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
+    : QDialog(parent)
+    , d(std::make_unique<Private>(pathToAppImage))
+{
+    // Status messages may be emitted on a checking thread and delivered queued.
+    qRegisterMetaType<std::string>("std::string");
+
+    setObjectName(QStringLiteral("QtUpdater"));
+    setWindowTitle(tr("Update AppImage"));
+    auto* layout = new QVBoxLayout(this);
+    d->pages = new QStackedWidget(this);
+    layout->addWidget(d->pages);
+
+    auto* mainPage = new QWidget(d->pages);
+    auto* mainLayout = new QVBoxLayout(mainPage);
+    d->titleLabel = wrappingLabel(mainPage);
+    QFont titleFont = d->titleLabel->font();
+    titleFont.setPointSize(12);
+    d->titleLabel->setFont(titleFont);
+    d->titleLabel->setText(tr("Update for %1").arg(QFileInfo(pathToAppImage).fileName()));
+    d->versionLabel = wrappingLabel(mainPage);
+    d->versionLabel->setText(tr("Current version: %1").arg(QFileInfo(pathToAppImage).fileName()));
+    d->statusLabel = wrappingLabel(mainPage);
+    d->progressBar = new QProgressBar(mainPage);
+    d->progressBar->setRange(0, 1000);
+    d->progressBar->setValue(0);
+    d->progressBar->setVisible(false);
+    d->progressLabel = new QLabel(mainPage);
+    d->progressLabel->setVisible(false);
+    auto* mainButtons = new QDialogButtonBox(mainPage);
+    d->updateButton = mainButtons->addButton(tr("Update"), QDialogButtonBox::AcceptRole);
+    d->updateButton->setObjectName(QStringLiteral("updateButton"));
+    d->cancelButton = mainButtons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    d->cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    mainLayout->addWidget(d->titleLabel);
+    mainLayout->addWidget(d->versionLabel);
+    mainLayout->addWidget(d->statusLabel, 1);
+    mainLayout->addWidget(d->progressBar);
+    mainLayout->addWidget(d->progressLabel);
+    mainLayout->addWidget(mainButtons);
+    d->pages->addWidget(mainPage);
+
+    auto* resultPage = new QWidget(d->pages);
+    auto* resultLayout = new QVBoxLayout(resultPage);
+    d->resultTitleLabel = wrappingLabel(resultPage);
+    d->resultTitleLabel->setObjectName(QStringLiteral("resultTitleLabel"));
+    d->resultTitleLabel->setFont(titleFont);
+    d->resultMessageLabel = wrappingLabel(resultPage);
+    d->resultMessageLabel->setObjectName(QStringLiteral("resultMessageLabel"));
+    auto* resultButtons = new QDialogButtonBox(resultPage);
+    d->runButton = resultButtons->addButton(tr("Run updated AppImage"), QDialogButtonBox::ActionRole);
+    d->runButton->setObjectName(QStringLiteral("runButton"));
+    d->closeButton = resultButtons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
+    d->closeButton->setObjectName(QStringLiteral("closeButton"));
+    resultLayout->addWidget(d->resultTitleLabel);
+    resultLayout->addWidget(d->resultMessageLabel, 1);
+    resultLayout->addWidget(resultButtons);
+    d->pages->addWidget(resultPage);
+
+    d->pages->setCurrentIndex(0);
+    d->progressBar->setObjectName(QStringLiteral("progressBar"));
+    d->progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    d->statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    d->versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    d->pages->setObjectName(QStringLiteral("pages"));
+
+    connect(d->updateButton, &QPushButton::clicked, this, &QtUpdater::startUpdate);
+    connect(d->cancelButton, &QPushButton::clicked, this, &QtUpdater::reject);
+    connect(d->closeButton, &QPushButton::clicked, this,
+            [this] { QDialog::done(d->succeeded ? QDialog::Accepted : QDialog::Rejected); });
+    connect(d->runButton, &QPushButton::clicked, this, &QtUpdater::runUpdatedAppImage);
+    connect(this, &QtUpdater::newStatusMessage, this,
+            [this](const std::string& message) { d->statusLabel->setText(QString::fromStdString(message)); });
+}
+
+QtUpdater::~QtUpdater()
+{
+    // A check may be running on another thread and a download on ours: stop both and
+    // wait, so neither touches this object once it is gone.
+    d->destroying = true;
+    if (d->worker) {
+        d->worker->cancel();
+        d->worker->wait();
+    }
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->checksDone.wait(lock, [this] { return d->checksRunning == 0; });
+}
+
+void QtUpdater::enableRunUpdatedAppImageButton(bool enabled)
+{
+    d->runButtonEnabled = enabled;
+}
+
+int QtUpdater::checkForUpdates(bool writeToStderr) const
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        ++d->checksRunning;
+    }
+    auto* self = const_cast<QtUpdater*>(this);
+    const StatusCallback onStatus = [self, writeToStderr](const std::string& message) {
+        if (writeToStderr)
+            std::cerr << message << std::endl;
+        emit self->newStatusMessage(message);
+    };
+    const CheckResult result = checkForUpdate(d->pathToAppImage.toStdString(), onStatus, &d->destroying);
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->lastCheck = result;
+    }
+    // The widgets show the result on the GUI thread; the call is dropped if this object
+    // is destroyed before it runs.
+    QMetaObject::invokeMethod(self, [self] { self->showCheckResult(); }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        --d->checksRunning;
+    }
+    d->checksDone.notify_all();
+    return static_cast<int>(result.status);
+}
+
+void QtUpdater::showCheckResult()
+{
+    std::optional<CheckResult> check;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        check = d->lastCheck;
+    }
+    if (!check || d->worker || d->pages->currentIndex() != 0)
+        return;
+    const QString currentName = QFileInfo(d->pathToAppImage).fileName();
+    const QString modified = QLocale().toString(QFileInfo(d->pathToAppImage).lastModified(), QLocale::ShortFormat);
+    QString versions = tr("Current version: %1 (%2)").arg(currentName, modified);
+    if (check->status == CheckResult::Status::UpdateAvailable || check->status == CheckResult::Status::UpToDate) {
+        QString newVersion = QString::fromStdString(check->controlFile.filename);
+        if (!check->newVersion.empty())
+            newVersion = tr("%1, release %2").arg(newVersion, QString::fromStdString(check->newVersion));
+        versions += QLatin1Char('\n')
+            + tr("New version: %1 (%2)").arg(newVersion, QString::fromStdString(check->controlFile.mtime));
+    }
+    d->versionLabel->setText(versions);
+    switch (check->status) {
+    case CheckResult::Status::UpdateAvailable:
+        d->statusLabel->setText(tr("An update is available."));
+        d->updateButton->setEnabled(true);
+        break;
+    case CheckResult::Status::UpToDate:
+        d->statusLabel->setText(tr("This AppImage is up to date."));
+        d->updateButton->setEnabled(false);
+        break;
+    case CheckResult::Status::NoUpdateInformation:
+        d->statusLabel->setText(tr("This AppImage carries no update information."));
+        d->updateButton->setEnabled(false);
+        break;
+    case CheckResult::Status::Failed:
+    case CheckResult::Status::Cancelled:
+        d->statusLabel->setText(tr("The update check failed: %1").arg(QString::fromStdString(check->message)));
+        break;
+    }
+}
+
+void QtUpdater::startUpdate()
+{
+    if (d->worker)
+        return;
+    std::optional<CheckResult> check;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        check = d->lastCheck;
+    }
+    d->updateButton->setEnabled(false);
+    d->progressBar->setValue(0);
+    d->progressBar->setVisible(true);
+    d->progressLabel->setText(tr("Starting download..."));
+    d->progressLabel->setVisible(true);
+    d->downloadTimer.start();
+
+    d->worker = new UpdateWorker(d->pathToAppImage, std::move(check), this);
+    connect(d->worker, &UpdateWorker::progress, this, &QtUpdater::showProgress);
+    connect(d->worker, &UpdateWorker::statusMessage, this,
+            [this](const QString& message) { emit newStatusMessage(message.toStdString()); });
+    connect(d->worker, &UpdateWorker::finishedUpdate, this, &QtUpdater::updateFinished);
+    d->worker->start();
+}
+
+void QtUpdater::showProgress(qint64 bytesDone, qint64 bytesTotal)
+{
+    d->progressBar->setValue(bytesTotal > 0 ? static_cast<int>(bytesDone * 1000 / bytesTotal) : 0);
+    const QLocale locale;
+    const qint64 elapsedMs = d->downloadTimer.elapsed();
+    const qint64 bytesPerSecond = elapsedMs > 0 ? bytesDone * 1000 / elapsedMs : 0;
+    d->progressLabel->setText(tr("%1 of %2 (%3/s)")
+                                  .arg(locale.formattedDataSize(bytesDone), locale.formattedDataSize(bytesTotal),
+                                       locale.formattedDataSize(bytesPerSecond)));
+}
+
+void QtUpdater::updateFinished(int outcome, const QString& message, const QString& newFilePath,
+                               const QString& backupPath)
+{
+    d->worker->wait();
+    d->worker->deleteLater();
+    d->worker = nullptr;
+
+    if (outcome == UpdateWorker::Cancelled) {
+        QDialog::done(QDialog::Rejected);
+        return;
+    }
+    d->succeeded = outcome == UpdateWorker::Succeeded;
+    d->newFilePath = newFilePath;
+    switch (outcome) {
+    case UpdateWorker::Succeeded: {
+        QString text = tr("The new version was saved as:\n%1").arg(newFilePath);
+        if (!backupPath.isEmpty())
+            text += QStringLiteral("\n\n") + tr("The previous version was kept as:\n%1").arg(backupPath);
+        d->resultTitleLabel->setText(tr("Update successful"));
+        d->resultMessageLabel->setText(text);
+        break;
+    }
+    case UpdateWorker::UpToDate:
+        d->resultTitleLabel->setText(tr("No update available"));
+        d->resultMessageLabel->setText(tr("The AppImage is already up to date."));
+        break;
+    default:
+        d->resultTitleLabel->setText(tr("Update failed"));
+        d->resultMessageLabel->setText(
+            tr("The AppImage was not changed.\n\n%1").arg(message));
+        break;
+    }
+    d->runButton->setVisible(d->succeeded && d->runButtonEnabled);
+    d->pages->setCurrentIndex(1);
+    d->closeButton->setFocus();
+}
+
+void QtUpdater::runUpdatedAppImage()
+{
+    if (!d->succeeded)
+        return;
+    // Started directly from its path with an empty argument list: no shell involved.
+    QProcess::startDetached(d->newFilePath, {}, QFileInfo(d->newFilePath).absolutePath());
+    QDialog::done(QDialog::Accepted);
+}
+
+void QtUpdater::reject()
+{
+    if (d->worker) {
+        // The old file stays as it is; the dialog closes once the download has stopped.
+        d->worker->cancel();
+        d->cancelButton->setEnabled(false);
+        d->progressLabel->setText(tr("Cancelling..."));
+        return;
+    }
+    QDialog::done(d->succeeded ? QDialog::Accepted : QDialog::Rejected);
+}
+
+} // namespace qt
+} // namespace update
+} // namespace appimage

@@ -1,0 +1,78 @@
+#include "sha1.h"
+#include "unixfile.h"
+
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace appimage {
+namespace update {
+
+struct Sha1::Context {
+    struct Deleter {
+        void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+    };
+    std::unique_ptr<EVP_MD_CTX, Deleter> ctx{EVP_MD_CTX_new()};
+};
+
+Sha1::Sha1()
+    : _context(std::make_unique<Context>())
+{
+    if (!_context->ctx || EVP_DigestInit_ex(_context->ctx.get(), EVP_sha1(), nullptr) != 1)
+        throw std::runtime_error("SHA-1 is not available");
+}
+
+Sha1::~Sha1() = default;
+
+void Sha1::add(const void* data, std::size_t size)
+{
+    EVP_DigestUpdate(_context->ctx.get(), data, size);
+}
+
+std::string Sha1::hexDigest()
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(_context->ctx.get(), digest, &length);
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        text += hex[digest[i] >> 4];
+        text += hex[digest[i] & 0xf];
+    }
+    return text;
+}
+
+std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel)
+{
+    Sha1 sha1;
+    std::vector<char> buffer(1 << 20);
+    off_t offset = 0;
+    for (;;) {
+        if (cancel && cancel->load())
+            return {};
+        const ssize_t n = preadRetrying(fd, buffer.data(), buffer.size(), offset);
+        if (n < 0)
+            return {};
+        if (n == 0)
+            break;
+        sha1.add(buffer.data(), static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return sha1.hexDigest();
+}
+
+std::string sha1OfFile(const std::string& path, const std::atomic<bool>* cancel)
+{
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid())
+        return {};
+    return sha1OfDescriptor(fd.get(), cancel);
+}
+
+} // namespace update
+} // namespace appimage

@@ -1,0 +1,140 @@
+#include "updatecheck.h"
+#include "github.h"
+#include "http.h"
+#include "sha1.h"
+#include "text.h"
+#include "unixfile.h"
+#include "updateinformation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+
+namespace appimage {
+namespace update {
+
+namespace {
+
+
+class Check {
+public:
+    Check(const StatusCallback& onStatus, const std::atomic<bool>* cancel)
+        : _onStatus(onStatus)
+        , _cancel(cancel)
+    {
+    }
+
+    void status(const std::string& message) const
+    {
+        if (_onStatus)
+            _onStatus(message);
+    }
+
+    bool cancelled() const { return _cancel && _cancel->load(); }
+
+    CheckResult fail(CheckResult result, const std::string& message) const
+    {
+        if (cancelled()) {
+            result.status = CheckResult::Status::Cancelled;
+            result.message = "The update check was cancelled.";
+        } else {
+            result.status = CheckResult::Status::Failed;
+            result.message = message;
+        }
+        status(result.message);
+        return result;
+    }
+
+    CheckResult run(const std::string& path) const
+    {
+        CheckResult result;
+        {
+            const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            if (!fd.valid())
+                return fail(result, "Could not read the AppImage " + path + ": " + systemErrorText(errno) + ".");
+        }
+        status("Reading the update information of " + path);
+        result.updateInformation = readUpdateInformation(path);
+        if (result.updateInformation.empty()) {
+            result.status = CheckResult::Status::NoUpdateInformation;
+            result.message = "The AppImage carries no update information.";
+            status(result.message);
+            return result;
+        }
+        status("Update information: " + result.updateInformation);
+
+        std::string error;
+        const auto source = parseUpdateInformation(result.updateInformation, error);
+        if (!source)
+            return fail(result, error);
+
+        std::string controlFileUrl;
+        if (source->kind == UpdateSource::Kind::GitHubReleases) {
+            status("Looking up release \"" + source->release + "\" of " + source->owner + "/" + source->repo
+                   + " on " + http::redactUrl(gitHubApiBaseUrl()));
+            const auto release = findGitHubRelease(*source, _cancel, error);
+            if (!release)
+                return fail(result, error);
+            result.newVersion = release->tagName;
+            controlFileUrl = release->controlFileUrl;
+            status("Release " + release->tagName + " offers " + release->assetName);
+        } else {
+            controlFileUrl = source->url;
+        }
+
+        status("Fetching the update description from " + http::redactUrl(controlFileUrl));
+        std::string body;
+        const http::Response response = http::getToString(controlFileUrl, body, MAX_CONTROL_FILE_BYTES, _cancel);
+        if (response.outcome == http::Response::Outcome::Aborted)
+            return fail(result, "The update check was cancelled.");
+        if (response.outcome == http::Response::Outcome::Failed)
+            return fail(result, "Could not fetch the update description from " + http::redactUrl(controlFileUrl)
+                                    + ": " + response.error + ".");
+        if (response.status == 404)
+            return fail(result, "The update description was not found on the server (" + http::redactUrl(controlFileUrl)
+                                    + " answered 404 Not Found).");
+        if (!response.ok())
+            return fail(result, "The server refused the update description: " + http::redactUrl(controlFileUrl)
+                                    + " answered with HTTP status " + std::to_string(response.status) + ".");
+        result.controlFileUrl = response.effectiveUrl.empty() ? controlFileUrl : response.effectiveUrl;
+
+        try {
+            result.controlFile = zsync::parseControlFile(body);
+        } catch (const zsync::ControlFileError& e) {
+            return fail(result, std::string("The update description is damaged: ") + e.what());
+        }
+        if (result.controlFile.sha1.size() != 40)
+            return fail(result, "The update description does not state the new version's SHA-1 checksum.");
+        status("New version: " + result.controlFile.filename + " (" + std::to_string(result.controlFile.length)
+               + " bytes, " + result.controlFile.mtime + ")");
+
+        status("Computing the checksum of the local file");
+        const std::string localSha1 = sha1OfFile(path, _cancel);
+        if (localSha1.empty())
+            return fail(result, "Could not read the AppImage " + path + " to compute its checksum.");
+        if (lowercase(result.controlFile.sha1) == localSha1) {
+            result.status = CheckResult::Status::UpToDate;
+            status("The AppImage is up to date.");
+        } else {
+            result.status = CheckResult::Status::UpdateAvailable;
+            status("An update is available.");
+        }
+        return result;
+    }
+
+private:
+    const StatusCallback& _onStatus;
+    const std::atomic<bool>* _cancel;
+};
+
+} // namespace
+
+CheckResult checkForUpdate(const std::string& pathToAppImage, const StatusCallback& onStatus,
+                           const std::atomic<bool>* cancel)
+{
+    return Check(onStatus, cancel).run(pathToAppImage);
+}
+
+} // namespace update
+} // namespace appimage

@@ -1,0 +1,33 @@
+#pragma once
+
+// The update check: find the control file for an AppImage and compare its SHA-1 with the
+// local file's.
+
+#include "downloader.h"
+#include "zsync/controlfile.h"
+
+#include <atomic>
+#include <string>
+
+namespace appimage {
+namespace update {
+
+struct CheckResult {
+    // The values are the results of QtUpdater::checkForUpdates.
+    enum class Status { UpdateAvailable = 1, UpToDate = 0, NoUpdateInformation = -1, Failed = 2, Cancelled = 3 };
+    Status status = Status::Failed;
+    std::string message;            // the reason, for Failed (also sent as a status message)
+    std::string updateInformation;  // as stored in the AppImage
+    std::string controlFileUrl;     // where the control file was found (after redirects)
+    zsync::ControlFile controlFile; // parsed, for UpdateAvailable and UpToDate
+    std::string newVersion;         // release tag when the source names one
+};
+
+// Control files larger than this are refused (a 4 GiB AppImage needs about 20 MiB).
+constexpr std::size_t MAX_CONTROL_FILE_BYTES = 128u * 1024 * 1024;
+
+CheckResult checkForUpdate(const std::string& pathToAppImage, const StatusCallback& onStatus,
+                           const std::atomic<bool>* cancel = nullptr);
+
+} // namespace update
+} // namespace appimage

@@ -1,0 +1,74 @@
+#include "wholefiledownloader.h"
+#include "http.h"
+#include "unixfile.h"
+
+#include <cerrno>
+
+namespace appimage {
+namespace update {
+
+DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
+{
+    DownloadResult result;
+    const zsync::ControlFile& control = request.controlFile;
+    const std::string reference = control.url.empty() ? control.filename : control.url;
+    const std::string url = http::resolveUrl(request.controlFileUrl, reference);
+    if (url.empty()) {
+        result.message = "The address of the new version (\"" + reference + "\") is not a valid URL.";
+        return result;
+    }
+    if (request.onStatus)
+        request.onStatus("Downloading " + http::redactUrl(url));
+
+    uint64_t received = 0;
+    std::string writeError;
+    bool tooLong = false;
+    http::Request get;
+    get.url = url;
+    get.cancel = request.cancel;
+    get.onResponse = [](const http::Response& head) { return head.status >= 200 && head.status < 300; };
+    get.onBody = [&](const char* data, std::size_t size) {
+        if (size > control.length - received) {
+            tooLong = true;
+            return false;
+        }
+        if (!writeAll(request.outputFd, data, size)) {
+            writeError = systemErrorText(errno);
+            return false;
+        }
+        received += size;
+        if (request.onProgress)
+            request.onProgress(received, control.length);
+        return true;
+    };
+    if (request.onProgress)
+        request.onProgress(0, control.length);
+    const http::Response response = http::get(get);
+
+    if (request.cancel && request.cancel->load()) {
+        result.status = DownloadResult::Status::Cancelled;
+        return result;
+    }
+    if (!writeError.empty()) {
+        result.message = "Could not write " + request.outputPath + ": " + writeError + ".";
+    } else if (tooLong) {
+        result.message = "The server sent more data than the new version's size of "
+            + std::to_string(control.length) + " bytes.";
+    } else if (response.outcome == http::Response::Outcome::Failed) {
+        result.message = "The download of " + http::redactUrl(url) + " failed: " + response.error + ".";
+    } else if (response.status == 404) {
+        result.message = "The new version was not found on the server (" + http::redactUrl(url) + " answered 404 Not Found).";
+    } else if (!response.ok()) {
+        result.message = "The server refused the download: " + http::redactUrl(url) + " answered with HTTP status "
+            + std::to_string(response.status) + ".";
+    } else if (received != control.length) {
+        result.message = "The download ended after " + std::to_string(received) + " of "
+            + std::to_string(control.length) + " bytes.";
+    } else {
+        result.status = DownloadResult::Status::Succeeded;
+    }
+    return result;
+}
+
+} // namespace update
+} // namespace appimage
