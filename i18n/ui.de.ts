@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Could not parse desktop file translations:
+Could not open file for reading:
+
+%1</source>
+        <translation>Die Übersetzungen für Desktop-Dateien konnten nicht gelesen werden:
+Die Datei konnte nicht zum Lesen geöffnet werden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not parse desktop file translations:
+Invalid syntax:
+
+%1</source>
+        <translation>Die Übersetzungen für Desktop-Dateien konnten nicht gelesen werden:
+Ungültige Syntax:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Updates AppImages after desktop integration, for use by Linux distributions</source>
+        <translation>Aktualisiert AppImages nach der Desktop-Integration, zur Verwendung durch Linux-Distributionen</translation>
+    </message>
+    <message>
+        <source>Skiffmate update</source>
+        <comment>update helper app name</comment>
+        <translation>Skiffmate-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Path to AppImage</source>
+        <translation>Pfad zum AppImage</translation>
+    </message>
+    <message>
+        <source>Error: no such file or directory: %1</source>
+        <translation>Fehler: Datei oder Verzeichnis nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Not an AppImage: %1</source>
+        <translation>Kein AppImage: %1</translation>
+    </message>
+    <message>
+        <source>Failed to register AppImage in system via libappimage</source>
+        <translation>Das AppImage konnte nicht über libappimage im System registriert werden</translation>
+    </message>
+    <message>
+        <source>Failed to find integrated desktop file</source>
+        <translation>Die integrierte Desktop-Datei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
+        <translation>Die Desktop-Datei des integrierten AppImages wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to load desktop file:</source>
+        <translation>Die Desktop-Datei konnte nicht geladen werden:</translation>
+    </message>
+    <message>
+        <source>AppImage has invalid desktop file</source>
+        <translation>Das AppImage hat eine ungültige Desktop-Datei</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>AppImage with same filename has already been integrated.</source>
+        <translation>Ein AppImage mit demselben Dateinamen wurde bereits integriert.</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite the existing AppImage?</source>
+        <translation>Möchten Sie das vorhandene AppImage überschreiben?</translation>
+    </message>
+    <message>
+        <source>Choosing No will run the AppImage once, and leave the system in its current state.</source>
+        <translation>Mit „Nein“ wird das AppImage einmal ausgeführt und das System bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to move AppImage to target location.
+Try to copy AppImage instead?</source>
+        <translation>Das AppImage konnte nicht an den Zielort verschoben werden.
+Stattdessen kopieren?</translation>
+    </message>
+    <message>
+        <source>Failed to call stat() on path:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Suche nach Aktualisierungen …</translation>
+    </message>
+    <message>
+        <source>No updates found</source>
+        <translation>Keine Aktualisierungen gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find updates for AppImage %1</source>
+        <translation>Für das AppImage %1 wurden keine Aktualisierungen gefunden</translation>
+    </message>
+    <message>
+        <source>No update information found</source>
+        <translation>Keine Aktualisierungsinformationen gefunden</translation>
+    </message>
+    <message>
+        <source>Could not find update information in AppImage:
+%1
+
+The AppImage doesn&apos;t support updating. Please ask the authors to embed update information to allow for easy updating.</source>
+        <translation>Im AppImage wurden keine Aktualisierungsinformationen gefunden:
+%1
+
+Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktualisierungsinformationen einzubetten, um einfache Aktualisierungen zu ermöglichen.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to check for updates:
+%1</source>
+        <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen:
+%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Could not parse desktop file translations:
+Could not open file for reading:
+
+%1</source>
+        <translation>No se pudieron leer las traducciones de los archivos desktop:
+No se pudo abrir el archivo para lectura:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not parse desktop file translations:
+Invalid syntax:
+
+%1</source>
+        <translation>No se pudieron leer las traducciones de los archivos desktop:
+Sintaxis no válida:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Updates AppImages after desktop integration, for use by Linux distributions</source>
+        <translation>Actualiza AppImages tras su integración en el escritorio, para uso de las distribuciones de Linux</translation>
+    </message>
+    <message>
+        <source>Skiffmate update</source>
+        <comment>update helper app name</comment>
+        <translation>Actualización de Skiffmate</translation>
+    </message>
+    <message>
+        <source>Path to AppImage</source>
+        <translation>Ruta al AppImage</translation>
+    </message>
+    <message>
+        <source>Error: no such file or directory: %1</source>
+        <translation>Error: no existe el archivo o directorio: %1</translation>
+    </message>
+    <message>
+        <source>Not an AppImage: %1</source>
+        <translation>No es un AppImage: %1</translation>
+    </message>
+    <message>
+        <source>Failed to register AppImage in system via libappimage</source>
+        <translation>No se pudo registrar el AppImage en el sistema mediante libappimage</translation>
+    </message>
+    <message>
+        <source>Failed to find integrated desktop file</source>
+        <translation>No se encontró el archivo desktop integrado</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
+        <translation>No se encontró el archivo desktop del AppImage integrado</translation>
+    </message>
+    <message>
+        <source>Failed to load desktop file:</source>
+        <translation>No se pudo cargar el archivo desktop:</translation>
+    </message>
+    <message>
+        <source>AppImage has invalid desktop file</source>
+        <translation>El AppImage tiene un archivo desktop no válido</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>AppImage with same filename has already been integrated.</source>
+        <translation>Ya se ha integrado un AppImage con el mismo nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite the existing AppImage?</source>
+        <translation>¿Desea sobrescribir el AppImage existente?</translation>
+    </message>
+    <message>
+        <source>Choosing No will run the AppImage once, and leave the system in its current state.</source>
+        <translation>Si elige No, el AppImage se ejecutará una vez y el sistema quedará en su estado actual.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to move AppImage to target location.
+Try to copy AppImage instead?</source>
+        <translation>No se pudo mover el AppImage a la ubicación de destino.
+¿Intentar copiarlo en su lugar?</translation>
+    </message>
+    <message>
+        <source>Failed to call stat() on path:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>No updates found</source>
+        <translation>No se encontraron actualizaciones</translation>
+    </message>
+    <message>
+        <source>Could not find updates for AppImage %1</source>
+        <translation>No se encontraron actualizaciones para el AppImage %1</translation>
+    </message>
+    <message>
+        <source>No update information found</source>
+        <translation>No se encontró información de actualización</translation>
+    </message>
+    <message>
+        <source>Could not find update information in AppImage:
+%1
+
+The AppImage doesn&apos;t support updating. Please ask the authors to embed update information to allow for easy updating.</source>
+        <translation>No se encontró información de actualización en el AppImage:
+%1
+
+Este AppImage no admite actualizaciones. Pida a sus autores que incluyan información de actualización para poder actualizarlo fácilmente.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Falló la búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Failed to check for updates:
+%1</source>
+        <translation>No se pudo buscar actualizaciones:
+%1</translation>
+    </message>
+</context>
+</TS>

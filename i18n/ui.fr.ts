@@ -1,0 +1,146 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Could not parse desktop file translations:
+Could not open file for reading:
+
+%1</source>
+        <translation>Impossible de lire les traductions des fichiers desktop :
+Impossible d&apos;ouvrir le fichier en lecture :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not parse desktop file translations:
+Invalid syntax:
+
+%1</source>
+        <translation>Impossible de lire les traductions des fichiers desktop :
+Syntaxe invalide :
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Updates AppImages after desktop integration, for use by Linux distributions</source>
+        <translation>Met à jour les AppImages après leur intégration au bureau, pour les distributions Linux</translation>
+    </message>
+    <message>
+        <source>Skiffmate update</source>
+        <comment>update helper app name</comment>
+        <translation>Mise à jour Skiffmate</translation>
+    </message>
+    <message>
+        <source>Path to AppImage</source>
+        <translation>Chemin de l&apos;AppImage</translation>
+    </message>
+    <message>
+        <source>Error: no such file or directory: %1</source>
+        <translation>Erreur : fichier ou dossier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Not an AppImage: %1</source>
+        <translation>Ce n&apos;est pas une AppImage : %1</translation>
+    </message>
+    <message>
+        <source>Failed to register AppImage in system via libappimage</source>
+        <translation>Impossible d&apos;enregistrer l&apos;AppImage dans le système via libappimage</translation>
+    </message>
+    <message>
+        <source>Failed to find integrated desktop file</source>
+        <translation>Fichier desktop intégré introuvable</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
+        <translation>Impossible de trouver le fichier desktop de l&apos;AppImage intégrée</translation>
+    </message>
+    <message>
+        <source>Failed to load desktop file:</source>
+        <translation>Impossible de charger le fichier desktop :</translation>
+    </message>
+    <message>
+        <source>AppImage has invalid desktop file</source>
+        <translation>L&apos;AppImage contient un fichier desktop invalide</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>AppImage with same filename has already been integrated.</source>
+        <translation>Une AppImage portant le même nom de fichier a déjà été intégrée.</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite the existing AppImage?</source>
+        <translation>Voulez-vous remplacer l&apos;AppImage existante ?</translation>
+    </message>
+    <message>
+        <source>Choosing No will run the AppImage once, and leave the system in its current state.</source>
+        <translation>Choisir Non lance l&apos;AppImage une fois et laisse le système dans son état actuel.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Failed to move AppImage to target location.
+Try to copy AppImage instead?</source>
+        <translation>Impossible de déplacer l&apos;AppImage vers l&apos;emplacement cible.
+Essayer plutôt de la copier ?</translation>
+    </message>
+    <message>
+        <source>Failed to call stat() on path:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Recherche de mise à jour…</translation>
+    </message>
+    <message>
+        <source>No updates found</source>
+        <translation>Aucune mise à jour trouvée</translation>
+    </message>
+    <message>
+        <source>Could not find updates for AppImage %1</source>
+        <translation>Aucune mise à jour trouvée pour l&apos;AppImage %1</translation>
+    </message>
+    <message>
+        <source>No update information found</source>
+        <translation>Aucune information de mise à jour trouvée</translation>
+    </message>
+    <message>
+        <source>Could not find update information in AppImage:
+%1
+
+The AppImage doesn&apos;t support updating. Please ask the authors to embed update information to allow for easy updating.</source>
+        <translation>Aucune information de mise à jour dans l&apos;AppImage :
+%1
+
+Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d&apos;y intégrer des informations de mise à jour pour permettre des mises à jour faciles.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Échec de la recherche de mise à jour</translation>
+    </message>
+    <message>
+        <source>Failed to check for updates:
+%1</source>
+        <translation>Impossible de rechercher des mises à jour :
+%1</translation>
+    </message>
+</context>
+</TS>

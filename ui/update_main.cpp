@@ -1,0 +1,77 @@
+// The "Update this AppImage" desktop action: checks the file given on the command line and
+// shows the update dialog for it.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QObject>
+
+#include <memory>
+
+#include <appimage/appimage.h>
+
+#include "shared.h"
+#include "translationmanager.h"
+#include "update_version.h"
+#include "updatedialog.h"
+
+namespace {
+
+void criticalUpdaterError(const QString& message) {
+    QMessageBox::critical(nullptr, "Error", message);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runProgramMain([&]() {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(
+            QObject::tr("Updates AppImages after desktop integration, for use by Linux distributions"));
+
+        QApplication app(argc, argv);
+        QApplication::setApplicationDisplayName(QObject::tr("Skiffmate update", "update helper app name"));
+        QApplication::setWindowIcon(QIcon(":/Skiffmate.svg"));
+
+        const auto version = QString("version ") + SKIFFMATE_PRODUCT_VERSION + " " + "(git commit " +
+                             SKIFFMATE_GIT_COMMIT + "), built on " + SKIFFMATE_BUILD_DATE;
+        QApplication::setApplicationVersion(version);
+
+        TranslationManager translationManager(app);
+
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.process(app);
+
+        parser.addPositionalArgument("path", QObject::tr("Path to AppImage"), "<path>");
+
+        if (parser.positionalArguments().isEmpty())
+            parser.showHelp(1);
+
+        const auto pathToAppImage = parser.positionalArguments().first();
+
+        if (!QFile::exists(pathToAppImage)) {
+            criticalUpdaterError(QObject::tr("Error: no such file or directory: %1").arg(pathToAppImage));
+            return 1;
+        }
+
+        const auto type = appimage_get_type(pathToAppImage.toUtf8().constData(), false);
+        if (type != 1 && type != 2) {
+            criticalUpdaterError(QObject::tr("Not an AppImage: %1").arg(pathToAppImage));
+            return 1;
+        }
+
+        // The dialog's result code is the program's exit code, so the loop ends through the
+        // dialog alone rather than through Qt's last-window rule, which always reports 0.
+        QApplication::setQuitOnLastWindowClosed(false);
+        auto dialog = std::make_unique<UpdateDialog>(pathToAppImage);
+        QObject::connect(dialog.get(), &QDialog::finished, &app, &QCoreApplication::exit);
+        dialog->show();
+
+        // Destroying the dialog before the application cancels a check that still runs
+        // (the window was closed on the spinner page) and joins its worker.
+        return QApplication::exec();
+    });
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+
+#include <sstream>
+#include <string>
+
+namespace Ui {
+class UpdateDialog;
+}
+
+namespace appimage {
+namespace update {
+namespace qt {
+class QtUpdater;
+}
+}
+}
+
+// Checks one AppImage for an update on a worker thread while a spinner shows, then hands
+// over to the updater library's own interface, or explains why no update is possible.
+class UpdateDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit UpdateDialog(const QString& pathToAppImage);
+    ~UpdateDialog() override;
+
+    // The updater's status messages, one per line, decoded from UTF-8.
+    QString statusMessages() const;
+    void clearStatusMessages();
+
+    void asyncCheckForUpdate();
+
+signals:
+    void updateCheckFinished(int checkResult);
+
+private:
+    void collectStatusMessage(const std::string& message);
+    void showCheckResult(int checkResult);
+
+    const QString _pathToAppImage;
+    Ui::UpdateDialog* _ui;
+    appimage::update::qt::QtUpdater* _updater;
+    std::ostringstream _updaterStatusMessages;
+    // The worker running the check; gone once it has finished.
+    QPointer<QThread> _checkThread;
+};
