@@ -1,0 +1,162 @@
+// The directories the daemon watches: the destination, "/Applications", the
+// "Applications" directories of mounted disks and the configured directories.
+
+#include "shared.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+const QStringList validFilesystems{"ext2", "ext3", "ext4", "ntfs", "vfat", "btrfs"};
+
+const QStringList blacklistedMountPointPrefixes{
+    "/var/lib/schroot", "/run/docker", "/boot", "/sys", "/proc", "/snap"};
+
+bool isBelowBlacklistedPrefix(const QString& mountPoint) {
+    for (const auto& prefix : blacklistedMountPointPrefixes) {
+        if (mountPoint == prefix || mountPoint.startsWith(prefix + '/'))
+            return true;
+    }
+    return false;
+}
+
+// A mount whose disk may carry an "Applications" directory: a real block device below
+// /dev, not a system location, not the root file system, a file system users keep files on.
+bool isCandidateDisk(const Mount& mount) {
+    const auto& device = mount.device();
+    if (device.isEmpty() || !device.startsWith('/'))
+        return false;
+    if (!QFileInfo::exists(QFileInfo(device).absoluteFilePath()))
+        return false;
+    if (!device.startsWith(QLatin1String("/dev/")))
+        return false;
+    if (isBelowBlacklistedPrefix(mount.mountPoint()))
+        return false;
+    if (mount.mountPoint() == QLatin1String("/"))
+        return false;
+    return validFilesystems.contains(mount.fsType());
+}
+
+} // namespace
+
+Mount::Mount(QString device, QString mountPoint, QString fsType, QString mountOptions)
+    : _device(std::move(device)),
+      _mountPoint(std::move(mountPoint)),
+      _fsType(std::move(fsType)),
+      _mountOptions(std::move(mountOptions)) {}
+
+bool QDirComparator::operator()(const QDir& a, const QDir& b) const {
+    return a.absolutePath() < b.absolutePath();
+}
+
+QList<Mount> listMounts() {
+    return listMounts(QStringLiteral("/proc/mounts"));
+}
+
+QList<Mount> listMounts(const QString& mountTablePath) {
+    QList<Mount> mounts;
+
+    QFile file(mountTablePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return mounts;
+
+    // The kernel separates fields by single blanks and escapes blanks inside them as
+    // "\040", which stays in the fields as written.
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    QString line;
+    while (stream.readLineInto(&line)) {
+        const auto fields = line.split(' ', Qt::KeepEmptyParts);
+        // The kernel never writes fewer than four fields; such a line is not a mount.
+        if (fields.size() < 4)
+            continue;
+        mounts.append(Mount(fields[0], fields[1], fields[2], fields[3]));
+    }
+
+    return mounts;
+}
+
+QSet<QString> mountedApplicationsDirectories(const QList<Mount>& mounts) {
+    QSet<QString> directories;
+
+    for (const auto& mount : mounts) {
+        if (!isCandidateDisk(mount))
+            continue;
+
+        if (mount.mountPoint().isEmpty()) {
+            throw std::invalid_argument("empty mount point for mount with device " +
+                                        mount.device().toStdString());
+        }
+
+        directories.insert(mount.mountPoint() + "/Applications");
+    }
+
+    return directories;
+}
+
+QSet<QString> additionalAppImagesLocations(bool includeAllMountPoints) {
+    QSet<QString> locations{QStringLiteral("/Applications")};
+
+    if (includeAllMountPoints)
+        locations.unite(mountedApplicationsDirectories(listMounts()));
+
+    return locations;
+}
+
+bool shallMonitorMountedFilesystems(const QSettings* config) {
+    return config->value("skiffmated/monitor_mounted_filesystems", "false").toBool();
+}
+
+QDirSet getAdditionalDirectoriesFromConfig(const QSettings* config) {
+    QDirSet directories;
+
+    const auto value = config->value("skiffmated/additional_directories_to_watch", "").toString();
+
+    for (const auto& piece : value.split(':', Qt::KeepEmptyParts)) {
+        if (piece.isEmpty())
+            continue;
+
+        const auto path = expandTilde(piece);
+
+        if (QDir::isRelativePath(path)) {
+            std::cerr << "Warning: path " << path.toStdString() << " can not be resolved, skipping"
+                      << std::endl;
+            continue;
+        }
+
+        const QDir directory(path);
+        if (!directory.exists()) {
+            std::cerr << "Warning: could not find directory " << path.toStdString() << ", skipping"
+                      << std::endl;
+            continue;
+        }
+
+        directories.insert(directory);
+    }
+
+    return directories;
+}
+
+QDirSet daemonDirectoriesToWatch(const QSettings* config) {
+    QDirSet directories;
+
+    const auto destination = integratedAppImagesDestination();
+    if (!destination.exists())
+        QDir().mkdir(destination.absolutePath());
+    directories.insert(destination);
+
+    for (const auto& path : additionalAppImagesLocations(shallMonitorMountedFilesystems(config))) {
+        const auto absolutePath = QDir(path).absolutePath();
+        directories.insert(QDir(absolutePath));
+    }
+
+    for (const auto& directory : getAdditionalDirectoriesFromConfig(config))
+        directories.insert(directory);
+
+    return directories;
+}

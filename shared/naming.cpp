@@ -1,0 +1,106 @@
+// Integrated file names: base name, "_" and the AppImage's MD5 digest, suffix.
+
+#include "shared.h"
+#include "glibhandles.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+extern "C" {
+#include <appimage/appimage.h>
+#include <appimage/appimage_shared.h>
+}
+
+namespace {
+
+constexpr size_t digestSize = 16;
+using Digest = std::array<char, digestSize>;
+
+// Owns a descriptor for the length of one read.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return _fd; }
+
+private:
+    int _fd;
+};
+
+// Reads up to 16 bytes at offset into digest; false when the file cannot be opened or
+// read, or nothing is there to read.
+bool readStoredDigest(const QByteArray& path, off_t offset, Digest& digest) {
+    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+
+    ssize_t bytesRead;
+    do {
+        bytesRead = ::pread(fd.get(), digest.data(), digest.size(), offset);
+    } while (bytesRead < 0 && errno == EINTR);
+
+    return bytesRead > 0;
+}
+
+} // namespace
+
+QString getAppImageDigestMd5(const QString& path) {
+    const auto pathUtf8 = path.toUtf8();
+
+    if (appimage_get_type(pathUtf8.constData(), false) != 2)
+        return {};
+
+    unsigned long offset = 0;
+    unsigned long length = 0;
+    const bool sectionFound =
+        appimage_get_elf_section_offset_and_length(pathUtf8.constData(), ".digest_md5", &offset, &length);
+
+    Digest digest{};
+
+    if (sectionFound && offset != 0 && length != 0) {
+        if (!readStoredDigest(pathUtf8, static_cast<off_t>(offset), digest))
+            return {};
+    }
+
+    // An all-zero section is a reserved, never filled one: compute the digest instead.
+    const bool stored = std::any_of(digest.begin(), digest.end(), [](char c) { return c != 0; });
+    if (!stored && !appimage_type2_digest_md5(pathUtf8.constData(), digest.data()))
+        return {};
+
+    const MallocString hex(appimage_hexlify(digest.data(), digest.size()));
+    if (!hex)
+        return {};
+    return QString::fromLatin1(hex.get());
+}
+
+QString buildPathToIntegratedAppImage(const QString& pathToAppImage) {
+    const auto digest = getAppImageDigestMd5(pathToAppImage);
+    const QFileInfo fileInfo(pathToAppImage);
+
+    auto baseName = fileInfo.completeBaseName();
+
+    if (!digest.isEmpty()) {
+        const auto digestSuffix = "_" + digest;
+        // An AppImage that already lies under its integrated name keeps it.
+        if (!pathToAppImage.contains(digestSuffix))
+            baseName += digestSuffix;
+    }
+
+    auto fileName = baseName;
+    if (!fileInfo.suffix().isEmpty())
+        fileName += "." + fileInfo.suffix();
+
+    return integratedAppImagesDestination().path() + "/" + fileName;
+}

@@ -1,0 +1,101 @@
+// Where a Skiffmate program finds its own files, installed or in a build tree, and the
+// fallback icons for themed buttons.
+
+#include "shared.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+const QString privateLibDirRelative = QStringLiteral("lib/x86_64-linux-gnu/skiffmate");
+
+void warn(const std::string& text) {
+    std::cerr << "[Skiffmate] Warning: " << text << std::endl;
+}
+
+} // namespace
+
+std::shared_ptr<char> getOwnBinaryPath() {
+    char* path = ::realpath("/proc/self/exe", nullptr);
+    if (path == nullptr)
+        throw std::runtime_error("Could not detect path to own binary; something must be horribly broken");
+    return std::shared_ptr<char>(path, free);
+}
+
+QString privateLibDirPath(const QString& srcSubdirName) {
+    const auto ownBinaryDirPath = QFileInfo(QString::fromUtf8(getOwnBinaryPath().get())).dir().absolutePath();
+    const auto installPrefixPath = QFileInfo(ownBinaryDirPath).dir().absolutePath();
+
+    const auto installed = installPrefixPath + "/" + privateLibDirRelative;
+    if (QDir(installed).exists())
+        return installed;
+
+    const auto buildTree = ownBinaryDirPath + "/../" + srcSubdirName;
+    if (QDir(buildTree).exists())
+        return buildTree;
+
+    // The program itself lies in the private library directory.
+    if (buildTree.contains(privateLibDirRelative))
+        return ownBinaryDirPath;
+
+    return buildTree;
+}
+
+QString pathToPrivateDataDirectory() {
+    const auto binaryDirPath = QCoreApplication::applicationDirPath();
+
+    // From prefix/lib/skiffmate, prefix/lib/x86_64-linux-gnu/skiffmate and prefix/bin.
+    for (const char* relative : {"/../../share/skiffmate/", "/../../../share/skiffmate/", "/../share/skiffmate/"}) {
+        const auto candidate = binaryDirPath + relative;
+        if (QDir(candidate).exists())
+            return candidate;
+    }
+
+    warn("Path to private data directory could not be found");
+    return {};
+}
+
+QIcon loadIconWithFallback(const QString& iconName) {
+    QString fallbackDir = QCoreApplication::applicationDirPath() + "/../../resources/" + "fallback-icons";
+
+    if (!QDir(fallbackDir).exists()) {
+        const auto privateDataDir = pathToPrivateDataDirectory();
+        if (!privateDataDir.isEmpty() && QDir(privateDataDir).exists())
+            fallbackDir = pathToPrivateDataDirectory() + "/" + "fallback-icons";
+    }
+
+    if (!QDir(fallbackDir).exists()) {
+        std::cerr << "[Skiffmate] Warning:" << "fallback icons could not be loaded: directory could not be found"
+                  << std::endl;
+        return {};
+    }
+
+    const auto iconPath = QDir(fallbackDir).filePath(iconName + ".svg");
+    if (!QFileInfo(iconPath).isFile()) {
+        std::cerr << "[Skiffmate] Warning: can't find fallback icon for name" << iconName.toStdString() << std::endl;
+        return {};
+    }
+
+    return QIcon(iconPath);
+}
+
+void setUpFallbackIconPaths(QWidget* parent) {
+    for (auto* button : parent->findChildren<QAbstractButton*>()) {
+        const auto name = button->icon().name();
+        if (name.isEmpty())
+            continue;
+
+        const auto fallbackIcon = loadIconWithFallback(name);
+        auto newIcon = QIcon::fromTheme(name, fallbackIcon);
+        if (newIcon.isNull() || newIcon.pixmap(16, 16, QIcon::Normal, QIcon::Off).isNull())
+            newIcon = fallbackIcon;
+
+        button->setIcon(newIcon);
+    }
+}

@@ -1,0 +1,15 @@
+// One top-level handler per program for the errors nobody below handles.
+
+#include "shared.h"
+
+#include <exception>
+#include <iostream>
+
+int runProgramMain(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::cerr << "[Skiffmate] Error: " << error.what() << std::endl;
+        return 1;
+    }
+}
