@@ -1,0 +1,138 @@
+"""Shared tooling of the interpreter's tests: fixture AppImages, runs, report parsing."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+# Exit status that CTest reads as "skipped" (SKIP_RETURN_CODE of the tests).
+SKIP_EXIT_CODE = 77
+
+RUNTIME_VARIANTS = ("dyn64", "static64", "dyn32", "static32")
+
+# Variables of the surroundings that would change what the interpreter or runtime does.
+_SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "TARGET_APPIMAGE", "REDIRECT_APPIMAGE",
+             "FIXTURE_EXIT_CODE", "FIXTURE_REPORT")
+
+
+def required_env(name):
+    value = os.environ.get(name)
+    if not value:
+        raise RuntimeError("environment variable %s is not set; run the tests through ctest" % name)
+    return value
+
+
+def runtime_path(variant):
+    return required_env("FIXTURE_RUNTIME_" + variant.upper())
+
+
+def clean_env(**changes):
+    env = {k: v for k, v in os.environ.items() if k not in _SCRUBBED}
+    for key, value in changes.items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
+    return env
+
+
+def make_appimage(variant, directory, name="app.AppImage", *extra):
+    output = os.path.join(directory, name)
+    subprocess.run([required_env("PYTHON3"), required_env("FIXTURE_MAKE_APPIMAGE"),
+                    "--runtime", runtime_path(variant), "--output", output] + list(extra),
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    os.chmod(output, 0o755)
+    return output
+
+
+def write_file(path, data, mode=0o755):
+    with open(path, "wb") as f:
+        f.write(data)
+    os.chmod(path, mode)
+    return path
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Report:
+    """The test runtime's "key=value" lines."""
+
+    def __init__(self, text):
+        self.values = {}
+        for line in text.splitlines():
+            key, sep, value = line.partition("=")
+            if sep and key not in self.values:
+                self.values[key] = value
+
+    def __getitem__(self, key):
+        return self.values[key]
+
+    def get(self, key, default=None):
+        return self.values.get(key, default)
+
+    @property
+    def argv(self):
+        return [self.values["argv[%d]" % i] for i in range(int(self.values["argc"]))]
+
+
+def run(argv, env=None, cwd=None):
+    """Runs argv to its end; a generous limit only guards against hangs."""
+    return subprocess.run(argv, env=env if env is not None else clean_env(), cwd=cwd,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+
+
+def wait_for(condition, what, limit=60.0):
+    """Polls until condition() is true; the limit only guards against hangs."""
+    deadline = time.monotonic() + limit
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError("gave up waiting for " + what)
+        time.sleep(0.01)
+
+
+def process_state(pid):
+    """The state letter of /proc/<pid>/stat, or None when the process is gone."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except (FileNotFoundError, ProcessLookupError):
+        return None
+
+
+def parent_pid(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return int(f.read().rsplit(")", 1)[1].split()[1])
+
+
+def file_identity(path):
+    info = os.stat(path)
+    return "%d:%d" % (info.st_dev, info.st_ino)
+
+
+class TempDirTestCase(unittest.TestCase):
+    """A private directory per test class, for AppImages and copies of the interpreter."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="skiffmate-binfmt-test-")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def new_dir(self):
+        return tempfile.mkdtemp(dir=self.tmp)
+
+
+def lib_line(level, message):
+    return "[skiffmate-binfmt-bypass/lib] %s: %s\n" % (level, message)
+
+
+def interpreter_line(level, message):
+    if level is None:
+        return "[skiffmate-binfmt-bypass/interpreter] %s\n" % message
+    return "[skiffmate-binfmt-bypass/interpreter] %s: %s\n" % (level, message)

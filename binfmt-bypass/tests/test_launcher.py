@@ -1,0 +1,109 @@
+"""Hand-off to the Skiffmate launcher, with an interpreter built for a launcher path of the test's.
+
+The installed interpreter uses "/usr/bin/Skiffmate"; this build differs only in that path.
+"""
+import os
+import shutil
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import binfmt_testing as bt  # noqa: E402
+
+INTERPRETER = bt.required_env("BINFMT_INTERPRETER_TEST_LAUNCHER")
+LAUNCHER = bt.required_env("BINFMT_TEST_LAUNCHER_PATH")
+
+# records its argv, NUL-separated, and whether DEBUG reached it
+STUB = b"""#!/bin/sh
+printf '%s\\0' "$0" "$@" > "$LAUNCHER_REPORT"
+printf 'DEBUG=%s' "${DEBUG-<unset>}" > "$LAUNCHER_REPORT.env"
+exit 7
+"""
+
+
+def not_found(path):
+    return bt.interpreter_line(None, "Skiffmate not found at %s, launching AppImage directly: %s" % (LAUNCHER, path))
+
+
+def disabled(path):
+    return bt.interpreter_line(None, "SKIFFMATE_DISABLE set, launching AppImage directly: %s" % path)
+
+
+class LauncherHandOff(bt.TempDirTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.appimage = bt.make_appimage("static64", cls.tmp)
+
+    def setUp(self):
+        self.remove_launcher()
+        os.makedirs(os.path.dirname(LAUNCHER), exist_ok=True)
+        self.addCleanup(self.remove_launcher)
+        self.report = os.path.join(self.new_dir(), "launcher-argv")
+
+    @staticmethod
+    def remove_launcher():
+        if os.path.isdir(LAUNCHER) and not os.path.islink(LAUNCHER):
+            shutil.rmtree(LAUNCHER)
+        elif os.path.lexists(LAUNCHER):
+            os.unlink(LAUNCHER)
+
+    def install(self, kind):
+        if kind == "script":
+            bt.write_file(LAUNCHER, STUB, 0o755)
+        elif kind == "not executable":
+            bt.write_file(LAUNCHER, STUB, 0o644)
+        elif kind == "directory":
+            os.mkdir(LAUNCHER)
+        elif kind == "broken executable":
+            bt.write_file(LAUNCHER, b"\0\0\0\0not a program", 0o755)
+
+    def start(self, path, args, cwd=None, **env):
+        done = bt.run([INTERPRETER, path] + list(args), cwd=cwd, env=bt.clean_env(LAUNCHER_REPORT=self.report, **env))
+        return done.returncode, bt.Report(done.stdout.decode()), done.stderr.decode()
+
+    def test_launcher_gets_the_appimage(self):
+        args = ["a", "", "b c", "--exit=3"]
+        for given, cwd in ((self.appimage, None), ("app.AppImage", self.tmp), ("./app.AppImage", self.tmp)):
+            with self.subTest(path=given):
+                self.install("script")
+                status, report, err = self.start(given, args, cwd=cwd, DEBUG="1")
+                self.assertEqual(status, 7)
+                self.assertIsNone(report.get("argc"))
+                recorded = bt.read_file(self.report).split(b"\0")[:-1]
+                # argv[1] exactly as received, also relative; nothing added or dropped behind it
+                self.assertEqual(recorded, [LAUNCHER.encode(), given.encode()] + [a.encode() for a in args])
+                self.assertEqual(bt.read_file(self.report + ".env"), b"DEBUG=1")
+                self.assertIn(bt.interpreter_line("DEBUG", "Skiffmate found at %s, launching AppImage %s with it"
+                                                  % (LAUNCHER, given)), err)
+
+    def test_runner_instead_of_the_launcher(self):
+        # (launcher, SKIFFMATE_DISABLE, lines in this order)
+        cases = [
+            ("absent", None, [not_found]),
+            ("not executable", None, [not_found]),
+            ("directory", None, [not_found]),
+            ("script", "", [disabled]),
+            ("script", "1", [disabled]),
+            ("absent", "", [not_found, disabled]),
+        ]
+        for kind, disable, lines in cases:
+            with self.subTest(launcher=kind, disable=disable):
+                self.remove_launcher()
+                self.install(kind)
+                status, report, err = self.start(self.appimage, ["x", "", "--exit=5"], SKIFFMATE_DISABLE=disable)
+                self.assertEqual(status, 5)
+                self.assertEqual(report.argv, [self.appimage, "x", "", "--exit=5"])
+                self.assertTrue(err.startswith("".join(line(self.appimage) for line in lines)), err)
+                self.assertFalse(os.path.exists(self.report))
+
+    def test_failed_execv(self):
+        self.install("broken executable")
+        status, report, err = self.start(self.appimage, [])
+        self.assertEqual(status, 255)
+        self.assertIsNone(report.get("argc"))
+        self.assertEqual(err, bt.interpreter_line("ERROR", "execv(%s, ...) failed" % LAUNCHER))
+
+
+if __name__ == "__main__":
+    unittest.main()

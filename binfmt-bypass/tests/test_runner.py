@@ -1,0 +1,282 @@
+"""The interpreter running fixture AppImages end to end.
+
+    test_runner.py direct        calls the interpreter with the AppImage path (always runs)
+    test_runner.py binfmt_misc   registers the interpreter in a private binfmt_misc instance
+                                 (own user and mount namespace) and executes the AppImages
+                                 themselves; skipped with the reason when the machine refuses
+
+Both modes run the same table of checks.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import binfmt_testing as bt  # noqa: E402
+import elf_variants as ev  # noqa: E402
+
+INTERPRETER = bt.required_env("BINFMT_INTERPRETER")
+LIB_DIR = os.path.dirname(os.path.realpath(INTERPRETER))
+PRELOAD_LIBS = {"64": os.path.join(LIB_DIR, "libbinfmt-bypass-preload.so"),
+                "32": os.path.join(LIB_DIR, "libbinfmt-bypass-preload_32bit.so")}
+INSIDE_FLAG = "--inside-namespace"
+MODE = "direct"
+
+
+def launch_argv(appimage, args=()):
+    if MODE == "direct":
+        return [INTERPRETER, appimage] + list(args)
+    return [appimage] + list(args)
+
+
+def runner_env(**changes):
+    # a launcher installed on this machine must not take the AppImages away from the runner
+    return bt.clean_env(SKIFFMATE_DISABLE="1", **changes)
+
+
+def run_appimage(appimage, args=(), cwd=None, **env):
+    done = bt.run(launch_argv(appimage, args), env=runner_env(**env), cwd=cwd)
+    return done.returncode, bt.Report(done.stdout.decode()), done.stderr.decode()
+
+
+class Runner(bt.TempDirTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.appimages = {v: bt.make_appimage(v, cls.tmp, v + ".AppImage") for v in bt.RUNTIME_VARIANTS}
+        cls.runtime_sizes = {v: os.path.getsize(bt.runtime_path(v)) for v in bt.RUNTIME_VARIANTS}
+
+    def test_exit_codes(self):
+        # (variant, how the code is asked for, code)
+        cases = [("dyn64", "argument", 3), ("static64", "argument", 3), ("dyn32", "argument", 3),
+                 ("static32", "argument", 3), ("dyn64", "argument", 0), ("static64", "environment", 42),
+                 ("dyn32", "environment", 255), ("static32", "argument", 1)]
+        for variant, how, code in cases:
+            with self.subTest(variant=variant, how=how, code=code):
+                if how == "argument":
+                    status, _, _ = run_appimage(self.appimages[variant], ["--exit=%d" % code])
+                else:
+                    status, _, _ = run_appimage(self.appimages[variant], FIXTURE_EXIT_CODE=str(code))
+                self.assertEqual(status, code)
+
+    def test_arguments_in_order(self):
+        args = ["one", "", "two words", "--not-an-option-of-ours", "", "-x", "ü"]
+        for variant in bt.RUNTIME_VARIANTS:
+            with self.subTest(variant=variant):
+                status, report, _ = run_appimage(self.appimages[variant], args)
+                self.assertEqual(status, 0)
+                self.assertEqual(report.argv, [self.appimages[variant]] + args)
+
+    def test_relative_and_linked_paths(self):
+        work = self.new_dir()
+        shutil.copy(self.appimages["dyn64"], os.path.join(work, "app.AppImage"))
+        os.mkdir(os.path.join(work, "sub"))
+        os.symlink("../app.AppImage", os.path.join(work, "sub", "link.AppImage"))
+        real = os.path.realpath(os.path.join(work, "app.AppImage"))
+        given_paths = ["./app.AppImage", "sub/../app.AppImage", "./sub/link.AppImage"]
+        if MODE == "direct":
+            given_paths.append("app.AppImage")
+        for given in given_paths:
+            with self.subTest(path=given):
+                status, report, _ = run_appimage(given, ["x"], cwd=work)
+                self.assertEqual(status, 0)
+                self.assertEqual(report.argv, [given, "x"])
+                self.assertEqual(report["TARGET_APPIMAGE"], real)
+                self.assertEqual(report["REDIRECT_APPIMAGE"], real)
+                self.assertEqual(report["readlink"], real)
+
+    def test_proc_self_exe_redirection(self):
+        for variant in bt.RUNTIME_VARIANTS:
+            with self.subTest(variant=variant):
+                appimage = self.appimages[variant]
+                status, report, _ = run_appimage(appimage)
+                self.assertEqual(status, 0)
+                self.assertEqual(report["TARGET_APPIMAGE"], appimage)
+                self.assertEqual(report["REDIRECT_APPIMAGE"], appimage)
+                self.assertEqual(report["LD_PRELOAD_after"], "<unset>")
+                if variant.startswith("dyn"):
+                    self.assertEqual(report["LD_PRELOAD"], PRELOAD_LIBS[variant[-2:]])
+                    self.assertEqual(report["readlink"], appimage)
+                    self.assertEqual(report["realpath"], appimage)
+                    self.assertEqual(report["open"], "%s size=%d" % (bt.file_identity(appimage),
+                                                                      os.path.getsize(appimage)))
+                else:
+                    # nothing is preloaded: the runtime sees its in-memory copy
+                    self.assertEqual(report["LD_PRELOAD"], "<unset>")
+                    self.assertEqual(report["readlink"], "/memfd:runtime (deleted)")
+                    self.assertTrue(report["open"].endswith(" size=%d" % self.runtime_sizes[variant]))
+
+    def test_ld_preload_of_the_surroundings(self):
+        foreign = "/nonexistent/libforeign.so"
+        for variant in bt.RUNTIME_VARIANTS:
+            with self.subTest(variant=variant):
+                status, report, _ = run_appimage(self.appimages[variant], LD_PRELOAD=foreign)
+                self.assertEqual(status, 0)
+                # replaced, not extended, for a dynamic loader; untouched for a static runtime
+                expected = PRELOAD_LIBS[variant[-2:]] if variant.startswith("dyn") else foreign
+                self.assertEqual(report["LD_PRELOAD"], expected)
+
+    def test_signals_reach_the_child_and_its_end_becomes_the_status(self):
+        for variant in ("static64", "dyn32"):
+            with self.subTest(variant=variant):
+                self.check_signals(variant)
+
+    def check_signals(self, variant):
+        appimage = self.appimages[variant]
+        report_path = os.path.join(self.new_dir(), "report")
+        process = subprocess.Popen(launch_argv(appimage, ["--sleep=600"]), env=runner_env(FIXTURE_REPORT=report_path),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            bt.wait_for(lambda: os.path.exists(report_path)
+                        and b"LD_PRELOAD_after=" in bt.read_file(report_path), "the runtime's report")
+            child = int(bt.Report(bt.read_file(report_path).decode())["pid"])
+
+            # the runtime is the interpreter's own child: binfmt_misc was not entered again
+            self.assertEqual(bt.parent_pid(child), process.pid)
+
+            # the child runs the in-memory copy: the runtime alone, magic blanked
+            with open("/proc/%d/exe" % child, "rb") as f:
+                executed = f.read()
+            original = bt.read_file(appimage)[:self.runtime_sizes[variant]]
+            self.assertEqual(len(executed), len(original))
+            self.assertEqual(executed[8:11], b"\0\0\0")
+            self.assertEqual(original[8:11], b"AI\x02")
+            self.assertEqual(executed[:8] + executed[11:], original[:8] + original[11:])
+
+            # stop and continue are passed on; a stopped child does not end the wait
+            process.send_signal(signal.SIGTSTP)
+            bt.wait_for(lambda: bt.process_state(child) == "T", "the child to stop")
+            self.assertIsNone(process.poll())
+            process.send_signal(signal.SIGCONT)
+            bt.wait_for(lambda: bt.process_state(child) not in ("T", None), "the child to continue")
+
+            process.send_signal(signal.SIGTERM)
+            _, err = process.communicate(timeout=120)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.assertEqual(process.returncode, 15)
+        self.assertIn(bt.lib_line("ERROR", "child exited with code 15"), err.decode())
+
+    def test_child_killed_by_sigkill(self):
+        status, _, err = run_appimage(self.appimages["dyn64"], ["--raise=9"])
+        self.assertEqual(status, 9)
+        self.assertIn(bt.lib_line("ERROR", "child exited with code 9"), err)
+
+    def test_debug_lines_of_a_run(self):
+        appimage = self.appimages["static32"]
+        status, _, err = run_appimage(appimage, ["--exit=4"], DEBUG="")
+        self.assertEqual(status, 4)
+        for line in [bt.interpreter_line("DEBUG", "Welcome to Skiffmate's binfmt_misc interpreter!"),
+                     bt.interpreter_line(None, "SKIFFMATE_DISABLE set, launching AppImage directly: %s" % appimage),
+                     bt.lib_line("DEBUG", "preload lib path: %s" % PRELOAD_LIBS["32"]),
+                     bt.lib_line("DEBUG", "absolute AppImage path: %s" % appimage),
+                     bt.lib_line("DEBUG", "fexecve(...)"),
+                     bt.lib_line("DEBUG", "child exited normally with code 4")]:
+            self.assertIn(line, err)
+        # a static runtime gets no library to preload
+        self.assertNotIn("library to preload", err)
+
+    def test_broken_appimages_end_with_255(self):
+        good = bt.read_file(self.appimages["dyn64"])
+        runtime_size = self.runtime_sizes["dyn64"]
+        # (name, contents, lines expected in this order on standard error)
+        cases = [
+            ("class byte 3", ev.with_class(good, 3),
+             [bt.interpreter_line("ERROR", "ELF binary is neither 32-bit nor 64-bit")]),
+            ("class byte 0", ev.with_class(good, 0),
+             [bt.interpreter_line("ERROR", "ELF binary is neither 32-bit nor 64-bit")]),
+            ("section header table past the end", ev.with_header(good, e_shoff=len(good) + 1),
+             [bt.lib_line("ERROR", "failed to read ELF section header"),
+              bt.lib_line("ERROR", "failed to detect runtime size")]),
+            ("e_shnum 0", ev.without_sections(good),
+             [bt.lib_line("ERROR", "failed to read ELF section header"),
+              bt.lib_line("ERROR", "failed to detect runtime size")]),
+            ("truncated header", good[:40],
+             [bt.lib_line("ERROR", "failed to read ELF header"), bt.lib_line("ERROR", "failed to detect runtime size")]),
+            ("runtime larger than the file", ev.with_sizes_beyond_file(good[:runtime_size]) + good[runtime_size:],
+             [bt.lib_line("ERROR", "failed to set up in-memory file with patched runtime")]),
+            ("runtime for another machine", ev.with_header(good, e_machine=183),
+             [bt.lib_line("ERROR", "failed to execute patched runtime: %s" % os.strerror(8))]),
+        ]
+        for name, data, lines in cases:
+            with self.subTest(case=name):
+                path = bt.write_file(os.path.join(self.new_dir(), "broken.AppImage"), data)
+                status, report, err = run_appimage(path)
+                self.assertEqual(status, 255)
+                self.assertIsNone(report.get("argc"))
+                self.assertIn("".join(lines), err)
+
+    def test_runtime_larger_than_the_file_is_not_copied(self):
+        good = bt.read_file(self.appimages["dyn64"])
+        runtime_size = self.runtime_sizes["dyn64"]
+        path = bt.write_file(os.path.join(self.new_dir(), "claims.AppImage"),
+                             ev.with_sizes_beyond_file(good[:runtime_size]) + good[runtime_size:])
+        status, _, err = run_appimage(path)
+        self.assertEqual(status, 255)
+        self.assertRegex(err, r"\[skiffmate-binfmt-bypass/lib\] ERROR: AppImage %s ends before its runtime of "
+                              r"\d+ bytes\n" % path)
+
+    def test_direct_call_errors(self):
+        if MODE != "direct":
+            self.skipTest("only a direct call can name a missing file or none")
+        missing = os.path.join(self.tmp, "missing.AppImage")
+        status, _, err = run_appimage(missing)
+        self.assertEqual(status, 255)
+        self.assertIn(bt.lib_line("ERROR", "could not open file") + bt.lib_line("ERROR", "failed to detect runtime size"),
+                      err)
+
+        done = bt.run([INTERPRETER], env=runner_env())
+        self.assertEqual(done.returncode, 255)
+        self.assertEqual(done.stderr.decode(),
+                         bt.interpreter_line(None, "Usage: %s <AppImage file> [args...]" % INTERPRETER))
+
+
+def enter_private_binfmt_misc():
+    """Re-runs this program in its own user and mount namespace; exits with its status."""
+    unshare = shutil.which("unshare")
+    if unshare is None:
+        print("SKIP: unshare(1) is not installed")
+        sys.exit(bt.SKIP_EXIT_CODE)
+    ns = [unshare, "--user", "--map-root-user", "--mount"]
+    probe = subprocess.run(ns + ["true"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if probe.returncode != 0:
+        print("SKIP: this machine refuses a private user and mount namespace: " + probe.stdout.strip())
+        sys.exit(bt.SKIP_EXIT_CODE)
+    sys.exit(subprocess.call(ns + [sys.executable, os.path.abspath(__file__), "binfmt_misc", INSIDE_FLAG]
+                             + sys.argv[1:]))
+
+
+def register_interpreter():
+    """Mounts a binfmt_misc instance of this namespace and registers the interpreter for
+    type-2 AppImages ("AI\\x02" at offset 8)."""
+    mount_point = "/proc/sys/fs/binfmt_misc"
+    done = subprocess.run(["mount", "-t", "binfmt_misc", "binfmt_misc", mount_point],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if done.returncode != 0:
+        print("SKIP: binfmt_misc cannot be mounted in a user namespace here: " + done.stdout.strip())
+        sys.exit(bt.SKIP_EXIT_CODE)
+    try:
+        with open(os.path.join(mount_point, "register"), "w") as f:
+            f.write(":skiffmate-test-appimage:M:8:AI\\x02::%s:" % INTERPRETER)
+    except OSError as e:
+        print("SKIP: the private binfmt_misc instance refuses a registration: %s" % e)
+        sys.exit(bt.SKIP_EXIT_CODE)
+
+
+if __name__ == "__main__":
+    args = sys.argv[1:]
+    if args and args[0] in ("direct", "binfmt_misc"):
+        MODE = args.pop(0)
+    inside = INSIDE_FLAG in args
+    args = [a for a in args if a != INSIDE_FLAG]
+    sys.argv = [sys.argv[0]] + args
+    if MODE == "binfmt_misc":
+        if not inside:
+            enter_private_binfmt_misc()
+        register_interpreter()
+    unittest.main()
