@@ -65,14 +65,21 @@ bool table_fits(std::uint64_t offset, std::uint64_t entsize, std::uint64_t count
     return entsize * count <= file_size - offset;
 }
 
+template <typename EhdrT>
+bool read_elf_header(std::ifstream& ifs, EhdrT& elf_header)
+{
+    if (read_record_at(ifs, 0, elf_header))
+        return true;
+    log_error("failed to read ELF header\n");
+    return false;
+}
+
 template <typename EhdrT, typename ShdrT>
 off_t get_elf_size(std::ifstream& ifs)
 {
     EhdrT elf_header{};
-    if (!read_record_at(ifs, 0, elf_header)) {
-        log_error("failed to read ELF header\n");
+    if (!read_elf_header(ifs, elf_header))
         return -1;
-    }
 
     auto e_shoff = elf_header.e_shoff;
     auto e_shentsize = elf_header.e_shentsize;
@@ -120,10 +127,8 @@ template <typename EhdrT, typename PhdrT>
 bool has_no_program_interpreter(std::ifstream& ifs)
 {
     EhdrT elf_header{};
-    if (!read_record_at(ifs, 0, elf_header)) {
-        log_error("failed to read ELF header\n");
+    if (!read_elf_header(ifs, elf_header))
         return false;
-    }
 
     auto e_phoff = elf_header.e_phoff;
     auto e_phentsize = elf_header.e_phentsize;
