@@ -91,8 +91,36 @@ BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
     , _known(size_t(_blockCount), false)
 {
     // The index uses 32-bit entry numbers; no control file that fits in memory comes close.
-    if (_blockCount < none)
+    if (_blockCount < none) {
         _index = std::make_unique<Index>(_cf, _cf.seqMatches > 1);
+        linkIdenticalBlocks();
+    }
+}
+
+// Files often hold the same block many times (runs of zeros, repeated resources); one
+// match in the old file then serves all of them.
+void BlockMatcher::linkIdenticalBlocks()
+{
+    std::vector<uint32_t> order(static_cast<size_t>(_blockCount));
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto less = [&](uint32_t x, uint32_t y) {
+        const BlockChecksums& a = _cf.blocks[x];
+        const BlockChecksums& b = _cf.blocks[y];
+        return a.rsum != b.rsum ? a.rsum < b.rsum : a.checksum < b.checksum;
+    };
+    std::sort(order.begin(), order.end(), less);
+    _sameAs.assign(order.size(), none);
+    for (size_t i = 0; i < order.size();) {
+        size_t j = i + 1;
+        while (j < order.size() && !less(order[i], order[j]))
+            ++j;
+        if (j - i > 1) {
+            for (size_t k = i; k < j; ++k)
+                _sameAs[order[k]] = order[k + 1 < j ? k + 1 : i];
+        }
+        i = j;
+    }
 }
 
 BlockMatcher::~BlockMatcher() = default;
@@ -138,14 +166,18 @@ bool BlockMatcher::flush()
 // data: a whole block's worth of bytes (the target's last block zero-padded).
 bool BlockMatcher::accept(uint64_t block, const uint8_t* data)
 {
-    if (_known[size_t(block)])
-        return true;
-    const uint64_t length = blockLength(block);
-    if (!write(block << _shift, data, size_t(length)))
-        return false;
-    _known[size_t(block)] = true;
-    ++_knownBlocks;
-    _knownBytes += length;
+    uint64_t b = block;
+    do {
+        if (!_known[size_t(b)]) {
+            const uint64_t length = blockLength(b);
+            if (!write(b << _shift, data, size_t(length)))
+                return false;
+            _known[size_t(b)] = true;
+            ++_knownBlocks;
+            _knownBytes += length;
+        }
+        b = _sameAs.empty() || _sameAs[size_t(b)] == none ? block : _sameAs[size_t(b)];
+    } while (b != block);
     return true;
 }
 
@@ -180,7 +212,6 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
                 if (std::memcmp(second.data(), _cf.blocks[e + 1].checksum.data(), size_t(_cf.checksumBytes)) != 0)
                     continue;
             }
-            // Every block with these checksums gets the data: repeated blocks are common.
             accept(e, window);
             if (pairs)
                 accept(e + 1, window + _cf.blocksize);

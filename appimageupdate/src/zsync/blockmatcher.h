@@ -52,6 +52,7 @@ public:
 private:
     class Index;
 
+    void linkIdenticalBlocks();
     uint64_t blockLength(uint64_t block) const;
     bool md4Matches(uint64_t block, const uint8_t* data) const;
     bool accept(uint64_t block, const uint8_t* data);
@@ -64,6 +65,7 @@ private:
     uint64_t _blockCount = 0;
     uint32_t _rsumMask = 0;
     std::vector<bool> _known;
+    std::vector<uint32_t> _sameAs; // ring of blocks with identical checksums; none for unique blocks
     uint64_t _knownBlocks = 0;
     uint64_t _knownBytes = 0;
     std::unique_ptr<Index> _index;

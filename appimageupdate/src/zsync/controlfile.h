@@ -36,7 +36,7 @@ struct ControlFile {
     std::string sha1;         // "SHA-1", lowercase hex of the whole new file
     std::vector<BlockChecksums> blocks; // ceil(length / blocksize) entries
 
-    uint64_t blockCount() const { return blocksize ? (length + blocksize - 1) / blocksize : 0; }
+    uint64_t blockCount() const { return blocksize ? length / blocksize + (length % blocksize ? 1 : 0) : 0; }
 };
 
 // Parses a whole control file. Throws ControlFileError on anything malformed.

@@ -1,0 +1,523 @@
+// Unit tests of the zsync pieces: MD4, the rolling checksum, control files made by Debian's
+// zsyncmake (and hostile ones), multipart/byteranges bodies, and block matching between
+// old and new files.
+
+#include "testsupport.h"
+
+#include "sha1.h"
+#include "zsync/blockmatcher.h"
+#include "zsync/byteranges.h"
+#include "zsync/controlfile.h"
+#include "zsync/md4.h"
+#include "zsync/rollingchecksum.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <random>
+#include <unistd.h>
+
+using namespace appimage::update::zsync;
+using namespace zsynctest;
+
+namespace {
+
+std::string hex(const uint8_t* data, size_t size)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < size; ++i) {
+        s += digits[data[i] >> 4];
+        s += digits[data[i] & 15];
+    }
+    return s;
+}
+
+int shiftOf(uint32_t blocksize)
+{
+    int shift = 0;
+    while ((1u << shift) < blocksize)
+        ++shift;
+    return shift;
+}
+
+// Writes the block records the way zsync 0.6.2 defines them, for hash lengths zsyncmake
+// does not choose by itself (seq_matches 1, full-length sums).
+std::string makeControlFile(const std::string& data, uint32_t blocksize, int seq, int rsumBytes, int checksumBytes)
+{
+    std::string cf = "zsync: 0.6.2\nFilename: new\nBlocksize: " + std::to_string(blocksize) + "\nLength: "
+        + std::to_string(data.size()) + "\nHash-Lengths: " + std::to_string(seq) + "," + std::to_string(rsumBytes) + ","
+        + std::to_string(checksumBytes) + "\nURL: new\nSHA-1: " + std::string(40, '0') + "\n\n";
+    for (size_t offset = 0; offset < data.size(); offset += blocksize) {
+        std::string block = data.substr(offset, blocksize);
+        block.resize(blocksize, '\0');
+        const auto* p = reinterpret_cast<const uint8_t*>(block.data());
+        const uint32_t rsum = RollingChecksum::of(p, shiftOf(blocksize));
+        for (int i = rsumBytes - 1; i >= 0; --i)
+            cf += char((rsum >> (8 * i)) & 0xff);
+        const Md4::Digest digest = Md4::of(p, blocksize);
+        cf.append(reinterpret_cast<const char*>(digest.data()), size_t(checksumBytes));
+    }
+    return cf;
+}
+
+std::string recordsOf(const std::string& controlFile)
+{
+    return controlFile.substr(controlFile.find("\n\n") + 2);
+}
+
+} // namespace
+
+// --- MD4 (RFC 1320, appendix A.5) ---
+
+TEST(Md4, Rfc1320TestSuite)
+{
+    const struct {
+        const char* input;
+        const char* digest;
+    } cases[] = {
+        {"", "31d6cfe0d16ae931b73c59d7e0c089c0"},
+        {"a", "bde52cb31de33e46245e05fbdbd6fb24"},
+        {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
+        {"message digest", "d9130a8164549fe818874806e1c7014b"},
+        {"abcdefghijklmnopqrstuvwxyz", "d79e1c308aa5bbcdeea8ed63df412da9"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "043f8582f241db351ce627e153e7f0e4"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "e33b4ddc9c38f2199c3e7b164fcc0536"},
+    };
+    for (const auto& c : cases) {
+        const Md4::Digest d = Md4::of(c.input, std::strlen(c.input));
+        EXPECT_EQ(hex(d.data(), d.size()), c.digest) << "input \"" << c.input << "\"";
+    }
+}
+
+TEST(Md4, PiecewiseEqualsWhole)
+{
+    const std::string data = randomData(10000, 1);
+    const Md4::Digest whole = Md4::of(data.data(), data.size());
+    for (size_t piece : {1, 3, 55, 56, 63, 64, 65, 4096}) {
+        Md4 md4;
+        for (size_t i = 0; i < data.size(); i += piece)
+            md4.update(data.data() + i, std::min(piece, data.size() - i));
+        EXPECT_EQ(md4.finish(), whole) << "pieces of " << piece;
+    }
+}
+
+// --- Rolling checksum ---
+
+TEST(RollingChecksum, RollingEqualsFreshSum)
+{
+    const std::string s = randomData(9000, 2);
+    const auto* data = reinterpret_cast<const uint8_t*>(s.data());
+    for (int shift : {4, 11}) {
+        const size_t n = size_t(1) << shift;
+        RollingChecksum r(shift);
+        r.reset(data);
+        for (size_t i = 1; i + n <= s.size(); ++i) {
+            r.roll(data[i - 1], data[i - 1 + n]);
+            ASSERT_EQ(r.value(), RollingChecksum::of(data + i, shift)) << "offset " << i << " window " << n;
+        }
+    }
+}
+
+// --- Control files written by zsyncmake ---
+
+TEST(ControlFile, ReadsWhatZsyncmakeWrites)
+{
+    const struct {
+        size_t size;
+        unsigned blocksize; // 0: zsyncmake's choice
+    } cases[] = {
+        {0, 0}, {1, 0}, {2048, 0}, {2049, 0}, {100000, 0}, {8192 * 5, 4096}, {8192 * 5 + 77, 4096}, {300000, 2048},
+    };
+    TemporaryDirectory dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("size " + std::to_string(c.size) + " blocksize " + std::to_string(c.blocksize));
+        const std::string path = dir.file("data-" + std::to_string(c.size));
+        const std::string data = randomData(c.size, uint32_t(c.size));
+        writeFile(path, data);
+        const std::string text = zsyncmake(path, c.blocksize);
+
+        const ControlFile cf = parseControlFile(text);
+        EXPECT_EQ(cf.zsyncVersion, "0.6.2");
+        EXPECT_EQ(cf.filename, path.substr(path.rfind('/') + 1));
+        EXPECT_EQ(cf.url, cf.filename);
+        EXPECT_FALSE(cf.mtime.empty());
+        EXPECT_EQ(cf.length, c.size);
+        EXPECT_EQ(cf.blocksize, c.blocksize ? c.blocksize : 2048u);
+        EXPECT_EQ(cf.sha1, appimage::update::sha1OfFile(path));
+        EXPECT_EQ(cf.seqMatches, cf.blockCount() > 1 ? 2 : 1);
+        ASSERT_EQ(cf.blocks.size(), cf.blockCount());
+        // Our own checksums of each (zero-padded) block agree with the records.
+        EXPECT_EQ(recordsOf(makeControlFile(data, cf.blocksize, cf.seqMatches, cf.rsumBytes, cf.checksumBytes)), recordsOf(text));
+
+        const ControlFile header = parseControlFile(text.substr(0, text.find("\n\n") + 2), true);
+        EXPECT_EQ(header.sha1, cf.sha1);
+        EXPECT_TRUE(header.blocks.empty());
+    }
+}
+
+TEST(ControlFile, DefaultsAndOptionalKeys)
+{
+    const std::string base = "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: " + std::string(40, 'A') + "\n";
+    const std::string record(20, 'r');
+
+    ControlFile cf = parseControlFile(base + "\n" + record);
+    EXPECT_EQ(cf.seqMatches, 1);
+    EXPECT_EQ(cf.rsumBytes, 4);
+    EXPECT_EQ(cf.checksumBytes, 16);
+    EXPECT_EQ(cf.sha1, std::string(40, 'a'));
+    EXPECT_EQ(cf.blocks.at(0).rsum, 0x72727272u);
+
+    cf = parseControlFile(base + "X-Extra: 1\nSafe: X-Extra Other\nURL: mirror\n\n" + record);
+    EXPECT_EQ(cf.url, "x");
+
+    cf = parseControlFile(base + "Z-URL: x.gz\nZ-Map2: 2\n12345678Recompress: gzip\n\n" + record);
+    EXPECT_EQ(cf.zUrl, "x.gz");
+    EXPECT_EQ(cf.blocks.size(), 1u);
+
+    cf = parseControlFile("zsync: 0.6.2\r\nBlocksize: 1024\r\nLength: 0\r\nURL: x\r\nSHA-1: " + std::string(40, '0') + "\r\n\r\n");
+    EXPECT_EQ(cf.length, 0u);
+    EXPECT_TRUE(cf.blocks.empty());
+}
+
+TEST(ControlFile, HostileInputGivesClearErrors)
+{
+    const std::string sha = "SHA-1: " + std::string(40, '0') + "\n";
+    auto header = [&](const std::string& blocksize, const std::string& length, const std::string& extra = "") {
+        return "zsync: 0.6.2\nBlocksize: " + blocksize + "\nLength: " + length + "\nURL: x\n" + sha + extra;
+    };
+    const std::string rec(20, '\x01');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "empty"},
+        {"no blank line", header("1024", "10"), "not ended by an empty line"},
+        {"blank line missing, records glued on", header("1024", "10") + rec, "not ended by an empty line"},
+        {"blocksize zero", header("0", "10") + "\n" + rec, "power of two"},
+        {"blocksize not a power of two", header("3000", "10") + "\n" + rec, "power of two"},
+        {"blocksize negative", header("-1024", "10") + "\n" + rec, "not a number"},
+        {"blocksize enormous", header("1073741824", "10") + "\n" + rec, "too large"},
+        {"length not a number", header("1024", "ten") + "\n" + rec, "not a number"},
+        {"length overflows", header("1024", "99999999999999999999") + "\n" + rec, "too large"},
+        {"huge length, few records", header("1024", "18446744073709551615") + "\n" + rec, "block checksums"},
+        {"huge length, blocksize 1", header("1", "18446744073709551615") + "\n" + rec, "block checksums"},
+        {"fewer records than length needs", header("1024", "3000") + "\n" + rec + rec, "holds 2 block checksums"},
+        {"more records than length needs", header("1024", "1000") + "\n" + rec + rec, "more block checksum"},
+        {"partial record", header("1024", "10") + "\n" + rec.substr(0, 19), "holds 0 block checksums"},
+        {"seq matches 3", header("1024", "10", "Hash-Lengths: 3,4,16\n") + "\n" + rec, "sequential matches"},
+        {"seq matches 0", header("1024", "10", "Hash-Lengths: 0,4,16\n") + "\n" + rec, "sequential matches"},
+        {"rsum bytes 5", header("1024", "10", "Hash-Lengths: 2,5,16\n") + "\n" + rec, "rolling checksum bytes"},
+        {"rsum bytes 0", header("1024", "10", "Hash-Lengths: 2,0,16\n") + "\n" + rec, "rolling checksum bytes"},
+        {"checksum bytes 2", header("1024", "10", "Hash-Lengths: 2,4,2\n") + "\n" + rec, "MD4 checksum bytes"},
+        {"checksum bytes 17", header("1024", "10", "Hash-Lengths: 2,4,17\n") + "\n" + rec, "MD4 checksum bytes"},
+        {"two hash lengths", header("1024", "10", "Hash-Lengths: 2,4\n") + "\n" + rec, "three numbers"},
+        {"four hash lengths", header("1024", "10", "Hash-Lengths: 2,4,16,1\n") + "\n" + rec, "three numbers"},
+        {"unknown key", header("1024", "10", "Colour: blue\n") + "\n" + rec, "\"Colour\""},
+        {"unknown key, other Safe", header("1024", "10", "Safe: Shape\nColour: blue\n") + "\n" + rec, "\"Colour\""},
+        {"line without colon", header("1024", "10", "garbage\n") + "\n" + rec, "not of the form"},
+        {"repeated key", header("1024", "10", "Length: 10\n") + "\n" + rec, "appears twice"},
+        {"sha1 short", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: abc\n\n" + rec, "40 hexadecimal"},
+        {"sha1 not hex", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: " + std::string(40, 'g') + "\n\n" + rec, "40 hexadecimal"},
+        {"sha1 missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\n\n" + rec, "\"SHA-1\" is missing"},
+        {"url missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\n" + sha + "\n" + rec, "\"URL\" is missing"},
+        {"only compressed url", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nZ-URL: x.gz\n" + sha + "\n" + rec, "compressed"},
+        {"blocksize missing", "zsync: 0.6.2\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"Blocksize\" is missing"},
+        {"length missing", "zsync: 0.6.2\nBlocksize: 1024\nURL: x\n" + sha + "\n" + rec, "\"Length\" is missing"},
+        {"version missing", "Blocksize: 1024\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"zsync\" version"},
+        {"newer zsync needed", header("1024", "10", "Min-Version: 0.7.0\n") + "\n" + rec, "needs zsync 0.7.0"},
+        {"z-map longer than file", header("1024", "10", "Z-Map2: 4000000000\n") + "\n" + rec, "cut short"},
+        {"overlong header line", "zsync: 0.6.2\nFilename: " + std::string(100000, 'n') + "\n\n", "too long"},
+        {"html error page", "<html><body>Not found</body></html>\n", "not of the form"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseControlFile(c.text);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ControlFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("The zsync control file is invalid: ", 0), 0u) << c.name;
+        }
+    }
+}
+
+TEST(ControlFile, RandomDamageNeverCrashes)
+{
+    TemporaryDirectory dir;
+    writeFile(dir.file("data"), randomData(50000, 3));
+    const std::string good = zsyncmake(dir.file("data"));
+    std::mt19937 generator(4);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = good;
+        const int edits = 1 + int(generator() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = generator() % (text.size() + 1);
+            switch (generator() % 3) {
+            case 0:
+                if (at < text.size())
+                    text[at] = char(generator());
+                break;
+            case 1:
+                text.erase(at, generator() % 40);
+                break;
+            default:
+                text.insert(at, std::string(1 + generator() % 8, char(generator())));
+            }
+        }
+        try {
+            parseControlFile(text);
+        } catch (const ControlFileError&) {
+        }
+    }
+}
+
+// --- HTTP Range answers ---
+
+TEST(ByteRanges, ContentRangeValues)
+{
+    const struct {
+        const char* value;
+        bool ok;
+        uint64_t first, last, complete;
+    } cases[] = {
+        {"bytes 0-99/1000", true, 0, 99, 1000},
+        {" bytes 5-5/6", true, 5, 5, 6},
+        {"BYTES 10-19/*", true, 10, 19, 0},
+        {"bytes 9-5/100", false, 0, 0, 0},
+        {"bytes 0-100/100", false, 0, 0, 0},
+        {"bytes */100", false, 0, 0, 0},
+        {"bytes -5/100", false, 0, 0, 0},
+        {"items 0-1/2", false, 0, 0, 0},
+        {"bytes 0-99999999999999999999/1", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        uint64_t first = 0, last = 0, complete = 0;
+        ASSERT_EQ(parseContentRange(c.value, first, last, complete), c.ok) << c.value;
+        if (c.ok) {
+            EXPECT_EQ(first, c.first) << c.value;
+            EXPECT_EQ(last, c.last) << c.value;
+            EXPECT_EQ(complete, c.complete) << c.value;
+        }
+    }
+}
+
+TEST(ByteRanges, Boundaries)
+{
+    EXPECT_EQ(byteRangesBoundary("multipart/byteranges; boundary=3d6b6a416f9b5"), "3d6b6a416f9b5");
+    EXPECT_EQ(byteRangesBoundary("Multipart/ByteRanges;boundary=\"a b:c\""), "a b:c");
+    EXPECT_EQ(byteRangesBoundary("multipart/byteranges; charset=x; boundary=q"), "q");
+    EXPECT_EQ(byteRangesBoundary("multipart/byteranges"), "");
+    EXPECT_EQ(byteRangesBoundary("application/octet-stream"), "");
+    EXPECT_EQ(byteRangesBoundary("multipart/mixed; boundary=q"), "");
+}
+
+namespace {
+
+struct Collected {
+    std::string file;
+    std::vector<std::pair<uint64_t, uint64_t>> parts; // (part begin, bytes) per piece
+};
+
+bool feedInPieces(const std::string& body, size_t piece, Collected& out, std::string& error, bool& finished)
+{
+    out.file.assign(100, '.');
+    ByteRangesParser parser("XYZ", 100, [&](uint64_t begin, uint64_t offset, const char* data, size_t size) {
+        out.file.replace(size_t(offset), size, data, size);
+        out.parts.emplace_back(begin, size);
+        return true;
+    });
+    bool ok = true;
+    for (size_t i = 0; ok && i < body.size(); i += piece)
+        ok = parser.feed(body.data() + i, std::min(piece, body.size() - i));
+    error = parser.error();
+    finished = parser.finished();
+    return ok;
+}
+
+} // namespace
+
+TEST(ByteRanges, MultipartBodies)
+{
+    const std::string wellFormed = "preamble text\r\n--XYZ\r\nContent-Type: application/octet-stream\r\n"
+                                   "Content-Range: bytes 0-3/100\r\n\r\nabcd\r\n--XYZ\r\ncontent-range: bytes 10-14/100\r\n\r\n"
+                                   "--XYZ\r\n--XYZ--\r\nepilogue";
+    for (size_t piece : {1, 2, 5, 13, 1000}) {
+        Collected got;
+        std::string error;
+        bool finished = false;
+        ASSERT_TRUE(feedInPieces(wellFormed, piece, got, error, finished)) << error;
+        EXPECT_TRUE(finished);
+        // A part's data may itself look like a delimiter; the length decides.
+        EXPECT_EQ(got.file.substr(0, 16), "abcd......--XYZ.");
+        for (const auto& part : got.parts)
+            EXPECT_TRUE(part.first == 0 || part.first == 10);
+    }
+
+    const struct {
+        const char* name;
+        std::string body;
+        const char* error;
+    } bad[] = {
+        {"no content-range", "--XYZ\r\nContent-Type: x\r\n\r\nabcd\r\n--XYZ--\r\n", "no Content-Range"},
+        {"range beyond the file", "--XYZ\r\nContent-Range: bytes 90-120/200\r\n\r\nabcd", "unusable Content-Range"},
+        {"garbage range", "--XYZ\r\nContent-Range: bytes x-y/100\r\n\r\nabcd", "unusable Content-Range"},
+        {"no boundary at all", [] { std::string s; for (int i = 0; i < 20000; ++i) s += "aaaa\r\n"; return s; }(), "no part boundary"},
+        {"overlong header line", "--XYZ\r\nX: " + std::string(10000, 'h') + "\r\n", "overlong line"},
+    };
+    for (const auto& c : bad) {
+        Collected got;
+        std::string error;
+        bool finished = false;
+        EXPECT_FALSE(feedInPieces(c.body, 7, got, error, finished)) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+
+    // Cut short: no error, but not finished either.
+    Collected got;
+    std::string error;
+    bool finished = true;
+    EXPECT_TRUE(feedInPieces("--XYZ\r\nContent-Range: bytes 0-9/100\r\n\r\nabc", 4, got, error, finished));
+    EXPECT_FALSE(finished);
+}
+
+// --- Block matching between versions ---
+
+namespace {
+
+struct Pair {
+    const char* name;
+    unsigned blocksize;
+    std::function<std::string(const std::string& old)> makeNew;
+    uint64_t maxMissing; // bytes that may have to be downloaded
+};
+
+// Seeds a BlockMatcher from `oldData`, fills what is missing from `newData`, and checks the
+// result. Returns the number of bytes that were missing.
+uint64_t seedAndComplete(const ControlFile& cf, const std::string& oldData, const std::string& newData, const TemporaryDirectory& dir)
+{
+    writeFile(dir.file("old"), oldData);
+    const int out = ::open(dir.file("out").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int old = ::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(out, 0);
+    EXPECT_GE(old, 0);
+    uint64_t missingBytes = 0;
+    {
+        BlockMatcher matcher(cf, out);
+        EXPECT_TRUE(matcher.seedFromFile(old));
+        uint64_t previousEnd = 0;
+        for (const ByteRange& r : matcher.missingRanges()) {
+            EXPECT_LT(r.begin, r.end);
+            EXPECT_TRUE(r.begin == 0 || r.begin > previousEnd) << "neighbouring ranges are merged";
+            EXPECT_EQ(r.begin % cf.blocksize, 0u);
+            previousEnd = r.end;
+            missingBytes += r.end - r.begin;
+            EXPECT_EQ(::pwrite(out, newData.data() + r.begin, r.end - r.begin, off_t(r.begin)), ssize_t(r.end - r.begin));
+            matcher.markWritten(r.begin, r.end);
+        }
+        EXPECT_EQ(matcher.knownBytes(), cf.length);
+        EXPECT_TRUE(matcher.complete());
+        EXPECT_TRUE(matcher.missingRanges().empty());
+    }
+    EXPECT_EQ(::ftruncate(out, off_t(cf.length)), 0);
+    ::close(out);
+    ::close(old);
+    EXPECT_TRUE(readFile(dir.file("out")) == newData) << "reassembled file differs";
+    return missingBytes;
+}
+
+std::vector<Pair> fixturePairs()
+{
+    std::vector<Pair> pairs;
+    for (unsigned bs : {2048u, 4096u}) {
+        const uint64_t b = bs;
+        pairs.push_back({"identical", bs, [](const std::string& o) { return o; }, 0});
+        pairs.push_back({"identical, exact multiple", bs, [bs](const std::string& o) { return o.substr(0, o.size() / bs * bs); }, b});
+        pairs.push_back({"one changed block", bs, [bs](std::string o) { o.replace(7 * bs + 10, 4, "ZZZZ"); return o; }, b});
+        pairs.push_back({"byte inserted near the start", bs, [](std::string o) { return o.insert(100, 1, 'X'); }, b});
+        pairs.push_back({"1 KB inserted near the start", bs, [](std::string o) { return o.insert(300, randomData(1024, 9)); }, 2 * b});
+        pairs.push_back({"data appended", bs, [](std::string o) { return o + randomData(5000, 10); }, 5000 + 2 * b});
+        pairs.push_back({"truncated", bs, [](const std::string& o) { return o.substr(0, 70001); }, b});
+        pairs.push_back({"totally different", bs, [](const std::string& o) { return randomData(o.size() + 3, 11); }, UINT64_MAX});
+        pairs.push_back({"blocks reordered and repeated", bs, [bs](const std::string& o) {
+                             return o.substr(20 * bs, 10 * bs) + std::string(6 * bs, '\0') + o.substr(0, 20 * bs) + o.substr(20 * bs, 10 * bs);
+                         }, 0});
+    }
+    return pairs;
+}
+
+} // namespace
+
+TEST(BlockMatcher, FixturePairsWithZsyncmakeControlFiles)
+{
+    // Not a multiple of either block size, and with a run of zero blocks inside.
+    const std::string oldData = randomData(150000, 5) + std::string(20000, '\0') + randomData(31234, 6);
+    for (const Pair& pair : fixturePairs()) {
+        SCOPED_TRACE(std::string(pair.name) + ", blocksize " + std::to_string(pair.blocksize));
+        TemporaryDirectory dir;
+        const std::string newData = pair.makeNew(oldData);
+        writeFile(dir.file("new"), newData);
+        const ControlFile cf = parseControlFile(zsyncmake(dir.file("new"), pair.blocksize));
+        ASSERT_EQ(cf.blocksize, pair.blocksize);
+        const uint64_t missing = seedAndComplete(cf, oldData, newData, dir);
+        if (pair.maxMissing != UINT64_MAX)
+            EXPECT_LE(missing, pair.maxMissing);
+        else
+            EXPECT_EQ(missing, newData.size()) << "nothing of a different file is reused";
+    }
+}
+
+TEST(BlockMatcher, HashLengthVariants)
+{
+    const std::string oldData = randomData(100000, 12);
+    std::string newData = oldData;
+    newData.insert(5000, "inserted");
+    newData.replace(60000, 3, "abc");
+    const struct {
+        int seq, rsumBytes, checksumBytes;
+    } variants[] = {{1, 4, 16}, {1, 2, 8}, {2, 4, 16}, {2, 3, 6}, {2, 2, 3}, {1, 1, 3}};
+    for (const auto& v : variants) {
+        SCOPED_TRACE("hash lengths " + std::to_string(v.seq) + "," + std::to_string(v.rsumBytes) + "," + std::to_string(v.checksumBytes));
+        TemporaryDirectory dir;
+        const ControlFile cf = parseControlFile(makeControlFile(newData, 1024, v.seq, v.rsumBytes, v.checksumBytes));
+        EXPECT_LE(seedAndComplete(cf, oldData, newData, dir), 4u * 1024);
+    }
+}
+
+TEST(BlockMatcher, SecondMatchNeededWithSeqMatchesTwo)
+{
+    // The new file's first block is unchanged but its second is new: with seq_matches 2 the
+    // first block has no confirmed successor and has to be downloaded; with 1 it is reused.
+    const std::string oldData = randomData(8 * 1024, 13);
+    std::string newData = oldData;
+    newData.replace(1024 + 5, 1, "#");
+    for (int seq : {1, 2}) {
+        TemporaryDirectory dir;
+        const ControlFile cf = parseControlFile(makeControlFile(newData, 1024, seq, 4, 16));
+        EXPECT_EQ(seedAndComplete(cf, oldData, newData, dir), seq == 1 ? 1024u : 2048u) << "seq_matches " << seq;
+    }
+}
+
+TEST(BlockMatcher, ResumesFromPartOfTheNewFile)
+{
+    TemporaryDirectory dir;
+    const std::string newData = randomData(40000, 14);
+    writeFile(dir.file("new"), newData);
+    const ControlFile cf = parseControlFile(zsyncmake(dir.file("new"), 2048));
+    // An interrupted download: the first 25000 bytes are there, one block of them damaged.
+    std::string partial = newData.substr(0, 25000);
+    partial[4096 + 3] ^= 1;
+    writeFile(dir.file("out"), partial);
+    const int out = ::open(dir.file("out").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(out, 0);
+    BlockMatcher matcher(cf, out);
+    EXPECT_TRUE(matcher.seedFromOutputInPlace());
+    EXPECT_EQ(matcher.knownBytes(), 11u * 2048);
+    const std::vector<ByteRange> expected = {{4096, 6144}, {12 * 2048, 40000}};
+    EXPECT_EQ(matcher.missingRanges(), expected);
+    ::close(out);
+}
