@@ -4,12 +4,13 @@
   catalogues.py refresh   re-extract the source texts into the .ts files of this folder
   catalogues.py check     fail when a .ts file lacks a finished translation of any text
                           the code marks for translation, or a translation loses a
-                          placeholder
+                          placeholder, or a language lacks its desktop action names
 
 The code is scanned with Qt's lupdate; test folders are left out.
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -20,8 +21,10 @@ import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(HERE)
-SCANNED_FOLDERS = ["ui", "i18n", "shared", os.path.join("appimageupdate", "src")]
+SCANNED_FOLDERS = ["ui", "i18n", "shared", os.path.join("appimageupdate", "include"), os.path.join("appimageupdate", "src")]
 SCANNED_SUFFIXES = (".cpp", ".h", ".ui", ".qml")
+# lupdate follows includes to learn the namespaces of classes whose texts it reads.
+INCLUDE_FOLDERS = [os.path.join("appimageupdate", "include"), os.path.join("appimageupdate", "src"), "shared", "i18n", "ui"]
 LANGUAGES = ["de", "fr", "es"]
 
 
@@ -39,7 +42,8 @@ def ts_path(language, directory=HERE):
 
 
 def run_lupdate(lupdate, ts_files):
-    command = [lupdate, "-silent", "-no-obsolete", "-locations", "none"] + source_files() + ["-ts"] + ts_files
+    includes = [option for folder in INCLUDE_FOLDERS for option in ("-I", os.path.join(SOURCE_ROOT, folder))]
+    command = [lupdate, "-silent", "-no-obsolete", "-locations", "none"] + includes + source_files() + ["-ts"] + ts_files
     subprocess.run(command, check=True)
 
 
@@ -68,6 +72,22 @@ def problems_in(ts_file):
     return problems
 
 
+# Members of desktopfiles.<lang>.json that name the two desktop actions.
+ACTION_MEMBERS = ["Desktop Action remove", "Desktop Action update"]
+
+
+def desktop_action_problems(language):
+    path = os.path.join(HERE, "desktopfiles.%s.json" % language)
+    try:
+        with open(path, encoding="utf-8") as f:
+            names = json.load(f)
+    except (OSError, ValueError) as error:
+        return ["%s: %s" % (os.path.basename(path), error)]
+    return ["%s: no translated name for %r" % (os.path.basename(path), member)
+            for member in ACTION_MEMBERS
+            if not isinstance(names.get(member), str) or not names[member].strip()]
+
+
 def check(lupdate):
     with tempfile.TemporaryDirectory() as scratch:
         copies = []
@@ -77,6 +97,7 @@ def check(lupdate):
             copies.append(copy)
         run_lupdate(lupdate, copies)
         problems = [p for copy in copies for p in problems_in(copy)]
+    problems += [p for language in LANGUAGES for p in desktop_action_problems(language)]
     for problem in problems:
         print(problem)
     return 1 if problems else 0

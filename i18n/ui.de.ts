@@ -97,7 +97,9 @@ Stattdessen kopieren?</translation>
         <source>Failed to call stat() on path:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stat() ist für diesen Pfad fehlgeschlagen:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -141,6 +143,113 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
 %1</source>
         <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>appimage::update::qt::QtUpdater</name>
+    <message>
+        <source>Update AppImage</source>
+        <translation>AppImage aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update for %1</source>
+        <translation>Aktualisierung für %1</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Aktuelle Version: %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Run updated AppImage</source>
+        <translation>Aktualisiertes AppImage starten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Current version: %1 (%2)</source>
+        <translation>Aktuelle Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, release %2</source>
+        <translation>%1, Release %2</translation>
+    </message>
+    <message>
+        <source>New version: %1 (%2)</source>
+        <translation>Neue Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Eine Aktualisierung ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>This AppImage is up to date.</source>
+        <translation>Dieses AppImage ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>This AppImage carries no update information.</source>
+        <translation>Dieses AppImage enthält keine Aktualisierungsinformationen.</translation>
+    </message>
+    <message>
+        <source>The update check failed: %1</source>
+        <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Starting download...</source>
+        <translation>Download wird gestartet …</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3/s)</source>
+        <translation>%1 von %2 (%3/s)</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
+%1</source>
+        <translation>Die neue Version wurde gespeichert als:
+%1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Die vorherige Version wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Aktualisierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Keine Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>The AppImage is already up to date.</source>
+        <translation>Das AppImage ist bereits auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The AppImage was not changed.
+
+%1</source>
+        <translation>Das AppImage wurde nicht verändert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen …</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,9 @@ Try to copy AppImage instead?</source>
         <source>Failed to call stat() on path:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la llamada a stat() para la ruta:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -141,6 +143,113 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
 %1</source>
         <translation>No se pudo buscar actualizaciones:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>appimage::update::qt::QtUpdater</name>
+    <message>
+        <source>Update AppImage</source>
+        <translation>Actualizar AppImage</translation>
+    </message>
+    <message>
+        <source>Update for %1</source>
+        <translation>Actualización de %1</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Versión actual: %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Run updated AppImage</source>
+        <translation>Ejecutar el AppImage actualizado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Current version: %1 (%2)</source>
+        <translation>Versión actual: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, release %2</source>
+        <translation>%1, versión %2</translation>
+    </message>
+    <message>
+        <source>New version: %1 (%2)</source>
+        <translation>Nueva versión: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Hay una actualización disponible.</translation>
+    </message>
+    <message>
+        <source>This AppImage is up to date.</source>
+        <translation>Este AppImage está actualizado.</translation>
+    </message>
+    <message>
+        <source>This AppImage carries no update information.</source>
+        <translation>Este AppImage no contiene información de actualización.</translation>
+    </message>
+    <message>
+        <source>The update check failed: %1</source>
+        <translation>Falló la búsqueda de actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>Starting download...</source>
+        <translation>Iniciando la descarga…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3/s)</source>
+        <translation>%1 de %2 (%3/s)</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
+%1</source>
+        <translation>La nueva versión se guardó como:
+%1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>La versión anterior se conservó como:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>No hay actualizaciones disponibles</translation>
+    </message>
+    <message>
+        <source>The AppImage is already up to date.</source>
+        <translation>El AppImage ya está actualizado.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Falló la actualización</translation>
+    </message>
+    <message>
+        <source>The AppImage was not changed.
+
+%1</source>
+        <translation>El AppImage no se modificó.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando…</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,9 @@ Essayer plutôt de la copier ?</translation>
         <source>Failed to call stat() on path:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appel de stat() a échoué pour le chemin :
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -141,6 +143,113 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
 %1</source>
         <translation>Impossible de rechercher des mises à jour :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>appimage::update::qt::QtUpdater</name>
+    <message>
+        <source>Update AppImage</source>
+        <translation>Mettre à jour l&apos;AppImage</translation>
+    </message>
+    <message>
+        <source>Update for %1</source>
+        <translation>Mise à jour de %1</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Version actuelle : %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Run updated AppImage</source>
+        <translation>Lancer l&apos;AppImage mise à jour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Current version: %1 (%2)</source>
+        <translation>Version actuelle : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, release %2</source>
+        <translation>%1, version %2</translation>
+    </message>
+    <message>
+        <source>New version: %1 (%2)</source>
+        <translation>Nouvelle version : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Une mise à jour est disponible.</translation>
+    </message>
+    <message>
+        <source>This AppImage is up to date.</source>
+        <translation>Cette AppImage est à jour.</translation>
+    </message>
+    <message>
+        <source>This AppImage carries no update information.</source>
+        <translation>Cette AppImage ne contient aucune information de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update check failed: %1</source>
+        <translation>La recherche de mise à jour a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Starting download...</source>
+        <translation>Démarrage du téléchargement…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3/s)</source>
+        <translation>%1 sur %2 (%3/s)</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
+%1</source>
+        <translation>La nouvelle version a été enregistrée sous :
+%1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>La version précédente a été conservée sous :
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>The AppImage is already up to date.</source>
+        <translation>L&apos;AppImage est déjà à jour.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>The AppImage was not changed.
+
+%1</source>
+        <translation>L&apos;AppImage n&apos;a pas été modifiée.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation…</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,16 @@
+// Started by the translation manager test from different directory layouts: prints where
+// the catalogues were looked for and one translated text of the update dialog.
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "translationmanager.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TranslationManager translationManager(app);
+    QTextStream out(stdout);
+    out << "dir=" << TranslationManager::getTranslationDir() << "\n"
+        << "text=" << QCoreApplication::translate("UpdateDialog", "No updates found") << "\n";
+    return 0;
+}

@@ -1,0 +1,300 @@
+// The real update program, run as a user would run it: command line, message boxes, the
+// dialog's pages against a local update server, exit codes and translations. The message
+// boxes and pages are answered by the preloaded test probe (update_probe.cpp).
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "update_version.h"
+#include "updatescenario.h"
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QList<QJsonObject> events;
+
+    QList<QJsonObject> eventsOf(const QString& kind) const {
+        QList<QJsonObject> found;
+        for (const auto& event : events) {
+            if (event["event"].toString() == kind)
+                found << event;
+        }
+        return found;
+    }
+};
+
+// A file name for the screenshots of the running test row.
+QString screenshotPrefix() {
+    auto name = QString("%1-%2-").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+    name.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
+    QDir().mkpath(SCREENSHOT_DIR);
+    return QDir(SCREENSHOT_DIR).filePath(name);
+}
+
+Run runUpdate(const QStringList& arguments, const QString& workingDirectory, const QString& locale,
+              const QStringList& probeSettings = {}) {
+    QTemporaryDir scratch;
+    const auto reportPath = scratch.filePath("report.jsonl");
+
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& name : environment.keys()) {
+        if (name.startsWith("LC_") || name == "LANGUAGE")
+            environment.remove(name);
+    }
+    environment.insert("LANG", locale);
+    environment.insert("LD_PRELOAD", UPDATE_PROBE);
+    environment.insert("UPDATE_PROBE_REPORT", reportPath);
+    environment.insert("UPDATE_PROBE_SCREENSHOTS", screenshotPrefix());
+    for (const auto& setting : probeSettings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
+    process.start(UPDATE_PROGRAM, arguments);
+    Run run;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+
+    QFile report(reportPath);
+    if (report.open(QIODevice::ReadOnly)) {
+        for (const auto& line : report.readAll().split('\n')) {
+            if (!line.isEmpty())
+                run.events << QJsonDocument::fromJson(line).object();
+        }
+    }
+    return run;
+}
+
+const QString ENGLISH = "C.UTF-8";
+const QString GERMAN = "de_DE.UTF-8";
+
+const QString NO_INFO_EN = "Could not find update information in AppImage:\n%1\n\nThe AppImage doesn't support "
+                           "updating. Please ask the authors to embed update information to allow for easy updating.";
+const QString NO_INFO_DE = "Im AppImage wurden keine Aktualisierungsinformationen gefunden:\n%1\n\nDieses AppImage "
+                           "unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktualisierungsinformationen "
+                           "einzubetten, um einfache Aktualisierungen zu ermöglichen.";
+
+} // namespace
+
+class UpdateProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(_dir.isValid(), "no temporary directory");
+        QVERIFY(QDir(_dir.path()).mkpath("folder"));
+        QFile text(_dir.filePath("plain.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not an AppImage\n");
+        text.close();
+        const auto error = UpdateScenario::makeAppImage(_dir.filePath("NoInfo.AppImage"), 2, {}, "1.0");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void version() {
+        const auto run = runUpdate({"--version"}, _dir.path(), ENGLISH);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QString("update version " SKIFFMATE_PRODUCT_VERSION " (git commit " SKIFFMATE_GIT_COMMIT
+                                  "), built on " SKIFFMATE_BUILD_DATE "\n"));
+        QVERIFY(run.events.isEmpty());
+    }
+
+    // Command lines that end before any dialog; {dir} stands for a private directory that
+    // holds plain.txt, folder/ and NoInfo.AppImage (a type-2 AppImage without update
+    // information), and is the working directory.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("outContains");
+        QTest::addColumn<QStringList>("outLacks");
+        QTest::addColumn<QString>("errContains");
+        QTest::addColumn<QString>("messageBox");
+
+        const QStringList help{"Usage:", "Updates AppImages after desktop integration, for use by Linux distributions",
+                               "--help", "--version"};
+
+        QTest::newRow("no argument: help with the path, 1")
+            << QStringList{} << ENGLISH << 1 << help + QStringList{"<path>", "Path to AppImage"} << QStringList{}
+            << "" << "";
+        QTest::newRow("--help: help without the path, 0")
+            << QStringList{"--help"} << ENGLISH << 0 << help << QStringList{"Path to AppImage", "<path>"} << ""
+            << "";
+        QTest::newRow("-h") << QStringList{"-h"} << ENGLISH << 0 << help << QStringList{"Path to AppImage"} << ""
+                            << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus", "{dir}/NoInfo.AppImage"} << ENGLISH << 1
+                                        << QStringList{} << QStringList{"Usage:"} << "Unknown option 'bogus'."
+                                        << "";
+        QTest::newRow("missing file") << QStringList{"{dir}/missing.AppImage"} << ENGLISH << 1 << QStringList{}
+                                      << QStringList{} << ""
+                                      << "Error: no such file or directory: {dir}/missing.AppImage";
+        QTest::newRow("directory") << QStringList{"{dir}/folder"} << ENGLISH << 1 << QStringList{} << QStringList{}
+                                   << "" << "Not an AppImage: {dir}/folder";
+        QTest::newRow("not an AppImage") << QStringList{"{dir}/plain.txt"} << ENGLISH << 1 << QStringList{}
+                                         << QStringList{} << "" << "Not an AppImage: {dir}/plain.txt";
+        QTest::newRow("two paths: only the first is examined")
+            << QStringList{"{dir}/missing.AppImage", "{dir}/NoInfo.AppImage"} << ENGLISH << 1 << QStringList{}
+            << QStringList{} << "" << "Error: no such file or directory: {dir}/missing.AppImage";
+        QTest::newRow("relative path, unchanged in the message")
+            << QStringList{"folder/../plain.txt"} << ENGLISH << 1 << QStringList{} << QStringList{} << ""
+            << "Not an AppImage: folder/../plain.txt";
+        QTest::newRow("relative missing path") << QStringList{"sub/missing.AppImage"} << ENGLISH << 1
+                                               << QStringList{} << QStringList{} << ""
+                                               << "Error: no such file or directory: sub/missing.AppImage";
+        QTest::newRow("German: missing file")
+            << QStringList{"{dir}/missing.AppImage"} << GERMAN << 1 << QStringList{} << QStringList{} << ""
+            << "Fehler: Datei oder Verzeichnis nicht gefunden: {dir}/missing.AppImage";
+        QTest::newRow("German: not an AppImage") << QStringList{"{dir}/plain.txt"} << GERMAN << 1 << QStringList{}
+                                                 << QStringList{} << "" << "Kein AppImage: {dir}/plain.txt";
+    }
+
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, outContains);
+        QFETCH(QStringList, outLacks);
+        QFETCH(QString, errContains);
+        QFETCH(QString, messageBox);
+
+        arguments.replaceInStrings("{dir}", _dir.path());
+        messageBox.replace("{dir}", _dir.path());
+        const auto run = runUpdate(arguments, _dir.path(), locale);
+
+        QCOMPARE(run.exitCode, exitCode);
+        for (const auto& text : outContains)
+            QVERIFY2(run.out.contains(text), qPrintable(text + " missing in:\n" + run.out));
+        for (const auto& text : outLacks)
+            QVERIFY2(!run.out.contains(text), qPrintable(text + " unexpected in:\n" + run.out));
+        QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
+
+        const auto boxes = run.eventsOf("messagebox");
+        if (messageBox.isEmpty()) {
+            QVERIFY(boxes.isEmpty());
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0]["icon"].toInt(), int(QMessageBox::Critical));
+            QCOMPARE(boxes[0]["title"].toString(), QString("Error"));
+            QCOMPARE(boxes[0]["text"].toString(), messageBox);
+            // Reported by the message box only, never on the terminal.
+            QCOMPARE(run.out, QString());
+        }
+        QVERIFY(run.eventsOf("spinnerPage").isEmpty());
+    }
+
+    // The dialog reached from the command line; the updater page is finished by the probe
+    // with the code in updaterResult, the error page by its Close button.
+    void dialog_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<int>("updaterResult");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("errContains");
+
+        QTest::newRow("update available, updater finishes with 0")
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 0 << 0 << "" << "" << "";
+        QTest::newRow("update available, updater finishes with 1")
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 1 << 1 << "" << "" << "";
+        QTest::newRow("update available, updater finishes with 7, type 1")
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 1 << ENGLISH << false << 7 << 7 << "" << "" << "";
+        QTest::newRow("up to date: Close accepts")
+            << int(UpdateScenario::UP_TO_DATE) << 2 << ENGLISH << false << -1 << 1 << "No updates found"
+            << "Could not find updates for AppImage %1" << "The AppImage is up to date.";
+        QTest::newRow("no update information: Close rejects")
+            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << ENGLISH << false << -1 << 0
+            << "No update information found" << NO_INFO_EN << "carries no update information";
+        QTest::newRow("no update information, type 1, relative path")
+            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 1 << ENGLISH << true << -1 << 0
+            << "No update information found" << NO_INFO_EN << "";
+        QTest::newRow("server down: check failed, Close rejects")
+            << int(UpdateScenario::SERVER_DOWN) << 2 << ENGLISH << false << -1 << 0 << "Update check failed"
+            << "Failed to check for updates:\n%1" << "Could not fetch the update description";
+        QTest::newRow("German: no update information")
+            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << GERMAN << false << -1 << 0
+            << "Keine Aktualisierungsinformationen gefunden" << NO_INFO_DE << "";
+        QTest::newRow("German: server down")
+            << int(UpdateScenario::SERVER_DOWN) << 2 << GERMAN << false << -1 << 0
+            << "Suche nach Aktualisierungen fehlgeschlagen"
+            << "Die Suche nach Aktualisierungen ist fehlgeschlagen:\n%1" << "";
+        QTest::newRow("German: up to date")
+            << int(UpdateScenario::UP_TO_DATE) << 2 << GERMAN << false << -1 << 1
+            << "Keine Aktualisierungen gefunden" << "Für das AppImage %1 wurden keine Aktualisierungen gefunden"
+            << "";
+    }
+
+    void dialog() {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(QString, locale);
+        QFETCH(bool, relative);
+        QFETCH(int, updaterResult);
+        QFETCH(int, exitCode);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, errContains);
+
+        UpdateScenario scenario(UpdateScenario::Kind(kind), type);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        const auto path = relative ? QFileInfo(scenario.appImagePath()).fileName() : scenario.appImagePath();
+
+        QStringList probeSettings;
+        if (updaterResult >= 0)
+            probeSettings << QString("UPDATE_PROBE_UPDATER_RESULT=%1").arg(updaterResult);
+        const auto run = runUpdate({path}, scenario.directory(), locale, probeSettings);
+
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.eventsOf("spinnerPage").size(), 1);
+        QVERIFY(run.eventsOf("messagebox").isEmpty());
+        const auto errorPages = run.eventsOf("errorPage");
+        if (title.isEmpty()) {
+            QCOMPARE(run.eventsOf("updaterPage").size(), 1);
+            QVERIFY(errorPages.isEmpty());
+        } else {
+            QVERIFY(run.eventsOf("updaterPage").isEmpty());
+            QCOMPARE(errorPages.size(), 1);
+            QCOMPARE(errorPages[0]["title"].toString(), title);
+            QCOMPARE(errorPages[0]["message"].toString(), message.arg(path));
+            // Qt's own catalogue is installed as well.
+            QCOMPARE(errorPages[0]["button"].toString(), QString(locale == GERMAN ? "Schließen" : "Close"));
+        }
+        // The updater's status messages reach the log on the error path.
+        QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
+    }
+
+    // Closing the window while the check still waits for the server ends the program at
+    // once; the check is abandoned and its result never shown.
+    void closeWhileChecking() {
+        UpdateScenario scenario(UpdateScenario::SERVER_STALLS);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        const auto run = runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH,
+                                   {"UPDATE_PROBE_CLOSE_ON_SPINNER=1"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.eventsOf("closing").size(), 1);
+        QVERIFY(run.eventsOf("errorPage").isEmpty());
+        QVERIFY(run.eventsOf("updaterPage").isEmpty());
+    }
+
+private:
+    QTemporaryDir _dir;
+};
+
+QTEST_GUILESS_MAIN(UpdateProgramTest)
+#include "tst_updateprogram.moc"

@@ -1,0 +1,134 @@
+// Test aid preloaded into the real update program (LD_PRELOAD): it reports the message
+// boxes and dialog pages the program shows, saves screenshots of them and answers them the
+// way a user would, so the program runs unattended. Nothing of it is part of the product.
+//
+//   UPDATE_PROBE_REPORT        file that receives one JSON object per line and event
+//   UPDATE_PROBE_SCREENSHOTS   file name prefix of the PNG screenshots (optional)
+//   UPDATE_PROBE_UPDATER_RESULT  result code the embedded updater finishes with
+//   UPDATE_PROBE_CLOSE_ON_SPINNER  close the window as soon as the spinner has been drawn
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class UpdateProbe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            answerMessageBox(box);
+        } else if (auto* page = qobject_cast<QWidget*>(watched);
+                   page && page->window()->inherits("UpdateDialog")) {
+            const auto name = page->objectName();
+            if (name == "spinnerPage")
+                onSpinnerPage(page);
+            else if (name == "errorPage")
+                onErrorPage(page);
+            else if (name == "updaterPage")
+                onUpdaterPage(page);
+        }
+        return false;
+    }
+
+private:
+    static void report(const QJsonObject& record) {
+        QFile file(qEnvironmentVariable("UPDATE_PROBE_REPORT"));
+        if (file.fileName().isEmpty() || !file.open(QIODevice::Append | QIODevice::WriteOnly))
+            return;
+        file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + "\n");
+    }
+
+    static void screenshot(QWidget* window, const QString& what) {
+        const auto prefix = qEnvironmentVariable("UPDATE_PROBE_SCREENSHOTS");
+        if (!prefix.isEmpty())
+            window->grab().save(prefix + what + ".png");
+    }
+
+    // Acts as the user after a moment, when the window has taken its final size (word-
+    // wrapped labels need a second layout pass); only the screenshots depend on it.
+    template <typename Action>
+    static void later(QObject* context, Action action) {
+        QTimer::singleShot(100, context, action);
+    }
+
+    void answerMessageBox(QMessageBox* box) {
+        report({{"event", "messagebox"},
+                {"icon", int(box->icon())},
+                {"title", box->windowTitle()},
+                {"text", box->text()}});
+        later(box, [box]() {
+            screenshot(box, "messagebox");
+            box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
+        });
+    }
+
+    void onSpinnerPage(QWidget* page) {
+        report({{"event", "spinnerPage"}});
+        if (qEnvironmentVariableIsEmpty("UPDATE_PROBE_CLOSE_ON_SPINNER"))
+            return;
+        auto* quickWidget = page->findChild<QQuickWidget*>("spinnerQuickWidget");
+        QPointer<QWidget> window = page->window();
+        // Drawn at least once: the QML spinner is really there when the window closes.
+        connect(quickWidget->quickWindow(), &QQuickWindow::afterRendering, window, [window]() {
+            later(window, [window]() {
+                if (!window || !window->isVisible())
+                    return;
+                screenshot(window, "spinner");
+                report({{"event", "closing"}});
+                window->close();
+            });
+        }, Qt::QueuedConnection);
+    }
+
+    void onErrorPage(QWidget* page) {
+        const auto* title = page->findChild<QLabel*>("errorTitleLabel");
+        const auto* message = page->findChild<QLabel*>("errorMessageLabel");
+        auto* buttons = page->findChild<QDialogButtonBox*>("errorButtonBox");
+        report({{"event", "errorPage"},
+                {"title", title->text()},
+                {"message", message->text()},
+                {"button", buttons->button(QDialogButtonBox::Close)->text().remove('&')}});
+        later(buttons, [buttons]() {
+            screenshot(buttons->window(), "error");
+            buttons->button(QDialogButtonBox::Close)->click();
+        });
+    }
+
+    void onUpdaterPage(QWidget* page) {
+        report({{"event", "updaterPage"}});
+        auto* updater = page->findChild<QDialog*>();
+        bool valid = false;
+        const int result = qEnvironmentVariableIntValue("UPDATE_PROBE_UPDATER_RESULT", &valid);
+        later(updater, [updater, result, valid]() {
+            screenshot(updater->window(), "updater");
+            if (valid)
+                updater->done(result);
+        });
+    }
+};
+
+void installProbe() {
+    QCoreApplication::instance()->installEventFilter(new UpdateProbe(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
