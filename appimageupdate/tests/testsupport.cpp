@@ -139,7 +139,8 @@ bool makeVersions(const QString& dir, const QString& updateInformation, QString*
             return false;
         const QString path = folder + QLatin1Char('/') + QLatin1String(APPIMAGE_NAME);
         if (!makeAppImage(path, QStringList{QStringLiteral("--name"), QStringLiteral("App"), QStringLiteral("--version"),
-                                            version, QStringLiteral("--payload-size"), QStringLiteral("1048576"),
+                                            version, QStringLiteral("--seed"), version,
+                                            QStringLiteral("--payload-size"), QStringLiteral("1048576"),
                                             QStringLiteral("--update-info"), updateInformation}
                                     << arguments))
             return false;

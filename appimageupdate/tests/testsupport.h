@@ -61,7 +61,8 @@ namespace testsupport {
 constexpr const char* APPIMAGE_NAME = "App-x86_64.AppImage";
 
 // Version 1 and 2 of one AppImage carrying updateInformation, as dir/v1/<name> and
-// dir/v2/<name>. Extra arguments go to both builds.
+// dir/v2/<name>. Their payloads differ throughout (seeds 1 and 2), so even a delta download
+// fetches nearly all of version 2. Extra arguments go to both builds.
 bool makeVersions(const QString& dir, const QString& updateInformation, QString* v1, QString* v2,
                   const QStringList& arguments = {});
 

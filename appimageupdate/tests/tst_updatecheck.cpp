@@ -100,7 +100,8 @@ QString UpdateCheckTest::appImageWith(const QString& updateInformation, int vers
     info.replace("@BASE@", _server->baseUrl());
     info.replace("@CLOSED@", QString::number(testsupport::closedPort()));
     const QString path = _dir.filePath(QString("case-%1.AppImage").arg(++_built));
-    QStringList arguments{"--name", "App", "--version", QString::number(version), "--payload-size", "1048576"};
+    QStringList arguments{"--name", "App", "--version", QString::number(version), "--seed", QString::number(version),
+                          "--payload-size", "1048576"};
     if (!info.isEmpty())
         arguments << "--update-info" << info;
     return testsupport::makeAppImage(path, arguments) ? path : QString();

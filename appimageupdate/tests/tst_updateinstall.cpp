@@ -140,7 +140,7 @@ void UpdateInstallTest::faultyServer_data()
     QTest::addColumn<QString>("messageMentions");
 
     QTest::newRow("corrupt byte") << QStringList{"--corrupt-at", "500000"} << "damaged";
-    QTest::newRow("corrupt first byte") << QStringList{"--corrupt-at", "0"} << "damaged";
+    QTest::newRow("corrupt byte near the end") << QStringList{"--corrupt-at", "1000000"} << "damaged";
     QTest::newRow("connection dropped") << QStringList{"--drop-after", "300000"} << "broke off";
     QTest::newRow("connection dropped at once") << QStringList{"--drop-after", "0"} << "";
     QTest::newRow("file missing") << QStringList{"--status", "/App-x86_64.AppImage=404"} << "404";

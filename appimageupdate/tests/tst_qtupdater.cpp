@@ -1,0 +1,278 @@
+// The Qt update interface, driven like a user would: real windows, a real local server.
+
+#include "appimage/update/qt-ui.h"
+#include "testsupport.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+using appimage::update::qt::QtUpdater;
+
+class QtUpdaterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void checkOnWorkerThread_data();
+    void checkOnWorkerThread();
+    void update_data();
+    void update();
+    void cancelMidDownload();
+    void cancelBeforeDownload();
+    void failedDownload();
+    void destroyedDuringCheck();
+
+private:
+    // A local copy of an AppImage in the current case's own directory.
+    QString localCopy(const QString& source);
+    // Runs checkForUpdates on a thread of its own, as the update helper does, and waits.
+    int checkOnThread(const QtUpdater& updater);
+    template <typename T>
+    static T* child(QtUpdater& updater, const char* name)
+    {
+        return updater.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir _dir;
+    QString _root;
+    std::unique_ptr<testsupport::UpdateServer> _server;
+    std::unique_ptr<testsupport::UpdateServer> _stallingServer;
+    std::unique_ptr<testsupport::UpdateServer> _corruptingServer;
+    QString _v1, _v2, _noInfo, _missing, _stallingV1, _corruptedV1, _slowCheckV1;
+    QString _local;
+    int _cases = 0;
+};
+
+void QtUpdaterTest::initTestCase()
+{
+    QVERIFY(_dir.isValid());
+    _root = _dir.filePath("server");
+    QVERIFY(QDir().mkpath(_root));
+    _server = std::make_unique<testsupport::UpdateServer>(_root);
+    _stallingServer = std::make_unique<testsupport::UpdateServer>(
+        _root, QStringList{"--fault-only", ".AppImage", "--stall-after", "300000"});
+    _corruptingServer = std::make_unique<testsupport::UpdateServer>(
+        _root, QStringList{"--fault-only", ".AppImage", "--corrupt-at", "600000"});
+    QVERIFY(_server->start());
+    QVERIFY(_stallingServer->start());
+    QVERIFY(_corruptingServer->start());
+
+    QVERIFY(testsupport::makeVersions(_dir.filePath("app"), "zsync|" + _server->url("App-x86_64.AppImage.zsync"), &_v1,
+                                      &_v2));
+    QVERIFY(testsupport::publish(_v2, _root));
+    QString unused;
+    QVERIFY(testsupport::makeVersions(_dir.filePath("stall"), "zsync|" + _stallingServer->url("App-x86_64.AppImage.zsync"),
+                                      &_stallingV1, &unused));
+    QVERIFY(testsupport::makeVersions(_dir.filePath("corrupt"),
+                                      "zsync|" + _corruptingServer->url("App-x86_64.AppImage.zsync"), &_corruptedV1,
+                                      &unused));
+    QVERIFY(testsupport::makeVersions(_dir.filePath("missing"), "zsync|" + _server->url("missing.zsync"), &_missing,
+                                      &unused));
+    _noInfo = _dir.filePath("no-info.AppImage");
+    QVERIFY(testsupport::makeAppImage(_noInfo, {"--name", "App"}));
+}
+
+void QtUpdaterTest::init()
+{
+    _local = _dir.filePath(QString("case-%1").arg(++_cases));
+    QVERIFY(QDir().mkpath(_local));
+}
+
+QString QtUpdaterTest::localCopy(const QString& source)
+{
+    const QString path = _local + "/" + testsupport::APPIMAGE_NAME;
+    return QFile::copy(source, path) ? path : QString();
+}
+
+int QtUpdaterTest::checkOnThread(const QtUpdater& updater)
+{
+    std::atomic<int> result{-100};
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = updater.checkForUpdates(false); }));
+    // The GUI thread keeps processing events (queued status messages) meanwhile; the
+    // queued finished signal ends the loop.
+    QEventLoop loop;
+    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    return result;
+}
+
+void QtUpdaterTest::checkOnWorkerThread_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("lastMessage");
+    QTest::newRow("update available") << "v1" << 1 << "An update is available.";
+    QTest::newRow("up to date") << "v2" << 0 << "The AppImage is up to date.";
+    QTest::newRow("no update information") << "noInfo" << -1 << "The AppImage carries no update information.";
+    QTest::newRow("control file missing") << "missing" << 2 << "404";
+}
+
+void QtUpdaterTest::checkOnWorkerThread()
+{
+    QFETCH(QString, source);
+    QFETCH(int, expected);
+    QFETCH(QString, lastMessage);
+    const QMap<QString, QString> sources{{"v1", _v1}, {"v2", _v2}, {"noInfo", _noInfo}, {"missing", _missing}};
+    const QString path = localCopy(sources.value(source));
+    QVERIFY(!path.isEmpty());
+
+    QtUpdater updater(path);
+    QStringList messages;
+    bool allOnGuiThread = true;
+    // Connected as the update helper does: context object on the GUI thread, automatic type.
+    connect(&updater, &QtUpdater::newStatusMessage, this, [&](const std::string& message) {
+        allOnGuiThread = allOnGuiThread && QThread::currentThread() == qApp->thread();
+        messages << QString::fromStdString(message);
+    });
+    QCOMPARE(checkOnThread(updater), expected);
+    QTRY_VERIFY(!messages.isEmpty() && messages.last().contains(lastMessage));
+    QVERIFY(allOnGuiThread);
+    QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
+}
+
+void QtUpdaterTest::update_data()
+{
+    QTest::addColumn<bool>("runButtonEnabled");
+    QTest::newRow("run button disabled") << false;
+    QTest::newRow("run button enabled") << true;
+}
+
+void QtUpdaterTest::update()
+{
+    QFETCH(bool, runButtonEnabled);
+    const QString path = localCopy(_v1);
+    QVERIFY(!path.isEmpty());
+
+    // Embedded in a host dialog, the way the update helper shows it.
+    QDialog host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* updater = new QtUpdater(path);
+    layout->addWidget(updater);
+    connect(updater, &QDialog::finished, &host, &QDialog::done);
+    updater->enableRunUpdatedAppImageButton(runButtonEnabled);
+    QSignalSpy finished(updater, &QDialog::finished);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(!updater->isWindow());
+
+    QCOMPARE(checkOnThread(*updater), 1);
+    auto* updateButton = child<QPushButton>(*updater, "updateButton");
+    auto* progressBar = child<QProgressBar>(*updater, "progressBar");
+    auto* pages = child<QStackedWidget>(*updater, "pages");
+    QVERIFY(updateButton && progressBar && pages);
+    QTRY_VERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("New version: App-x86_64.AppImage"));
+    QVERIFY(updateButton->isEnabled());
+
+    QTest::mouseClick(updateButton, Qt::LeftButton);
+    QVERIFY(progressBar->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 1, 60000);
+    QCOMPARE(progressBar->value(), 1000);
+    QVERIFY(child<QLabel>(*updater, "progressLabel")->text().contains(" of "));
+    QCOMPARE(child<QLabel>(*updater, "resultTitleLabel")->text(), QString("Update successful"));
+    QVERIFY(child<QLabel>(*updater, "resultMessageLabel")->text().contains(path));
+    QCOMPARE(child<QPushButton>(*updater, "runButton")->isVisible(), runButtonEnabled);
+    QVERIFY(testsupport::readFile(path) == testsupport::readFile(_v2));
+    QCOMPARE(testsupport::entries(_local),
+             (QStringList{testsupport::APPIMAGE_NAME, QString(testsupport::APPIMAGE_NAME) + ".zs-old"}));
+
+    QCOMPARE(finished.count(), 0);
+    // Running the updated AppImage (the test runtime prints a report and exits) also ends the dialog.
+    QTest::mouseClick(child<QPushButton>(*updater, runButtonEnabled ? "runButton" : "closeButton"), Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+    QCOMPARE(host.result(), int(QDialog::Accepted));
+}
+
+void QtUpdaterTest::cancelMidDownload()
+{
+    const QString path = localCopy(_stallingV1);
+    QVERIFY(!path.isEmpty());
+    const QByteArray before = testsupport::readFile(path);
+    QtUpdater updater(path);
+    QSignalSpy finished(&updater, &QDialog::finished);
+    updater.show();
+    QCOMPARE(checkOnThread(updater), 1);
+
+    QTest::mouseClick(child<QPushButton>(updater, "updateButton"), Qt::LeftButton);
+    // The server stops sending after 300000 bytes: the download is certainly under way.
+    QTRY_VERIFY_WITH_TIMEOUT(child<QProgressBar>(updater, "progressBar")->value() > 0, 60000);
+    QVERIFY(child<QLabel>(updater, "progressLabel")->text().contains("/s"));
+    QTest::mouseClick(child<QPushButton>(updater, "cancelButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QVERIFY(testsupport::readFile(path) == before);
+    QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
+}
+
+void QtUpdaterTest::cancelBeforeDownload()
+{
+    const QString path = localCopy(_v1);
+    QtUpdater updater(path);
+    QSignalSpy finished(&updater, &QDialog::finished);
+    updater.show();
+    QCOMPARE(checkOnThread(updater), 1);
+    QTest::mouseClick(child<QPushButton>(updater, "cancelButton"), Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
+}
+
+void QtUpdaterTest::failedDownload()
+{
+    const QString path = localCopy(_corruptedV1);
+    const QByteArray before = testsupport::readFile(path);
+    QtUpdater updater(path);
+    QSignalSpy finished(&updater, &QDialog::finished);
+    updater.show();
+    QCOMPARE(checkOnThread(updater), 1);
+    QTest::mouseClick(child<QPushButton>(updater, "updateButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(updater, "pages")->currentIndex(), 1, 60000);
+    QCOMPARE(child<QLabel>(updater, "resultTitleLabel")->text(), QString("Update failed"));
+    QVERIFY(child<QLabel>(updater, "resultMessageLabel")->text().contains("damaged"));
+    QVERIFY(!child<QPushButton>(updater, "runButton")->isVisible());
+    QTest::mouseClick(child<QPushButton>(updater, "closeButton"), Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QVERIFY(testsupport::readFile(path) == before);
+    QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
+}
+
+void QtUpdaterTest::destroyedDuringCheck()
+{
+    // The control file never arrives completely; destroying the updater must stop and
+    // wait for the check instead of leaving it with a dangling object.
+    const QString root = _dir.filePath("stalled-control");
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(QFile::copy(_root + "/App-x86_64.AppImage.zsync", root + "/App-x86_64.AppImage.zsync"));
+    testsupport::UpdateServer server(root, {"--fault-only", ".zsync", "--stall-after", "100"});
+    QVERIFY(server.start());
+    const QString path = _local + "/" + testsupport::APPIMAGE_NAME;
+    QVERIFY(testsupport::makeAppImage(path, {"--name", "App", "--update-info",
+                                             "zsync|" + server.url("App-x86_64.AppImage.zsync")}));
+
+    auto updater = std::make_unique<QtUpdater>(path);
+    std::atomic<int> result{-100};
+    std::unique_ptr<QThread> thread(QThread::create([&] { result = updater->checkForUpdates(false); }));
+    thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.stats().value("bytes_sent").toInt() >= 100, 60000);
+    updater.reset();
+    QVERIFY(thread->wait(60000));
+    QVERIFY(result != 1 && result != 0 && result != -1);
+}
+
+QTEST_MAIN(QtUpdaterTest)
+#include "tst_qtupdater.moc"
