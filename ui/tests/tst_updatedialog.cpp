@@ -89,7 +89,7 @@ class UpdateDialogTest : public QObject {
 
 private slots:
     // The form as the program relies on it, and the spinner page with the running QML
-    // spinner first.
+    // spinner first, animating while the check waits.
     void spinnerPageFirst() {
         UpdateScenario scenario(UpdateScenario::SERVER_STALLS);
         QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
@@ -117,8 +117,10 @@ private slots:
         QVERIFY(updater);
         QCOMPARE(updater->parentWidget()->objectName(), QString("updaterPage"));
 
-        QSignalSpy swapped(spinner->quickWindow(), &QQuickWindow::afterRendering);
-        QTRY_VERIFY(!swapped.isEmpty());
+        // The check waits for the server on its own thread: the spinner keeps being drawn.
+        QSignalSpy frames(spinner->quickWindow(), &QQuickWindow::afterRendering);
+        QTRY_VERIFY(frames.size() >= 10);
+        QCOMPARE(currentPage(dialog), QString("spinnerPage"));
         saveScreenshot(dialog, "spinner");
     }
 
