@@ -1,6 +1,7 @@
 // Integrated file names: base name, "_" and the AppImage's MD5 digest, suffix.
 
 #include "shared.h"
+#include "elfsections.h"
 #include "glibhandles.h"
 
 #include <QFileInfo>
@@ -60,6 +61,11 @@ QString getAppImageDigestMd5(const QString& path) {
     const auto pathUtf8 = path.toUtf8();
 
     if (appimage_get_type(pathUtf8.constData(), false) != 2)
+        return {};
+
+    // The type test reads only the magic; libappimage's section lookup follows the file's
+    // own offsets, so a damaged or hostile header must not reach it.
+    if (!elfSectionTableIsSound(pathUtf8))
         return {};
 
     unsigned long offset = 0;

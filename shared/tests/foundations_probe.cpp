@@ -38,7 +38,7 @@ void answerMessageBoxes(const QString& answer) {
                 continue;
             handled->insert(box);
             std::cout << "box.title=" << box->windowTitle().toStdString() << std::endl;
-            std::cout << "box.text=" << box->text().toUtf8().toPercentEncoding(" /:").toStdString() << std::endl;
+            std::cout << "box.text=" << QString(box->text()).replace('\n', "%0A").toStdString() << std::endl;
             std::cout << "box.icon=" << box->icon() << std::endl;
             // A critical box after the question has only OK.
             if (box->icon() == QMessageBox::Critical || answer == "ok")
