@@ -20,7 +20,8 @@ bool executableExists(const std::string& path);
 
 namespace {
 
-const std::string LAUNCHER_PATH = SKIFFMATE_LAUNCHER_PATH;
+// a plain array: nothing that could throw runs outside main's handler
+constexpr char LAUNCHER_PATH[] = SKIFFMATE_LAUNCHER_PATH;
 
 int run(int argc, char** argv)
 {
@@ -36,7 +37,7 @@ int run(int argc, char** argv)
 
     bool useLauncher = true;
     if (!executableExists(LAUNCHER_PATH)) {
-        log_message("Skiffmate not found at %s, launching AppImage directly: %s\n", LAUNCHER_PATH.c_str(),
+        log_message("Skiffmate not found at %s, launching AppImage directly: %s\n", LAUNCHER_PATH,
                     appImagePath.c_str());
         useLauncher = false;
     }
@@ -48,7 +49,7 @@ int run(int argc, char** argv)
     if (!useLauncher)
         return bypassBinfmtAndRunAppImage(appImagePath, args);
 
-    log_debug("Skiffmate found at %s, launching AppImage %s with it\n", LAUNCHER_PATH.c_str(), appImagePath.c_str());
+    log_debug("Skiffmate found at %s, launching AppImage %s with it\n", LAUNCHER_PATH, appImagePath.c_str());
 
     std::string launcherCopy = LAUNCHER_PATH;
     std::string appImagePathCopy = appImagePath;
@@ -57,9 +58,9 @@ int run(int argc, char** argv)
     launcherArgv.push_back(nullptr);
 
     // the environment, DEBUG included, passes on unchanged
-    execv(LAUNCHER_PATH.c_str(), launcherArgv.data());
+    execv(LAUNCHER_PATH, launcherArgv.data());
 
-    log_error("execv(%s, ...) failed\n", LAUNCHER_PATH.c_str());
+    log_error("execv(%s, ...) failed\n", LAUNCHER_PATH);
     return 255;
 }
 

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import binfmt_testing as bt  # noqa: E402
 
 INTERPRETER = bt.required_env("BINFMT_INTERPRETER_TEST_LAUNCHER")
+INSTALLED_INTERPRETER = bt.required_env("BINFMT_INTERPRETER")
 LAUNCHER = bt.required_env("BINFMT_TEST_LAUNCHER_PATH")
 
 # records its argv, NUL-separated, and whether DEBUG reached it
@@ -103,6 +104,52 @@ class LauncherHandOff(bt.TempDirTestCase):
         self.assertEqual(status, 255)
         self.assertIsNone(report.get("argc"))
         self.assertEqual(err, bt.interpreter_line("ERROR", "execv(%s, ...) failed" % LAUNCHER))
+
+
+class InstalledLauncherPath(bt.TempDirTestCase):
+    """The interpreter as installed, with "/usr/bin/Skiffmate" put in place by an overlay over
+    /usr/bin in a private user and mount namespace."""
+
+    SCRIPT = ("import os, subprocess, sys\n"
+              "upper, work, stub, mode = sys.argv[1:5]\n"
+              "subprocess.run(['mount', '-t', 'overlay', 'overlay', '-o',\n"
+              "                'lowerdir=/usr/bin,upperdir=%s,workdir=%s' % (upper, work), '/usr/bin'], check=True)\n"
+              "with open('/usr/bin/Skiffmate', 'wb') as f:\n"
+              "    f.write(open(stub, 'rb').read())\n"
+              "os.chmod('/usr/bin/Skiffmate', int(mode, 8))\n"
+              "sys.exit(subprocess.run(sys.argv[5:]).returncode)\n")
+
+    def run_with_launcher(self, mode, argv, **env):
+        unshare = shutil.which("unshare")
+        if unshare is None:
+            self.skipTest("unshare(1) is not installed")
+        upper, work = self.new_dir(), self.new_dir()
+        stub = bt.write_file(os.path.join(self.new_dir(), "stub"), STUB, 0o644)
+        command = [unshare, "--user", "--map-root-user", "--mount", sys.executable, "-c", self.SCRIPT,
+                   upper, work, stub, mode] + argv
+        done = bt.run(command, env=bt.clean_env(**env))
+        if b"Traceback" in done.stderr and b"mount" in done.stderr or b"unshare failed" in done.stderr:
+            self.skipTest("no overlay over /usr/bin in a private namespace here: " + done.stderr.decode()[-300:])
+        return done.returncode, bt.Report(done.stdout.decode()), done.stderr.decode()
+
+    def test_hand_off_to_usr_bin_skiffmate(self):
+        appimage = bt.make_appimage("static64", self.tmp)
+        report = os.path.join(self.new_dir(), "argv")
+        # (mode of /usr/bin/Skiffmate, SKIFFMATE_DISABLE, launcher used)
+        for mode, disable, used in (("755", None, True), ("644", None, False), ("755", "", False)):
+            with self.subTest(mode=mode, disable=disable):
+                if os.path.exists(report):
+                    os.unlink(report)
+                status, runtime, err = self.run_with_launcher(mode, [INSTALLED_INTERPRETER, appimage, "a", ""],
+                                                              LAUNCHER_REPORT=report, SKIFFMATE_DISABLE=disable)
+                if used:
+                    self.assertEqual(status, 7)
+                    self.assertEqual(bt.read_file(report).split(b"\0")[:-1],
+                                     [b"/usr/bin/Skiffmate", appimage.encode(), b"a", b""])
+                else:
+                    self.assertEqual(status, 0)
+                    self.assertEqual(runtime.argv, [appimage, "a", ""])
+                    self.assertFalse(os.path.exists(report))
 
 
 if __name__ == "__main__":
