@@ -1,12 +1,13 @@
 #include "downloader.h"
-#include "wholefiledownloader.h"
+#include "zsync/deltadownloader.h"
 
 namespace appimage {
 namespace update {
 
 std::unique_ptr<Downloader> makeDownloader()
 {
-    return std::make_unique<WholeFileDownloader>();
+    // zsync delta download; it falls back to the whole file when the server ignores Range.
+    return std::make_unique<zsync::DeltaDownloader>();
 }
 
 } // namespace update
