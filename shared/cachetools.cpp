@@ -3,6 +3,8 @@
 
 #include "shared.h"
 
+#include "spawnfileactions.h"
+
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -17,19 +19,6 @@
 extern char** environ;
 
 namespace {
-
-class SpawnFileActions {
-public:
-    SpawnFileActions() { posix_spawn_file_actions_init(&_actions); }
-    ~SpawnFileActions() { posix_spawn_file_actions_destroy(&_actions); }
-    SpawnFileActions(const SpawnFileActions&) = delete;
-    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
-
-    posix_spawn_file_actions_t* get() { return &_actions; }
-
-private:
-    posix_spawn_file_actions_t _actions{};
-};
 
 // Runs program (looked up on PATH) with args and waits for it. Returns its exit status, or
 // -1 when it could not be started or did not end normally.

@@ -14,6 +14,7 @@
 #include <appimage/appimage.h>
 #include <appimage/update.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -52,6 +53,67 @@ void writeDesktopAction(GKeyFile* desktopFile, const QString& actionKey, const c
 bool hasUpdateInformation(const QString& pathToAppImage) {
     const appimage::update::Updater updater(pathToAppImage.toStdString(), false);
     return !updater.updateInformation().empty();
+}
+
+// The escapes the key-file format adds to a string value (GLib's g_key_file_set_string).
+QString keyFileEscaped(const QString& value) {
+    QString escaped;
+    for (const QChar c : value) {
+        if (c == '\\')
+            escaped += "\\\\";
+        else if (c == '\n')
+            escaped += "\\n";
+        else if (c == '\t')
+            escaped += "\\t";
+        else if (c == '\r')
+            escaped += "\\r";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+// libappimage puts the AppImage path at the start of the "Exec" values it writes, quoted by
+// the Desktop Entry rules but without the key-file escapes on top and without doubling "%",
+// and writes "TryExec" without key-file escapes as well. With a backslash, double quote,
+// "$", "`" or "%" in the path the entry then cannot be read by desktops, launches a
+// different file, or names a file that does not exist (and looks stale). Such values get
+// the path written correctly; the arguments behind it stay as they are.
+void repairAppImagePathValues(GKeyFile* desktopFile, const QString& pathToAppImage) {
+    const GCharHandle tryExec(g_key_file_get_value(desktopFile, DESKTOP_ENTRY_GROUP, "TryExec", nullptr));
+    if (tryExec != nullptr && QString::fromUtf8(tryExec.get()) == pathToAppImage)
+        g_key_file_set_string(desktopFile, DESKTOP_ENTRY_GROUP, "TryExec", pathToAppImage.toUtf8().constData());
+
+    gsize groupCount = 0;
+    const std::unique_ptr<gchar*, decltype(&g_strfreev)> groups(g_key_file_get_groups(desktopFile, &groupCount),
+                                                                &g_strfreev);
+    for (gsize i = 0; i < groupCount; ++i) {
+        const char* group = groups.get()[i];
+        if (std::strcmp(group, DESKTOP_ENTRY_GROUP) != 0 && !g_str_has_prefix(group, "Desktop Action "))
+            continue;
+
+        const GCharHandle raw(g_key_file_get_value(desktopFile, group, "Exec", nullptr));
+        if (raw == nullptr)
+            continue;
+        const auto value = QString::fromUtf8(raw.get());
+
+        QString program;
+        int rest = 0;
+        if (const auto quoted = leadingQuotedDesktopExecArgument(value, false)) {
+            if (quoted->first != pathToAppImage)
+                continue;
+            program = quoteDesktopExecArgument(pathToAppImage);
+            rest = quoted->second;
+        } else if (value == pathToAppImage || value.startsWith(pathToAppImage + ' ')) {
+            program = desktopExecProgram(pathToAppImage);
+            rest = pathToAppImage.size();
+        } else {
+            continue;
+        }
+
+        const auto repaired = keyFileEscaped(program) + value.mid(rest);
+        g_key_file_set_value(desktopFile, group, "Exec", repaired.toUtf8().constData());
+    }
 }
 
 void announceIconChange() {
@@ -102,6 +164,8 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
             return false;
         }
     }
+
+    repairAppImagePathValues(desktopFile.get(), pathToAppImage);
 
     const auto nameEntry = keyFileString(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Name");
     if (nameEntry == nullptr)

@@ -34,27 +34,37 @@ QString desktopExecProgram(const QString& program) {
     return program;
 }
 
-std::optional<QString> programOfDesktopExec(const QString& exec) {
-    if (!exec.startsWith('"')) {
-        const auto blank = exec.indexOf(' ');
-        return blank < 0 ? exec : exec.left(blank);
-    }
+std::optional<std::pair<QString, int>> leadingQuotedDesktopExecArgument(const QString& value, bool percentDoubled) {
+    if (!value.startsWith('"'))
+        return std::nullopt;
 
-    QString program;
-    for (int i = 1; i < exec.size(); ++i) {
-        const QChar c = exec[i];
-        const QChar next = i + 1 < exec.size() ? exec[i + 1] : QChar();
+    QString argument;
+    for (int i = 1; i < value.size(); ++i) {
+        const QChar c = value[i];
+        const QChar next = i + 1 < value.size() ? value[i + 1] : QChar();
         if (c == '"')
-            return program;
+            return std::make_pair(argument, i + 1);
         if (c == '\\' && isEscapedInQuotes(next)) {
-            program += next;
+            argument += next;
             ++i;
-        } else if (c == '%' && next == '%') {
-            program += '%';
+        } else if (percentDoubled && c == '%' && next == '%') {
+            argument += '%';
             ++i;
         } else {
-            program += c;
+            argument += c;
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> programOfDesktopExec(const QString& exec) {
+    if (exec.startsWith('"')) {
+        const auto quoted = leadingQuotedDesktopExecArgument(exec);
+        if (!quoted.has_value())
+            return std::nullopt;
+        return quoted->first;
+    }
+
+    const auto blank = exec.indexOf(' ');
+    return blank < 0 ? exec : exec.left(blank);
 }

@@ -1,0 +1,244 @@
+// The integration workflow on real fixture AppImages: moving, the overwrite and copy
+// questions answered by the test, mounts that make moves and copies fail, and the queries.
+
+#include "desktoptestsupport.h"
+#include "shared.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <sys/mount.h>
+
+using namespace desktoptest;
+
+namespace {
+
+const QString OVERWRITE_QUESTION =
+    "Warning: AppImage with same filename has already been integrated.\n\nDo you wish to overwrite the existing "
+    "AppImage?\nChoosing No will run the AppImage once, and leave the system in its current state.";
+const QString COPY_QUESTION = "Error: Failed to move AppImage to target location.\nTry to copy AppImage instead?";
+const QString COPY_FAILED = "Error: Failed to copy AppImage to target location";
+const QByteArray OLD_TARGET = "the AppImage integrated before\n";
+
+using Answers = std::vector<QMessageBox::StandardButton>;
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answers)
+Q_DECLARE_METATYPE(IntegrationState)
+
+class DesktopWorkflowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir _fixtures;
+    QByteArray _fixtureContent;
+
+    QString fixture(const QString& name) const { return _fixtures.filePath(name + ".AppImage"); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_fixtures.isValid());
+        QVERIFY(buildFixture(fixture("app"), {"--name", "Workflow"}));
+        QVERIFY(buildFixture(fixture("type1"), {"--type", "1", "--name", "Classic"}, {}, "FIXTURE_RUNTIME_DYN64"));
+        _fixtureContent = contentOf(fixture("app"));
+    }
+
+    void integrate_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<IntegrationState>("expectedResult");
+        QTest::addColumn<QStringList>("expectedQuestions");
+        // What lies where afterwards: "app" (the AppImage), "old" (the earlier file), "" (nothing).
+        QTest::addColumn<QString>("expectedSource");
+        QTest::addColumn<QString>("expectedTarget");
+
+        QTest::newRow("new target") << "fresh" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "" << "app";
+        QTest::newRow("already at its target")
+            << "in place" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "app" << "app";
+        QTest::newRow("same file reached through a linked directory")
+            << "linked destination" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "app" << "app";
+        QTest::newRow("target occupied, Yes") << "occupied" << Answers{QMessageBox::Yes} << INTEGRATION_SUCCESSFUL
+                                              << QStringList{OVERWRITE_QUESTION} << "" << "app";
+        QTest::newRow("target occupied, No") << "occupied" << Answers{QMessageBox::No} << INTEGRATION_ABORTED
+                                             << QStringList{OVERWRITE_QUESTION} << "app" << "old";
+        QTest::newRow("target occupied, default button")
+            << "occupied" << Answers() << INTEGRATION_ABORTED << QStringList{OVERWRITE_QUESTION} << "app" << "old";
+        QTest::newRow("target occupied, box closed") << "occupied" << Answers{QMessageBox::NoButton}
+                                                     << INTEGRATION_ABORTED << QStringList{OVERWRITE_QUESTION} << "app"
+                                                     << "old";
+        QTest::newRow("move across file systems")
+            << "tmpfs destination" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "" << "app";
+        QTest::newRow("read-only source, copy accepted")
+            << "read-only source" << Answers() << INTEGRATION_SUCCESSFUL << QStringList{COPY_QUESTION} << "app"
+            << "app";
+        QTest::newRow("read-only source, copy cancelled")
+            << "read-only source" << Answers{QMessageBox::Cancel} << INTEGRATION_FAILED << QStringList{COPY_QUESTION}
+            << "app" << "";
+        QTest::newRow("read-only source, copy box closed")
+            << "read-only source" << Answers{QMessageBox::NoButton} << INTEGRATION_FAILED
+            << QStringList{COPY_QUESTION} << "app" << "";
+        QTest::newRow("read-only source, target occupied, Yes then OK")
+            << "read-only source, occupied" << Answers{QMessageBox::Yes, QMessageBox::Ok} << INTEGRATION_SUCCESSFUL
+            << QStringList{OVERWRITE_QUESTION, COPY_QUESTION} << "app" << "app";
+        QTest::newRow("copy fails on a read-only destination")
+            << "read-only destination" << Answers{QMessageBox::Ok} << INTEGRATION_FAILED
+            << QStringList{COPY_QUESTION, COPY_FAILED} << "app" << "";
+        QTest::newRow("occupied target that cannot be deleted")
+            << "read-only destination, occupied" << Answers{QMessageBox::Yes, QMessageBox::Ok} << INTEGRATION_FAILED
+            << QStringList{OVERWRITE_QUESTION, COPY_QUESTION, COPY_FAILED} << "app" << "old";
+        QTest::newRow("missing parent of the destination")
+            << "missing parent" << Answers{QMessageBox::Ok} << INTEGRATION_FAILED
+            << QStringList{COPY_QUESTION, COPY_FAILED} << "app" << "";
+    }
+
+    void integrate() {
+        QFETCH(QString, situation);
+        QFETCH(Answers, answers);
+        QFETCH(IntegrationState, expectedResult);
+        QFETCH(QStringList, expectedQuestions);
+        QFETCH(QString, expectedSource);
+        QFETCH(QString, expectedTarget);
+
+        const auto needsMounts = situation.contains("tmpfs") || situation.contains("read-only");
+        if (needsMounts) {
+            if (const auto reason = mountsUnavailableReason())
+                QSKIP(qPrintable("needs a private mount namespace: " + *reason));
+        }
+
+        QTemporaryDir root;
+        const auto sourceDir = root.filePath("Downloads");
+        auto destinationDir = root.filePath("Applications");
+        QDir().mkpath(sourceDir);
+        QDir().mkpath(destinationDir);
+
+        auto source = sourceDir + "/Workflow.AppImage";
+        QVERIFY(QFile::copy(fixture("app"), source));
+        auto target = destinationDir + "/Workflow_0123.AppImage";
+
+        std::vector<std::unique_ptr<ScopedMount>> mounts;
+        if (situation == "in place") {
+            target = source;
+        } else if (situation == "linked destination") {
+            QVERIFY(QFile::link(sourceDir, root.filePath("Linked")));
+            target = root.filePath("Linked/Workflow.AppImage");
+        } else if (situation == "missing parent") {
+            target = root.filePath("missing/Applications/Workflow_0123.AppImage");
+        } else if (situation == "tmpfs destination") {
+            mounts.push_back(std::make_unique<ScopedMount>("skiffmate-test", destinationDir, "tmpfs", 0));
+            QVERIFY(mounts.back()->ok());
+        }
+        if (situation.contains("occupied"))
+            writeFile(target, OLD_TARGET);
+        if (situation.contains("read-only source")) {
+            mounts.push_back(bindReadOnly(sourceDir));
+            QVERIFY(mounts.back() != nullptr);
+        }
+        if (situation.contains("read-only destination")) {
+            mounts.push_back(bindReadOnly(destinationDir));
+            QVERIFY(mounts.back() != nullptr);
+        }
+
+        ThrowawayHome home;
+        MessageRecorder messages(answers);
+        const auto result = integrateAppImage(source, target);
+        QCOMPARE(messages.finish(), expectedQuestions);
+        QCOMPARE(result, expectedResult);
+
+        const auto expectContent = [this](const QString& path, const QString& expected) {
+            if (expected.isEmpty())
+                return !QFile::exists(path);
+            return contentOf(path) == (expected == "app" ? _fixtureContent : OLD_TARGET);
+        };
+        QVERIFY2(expectContent(source, expectedSource), "source");
+        QVERIFY2(expectContent(target, expectedTarget), "target");
+        QVERIFY(!QDir(root.filePath("missing")).exists());
+
+        // A successful integration leaves an entry that starts the AppImage at its target.
+        const auto entry = onlyDesktopEntry(home.applicationsDir());
+        QCOMPARE(!entry.isEmpty(), result == INTEGRATION_SUCCESSFUL);
+        if (!entry.isEmpty()) {
+            QCOMPARE(readKeyFile(entry)["Desktop Entry"]["TryExec"], target);
+            QVERIFY(readKeyFile(entry)["Desktop Entry"]["Actions"].endsWith("Skiffmate-Remove-AppImage;"));
+        }
+    }
+
+    void registration() {
+        QTemporaryDir dir;
+        const auto appImage = dir.filePath("Registered.AppImage");
+        QVERIFY(QFile::copy(fixture("app"), appImage));
+        ThrowawayHome home;
+
+        QVERIFY(!hasAlreadyBeenIntegrated(appImage));
+        QVERIFY(installDesktopFileAndIcons(appImage, true));
+        QVERIFY(hasAlreadyBeenIntegrated(appImage));
+        QVERIFY(unregisterAppImage(appImage));
+        QVERIFY(!hasAlreadyBeenIntegrated(appImage));
+        QVERIFY(onlyDesktopEntry(home.applicationsDir()).isEmpty());
+        QVERIFY(QFile::exists(appImage));
+    }
+
+    void isAppImage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("type 2") << "type 2" << true;
+        QTest::newRow("type 1") << "type 1" << true;
+        QTest::newRow("plain file") << "plain" << false;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("directory") << "directory" << false;
+    }
+
+    void isAppImage() {
+        QFETCH(QString, kind);
+        QFETCH(bool, expected);
+        QTemporaryDir dir;
+        QString path = dir.filePath("candidate");
+        if (kind == "type 2")
+            path = fixture("app");
+        else if (kind == "type 1")
+            path = fixture("type1");
+        else if (kind == "plain")
+            writeFile(path, "#!/bin/sh\n");
+        else if (kind == "directory")
+            QDir().mkpath(path);
+        QCOMPARE(::isAppImage(path), expected);
+    }
+
+    void isInDirectory_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("file in the directory") << "real/App.AppImage" << "real" << true;
+        QTest::newRow("file reached through a link to the directory") << "link/App.AppImage" << "real" << true;
+        QTest::newRow("file in a subdirectory") << "real/sub/App.AppImage" << "real" << false;
+        QTest::newRow("other directory") << "other/App.AppImage" << "real" << false;
+        QTest::newRow("missing file in the directory") << "real/Missing.AppImage" << "real" << true;
+    }
+
+    void isInDirectory() {
+        QFETCH(QString, file);
+        QFETCH(QString, directory);
+        QFETCH(bool, expected);
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("real/sub");
+        QDir(root.path()).mkpath("other");
+        QVERIFY(QFile::link(root.filePath("real"), root.filePath("link")));
+        for (const auto& path : {"real/App.AppImage", "real/sub/App.AppImage", "other/App.AppImage"})
+            writeFile(root.filePath(path), "x");
+        QCOMPARE(::isInDirectory(root.filePath(file), QDir(root.filePath(directory))), expected);
+    }
+};
+
+int main(int argc, char** argv) {
+    enterPrivateMountNamespace();
+    QApplication app(argc, argv);
+    DesktopWorkflowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_desktopworkflow.moc"
