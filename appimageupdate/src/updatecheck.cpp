@@ -62,12 +62,13 @@ public:
             status(result.message);
             return result;
         }
-        status("Update information: " + result.updateInformation);
-
         std::string error;
         const auto source = parseUpdateInformation(result.updateInformation, error);
         if (!source)
             return fail(result, error);
+        status("Update information: "
+               + (source->kind == UpdateSource::Kind::Zsync ? "zsync|" + http::redactUrl(source->url)
+                                                            : result.updateInformation));
 
         std::string controlFileUrl;
         if (source->kind == UpdateSource::Kind::GitHubReleases) {
@@ -97,7 +98,9 @@ public:
         if (!response.ok())
             return fail(result, "The server refused the update description: " + http::redactUrl(controlFileUrl)
                                     + " answered with HTTP status " + std::to_string(response.status) + ".");
-        result.controlFileUrl = response.effectiveUrl.empty() ? controlFileUrl : response.effectiveUrl;
+        // A relative "URL" is resolved against the address as published, not a redirect
+        // target: release hosts redirect to signed one-off storage addresses.
+        result.controlFileUrl = controlFileUrl;
 
         try {
             result.controlFile = zsync::parseControlFile(body);

@@ -11,10 +11,14 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
 {
     DownloadResult result;
     const zsync::ControlFile& control = request.controlFile;
-    const std::string reference = control.url.empty() ? control.filename : control.url;
-    const std::string url = http::resolveUrl(request.controlFileUrl, reference);
+    if (control.url.empty()) {
+        result.message = "The update description offers the new version only compressed (Z-URL), "
+                         "which is not supported.";
+        return result;
+    }
+    const std::string url = http::resolveUrl(request.controlFileUrl, control.url);
     if (url.empty()) {
-        result.message = "The address of the new version (\"" + reference + "\") is not a valid URL.";
+        result.message = "The address of the new version (\"" + http::redactUrl(control.url) + "\") is not a valid URL.";
         return result;
     }
     if (request.onStatus)

@@ -16,9 +16,16 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -27,6 +34,26 @@ long maxRssKiB(int who)
     struct rusage usage {};
     getrusage(who, &usage);
     return usage.ru_maxrss;
+}
+
+// curl -s -f -o output url; true when it succeeded. (Its ru_maxrss is not reported: a
+// spawned child's peak includes the parent's memory before exec.)
+bool runCurl(const QString& url, const QString& output)
+{
+    const QByteArray out = QFile::encodeName(output);
+    const QByteArray address = url.toUtf8();
+    char* const argv[] = {const_cast<char*>("curl"), const_cast<char*>("-s"), const_cast<char*>("-f"),
+                          const_cast<char*>("-o"), const_cast<char*>(out.constData()),
+                          const_cast<char*>(address.constData()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "curl", nullptr, nullptr, argv, environ) != 0)
+        return false;
+    int status = 0;
+    pid_t waited;
+    do {
+        waited = waitpid(pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    return waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double median(std::vector<double> values)
@@ -64,12 +91,12 @@ int main(int argc, char** argv)
     const qint64 fileSize = QFile(v2).size();
     const long rssBefore = maxRssKiB(RUSAGE_SELF);
 
-    std::vector<double> curlTimes, checkTimes, updateTimes;
+    std::vector<double> curlTimes, downloadTimes, checkTimes, updateTimes;
     for (int round = 0; round < rounds; ++round) {
         const QString curlOutput = dir.filePath("curl-output");
         QElapsedTimer timer;
         timer.start();
-        if (!testsupport::run("curl", {"-s", "-f", "-o", curlOutput, server.url(testsupport::APPIMAGE_NAME)}))
+        if (!runCurl(server.url(testsupport::APPIMAGE_NAME), curlOutput))
             return 1;
         curlTimes.push_back(timer.nsecsElapsed() / 1e9);
         QFile::remove(curlOutput);
@@ -81,7 +108,25 @@ int main(int argc, char** argv)
         timer.restart();
         const auto check = appimage::update::checkForUpdate(path.toStdString(), {});
         checkTimes.push_back(timer.nsecsElapsed() / 1e9);
+        if (check.status != appimage::update::CheckResult::Status::UpdateAvailable) {
+            std::fprintf(stderr, "check failed: %s\n", check.message.c_str());
+            return 1;
+        }
         appimage::update::WholeFileDownloader downloader;
+        {
+            // The transfer alone, into a plain file: the like of curl -o.
+            const QByteArray output = QFile::encodeName(dir.filePath("download-output"));
+            appimage::update::DownloadRequest request;
+            request.controlFile = check.controlFile;
+            request.controlFileUrl = check.controlFileUrl;
+            request.outputPath = output.toStdString();
+            request.outputFd = ::open(output.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            timer.restart();
+            downloader.download(request);
+            downloadTimes.push_back(timer.nsecsElapsed() / 1e9);
+            ::close(request.outputFd);
+            ::unlink(output.constData());
+        }
         timer.restart();
         const auto result = appimage::update::installUpdate(path.toStdString(), check, true, downloader, {}, {});
         updateTimes.push_back(timer.nsecsElapsed() / 1e9);
@@ -94,16 +139,19 @@ int main(int argc, char** argv)
 
     const double curlTime = median(curlTimes);
     const double updateTime = median(updateTimes);
+    const double downloadTime = median(downloadTimes);
     const double checkTime = median(checkTimes);
     const double mib = fileSize / 1048576.0;
     std::printf("file size                      %.1f MiB, %d rounds, medians\n", mib, rounds);
     std::printf("curl -o (baseline)             %.3f s  (%.0f MiB/s)\n", curlTime, mib / curlTime);
+    std::printf("download step alone            %.3f s  (%.0f MiB/s)  ratio to curl %.2f\n", downloadTime,
+                mib / downloadTime, downloadTime / curlTime);
     std::printf("update: download+verify+place  %.3f s  (%.0f MiB/s)  ratio to curl %.2f\n", updateTime,
                 mib / updateTime, updateTime / curlTime);
     std::printf("check: control file + SHA-1    %.3f s\n", checkTime);
     std::printf("check + update                 %.3f s  ratio to curl %.2f\n", checkTime + updateTime,
                 (checkTime + updateTime) / curlTime);
-    std::printf("peak RSS: benchmark before %ld KiB, after updates %ld KiB (grew %ld KiB); curl %ld KiB\n", rssBefore,
-                maxRssKiB(RUSAGE_SELF), maxRssKiB(RUSAGE_SELF) - rssBefore, maxRssKiB(RUSAGE_CHILDREN));
+    std::printf("peak RSS: before the updates %ld KiB, after them %ld KiB (grew %ld KiB for a %.0f MiB file)\n",
+                rssBefore, maxRssKiB(RUSAGE_SELF), maxRssKiB(RUSAGE_SELF) - rssBefore, mib);
     return 0;
 }

@@ -64,7 +64,8 @@ void UpdateCheckTest::initTestCase()
     _root = _dir.filePath("server");
     QVERIFY(QDir().mkpath(_root + "/broken"));
     QVERIFY(QDir().mkpath(_root + "/api/repos/owner/app/releases/tags"));
-    _server = std::make_unique<testsupport::UpdateServer>(_root, QStringList{"--status", "/forbidden.zsync=403"});
+    _server = std::make_unique<testsupport::UpdateServer>(_root, QStringList{"--status", "/forbidden.zsync=403", "--redirect",
+                                                                         "/moved/App.zsync=/App-x86_64.AppImage.zsync"});
     QVERIFY(_server->start());
     qputenv(appimage::update::GITHUB_API_URL_VARIABLE, _server->url("api").toUtf8());
 
@@ -123,6 +124,7 @@ void UpdateCheckTest::check_data()
 
     QTest::newRow("update available") << zsync << 1 << available << "" << "";
     QTest::newRow("up to date") << zsync << 2 << upToDate << "" << "";
+    QTest::newRow("redirected control file") << "zsync|@BASE@/moved/App.zsync" << 1 << available << "" << "";
     QTest::newRow("no update information") << "" << 1 << none << "" << "";
     QTest::newRow("unknown format") << "pling-v1-zsync|1234|App-*.zsync" << 1 << failed << "" << "\"pling-v1-zsync\"";
     QTest::newRow("404") << "zsync|@BASE@/nothing-here.zsync" << 1 << failed << "" << "404";

@@ -58,6 +58,8 @@ def parse_args(argv):
                         help="sleep this long before each 64 KiB piece of a body")
     parser.add_argument("--status", action="append", default=[], metavar="PATH=CODE",
                         help="answer PATH with this HTTP status and an empty body (repeatable)")
+    parser.add_argument("--redirect", action="append", default=[], metavar="PATH=LOCATION",
+                        help="answer PATH with 302 Found and this Location (repeatable)")
     parser.add_argument("--verbose", action="store_true", help="log requests on standard error")
     return parser.parse_args(argv)
 
@@ -154,6 +156,14 @@ class Handler(BaseHTTPRequestHandler):
             target, code = entry.rsplit("=", 1)
             if path == target:
                 self.send_bytes(int(code), b"", "text/plain", send_body)
+                return
+        for entry in options.redirect:
+            source, location = entry.split("=", 1)
+            if path == source:
+                self.send_response(302)
+                self.send_header("Location", location)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
                 return
         filename = self.resolve(path)
         if filename is None:

@@ -2,6 +2,15 @@
 
 // Public interface of libappimageupdate: reading an AppImage's update information,
 // checking for a newer version and updating the file in place.
+//
+// Environment:
+//   SKIFFMATE_GITHUB_API_URL  base URL of the GitHub REST API used for "gh-releases-zsync"
+//                             update information (default https://api.github.com), for
+//                             mirrors and tests
+//   CURL_CA_BUNDLE, SSL_CERT_FILE, SSL_CERT_DIR
+//                             trusted certificate authorities (certificates are always checked)
+//   http_proxy, https_proxy, ALL_PROXY, no_proxy
+//                             proxies, as libcurl reads them
 
 #include <memory>
 #include <string>
