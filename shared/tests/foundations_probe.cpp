@@ -86,13 +86,11 @@ int fallbackIcon(const QString& name) {
     return 0;
 }
 
-// Buttons with a themed icon the theme can draw, a themed icon it cannot draw, one
-// without fallback file, and one with an icon from a file.
+// Buttons whose icons come from the theme active at creation (args: search path, that
+// theme, the theme active when the fallbacks are set up), and one with an icon from a file.
 int fallbackButtons(const QStringList& args) {
-    if (!args.isEmpty()) {
-        QIcon::setThemeSearchPaths({args.value(0)});
-        QIcon::setThemeName(args.value(1));
-    }
+    QIcon::setThemeSearchPaths({args.value(0)});
+    QIcon::setThemeName(args.value(1));
 
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -107,6 +105,7 @@ int fallbackButtons(const QStringList& args) {
     layout->addWidget(plain);
     const auto plainCacheKey = plain->icon().cacheKey();
 
+    QIcon::setThemeName(args.value(2));
     setUpFallbackIconPaths(&window);
 
     for (auto* button : window.findChildren<QAbstractButton*>()) {
