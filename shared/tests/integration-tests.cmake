@@ -6,6 +6,7 @@ pkg_check_modules(SKIFFMATE_DESKTOPTEST_GIO REQUIRED IMPORTED_TARGET gio-unix-2.
 add_library(skiffmate-desktop-testsupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktoptestsupport.h
     ${CMAKE_CURRENT_LIST_DIR}/desktoptestsupport.cpp)
+target_include_directories(skiffmate-desktop-testsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(skiffmate-desktop-testsupport
     PUBLIC skiffmate-shared Qt5::Test Qt5::Widgets
     PRIVATE PkgConfig::SKIFFMATE_DESKTOPTEST_GIO)
@@ -56,3 +57,13 @@ skiffmate_desktop_test_program(test_desktopcaches)
 skiffmate_add_test(NAME shared.desktopcaches
     COMMAND $<TARGET_FILE:test_desktopcaches>
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
+
+# Benchmark: built with the tests, run by hand; the registered run is a tiny smoke test.
+add_executable(desktop_integration_benchmark ${CMAKE_CURRENT_LIST_DIR}/../benchmarks/desktop_integration_benchmark.cpp)
+target_link_libraries(desktop_integration_benchmark PRIVATE skiffmate-desktop-testsupport skiffmate-shared
+    appimageupdate Qt5::DBus libappimage PkgConfig::GLIB2)
+skiffmate_place_in_folder(desktop_integration_benchmark tests)
+skiffmate_add_test(NAME shared.desktop_integration_benchmark.smoke
+    COMMAND $<TARGET_FILE:desktop_integration_benchmark> --entries 20 --iterations 1 DBUS
+    LABELS benchmark
+    ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})

@@ -269,6 +269,66 @@ private Q_SLOTS:
 
     }
 
+    // Refreshing an integrated AppImage's entry gives the same entry again: libappimage
+    // writes it afresh, so neither actions nor the collision number pile up.
+    void refreshKeepsEntry() {
+        QTemporaryDir place;
+        const auto appImage = placeCopy(fixture("updatable"), place, "Updatable.AppImage");
+        ThrowawayHome home;
+        writeFile(home.applicationsDir() + "/other.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Updatable (1.0)\nExec=true\n");
+
+        QVERIFY(installDesktopFileAndIcons(appImage, true));
+        const auto entries = QDir(home.applicationsDir()).entryList({"appimagekit_*.desktop"});
+        QCOMPARE(entries.size(), 1);
+        const auto first = readFile(home.applicationsDir() + "/" + entries.first());
+
+        QVERIFY(updateDesktopFileAndIcons(appImage));
+        QCOMPARE(QDir(home.applicationsDir()).entryList({"appimagekit_*.desktop"}), entries);
+        const auto second = readKeyFile(home.applicationsDir() + "/" + entries.first());
+        QCOMPARE(second["Desktop Entry"]["Name"], QString("Updatable (1.0) (1)"));
+        QCOMPARE(second["Desktop Entry"]["Actions"], REMOVE_KEY + ";" + UPDATE_KEY + ";");
+        QCOMPARE(readFile(home.applicationsDir() + "/" + entries.first()), first);
+    }
+
+    // The cleanup of stale entries reads what the installation wrote: an entry stays while
+    // its AppImage exists, whatever the path holds, and goes with its icons afterwards.
+    void cleanupReadsWrittenEntries_data() {
+        QTest::addColumn<QString>("relativePath");
+        QTest::newRow("plain") << "Updatable.AppImage";
+        QTest::newRow("blanks") << "My Apps/Updatable Tool.AppImage";
+        QTest::newRow("quotes, backquotes, dollar, backslash, percent")
+            << "we$ird/it's \"quoted\" `cmd` $HOME back\\slash 100%.AppImage";
+    }
+
+    void cleanupReadsWrittenEntries() {
+        QFETCH(QString, relativePath);
+        QTemporaryDir place;
+        const auto appImage = placeCopy(fixture("updatable"), place, relativePath);
+        ThrowawayHome home;
+        QVERIFY(installDesktopFileAndIcons(appImage, true));
+        const auto entryPath = onlyDesktopEntry(home.applicationsDir());
+        QVERIFY(!entryPath.isEmpty());
+        const auto icon = readKeyFile(entryPath)["Desktop Entry"]["Icon"];
+        const auto iconFiles = [&] {
+            QStringList found;
+            QDirIterator it(home.dataDir() + "/icons", QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                found << it.next();
+            return found.filter(icon);
+        };
+        QVERIFY(!iconFiles().isEmpty());
+
+        QVERIFY(cleanUpOldDesktopIntegrationResources(false));
+        QVERIFY(QFile::exists(entryPath));
+        QVERIFY(!iconFiles().isEmpty());
+
+        QVERIFY(QFile::remove(appImage));
+        QVERIFY(cleanUpOldDesktopIntegrationResources(false));
+        QVERIFY(!QFile::exists(entryPath));
+        QCOMPARE(iconFiles(), QStringList());
+    }
+
     void iconChangedSignal() {
         auto listenerBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "icon-change-listener");
         if (!listenerBus.isConnected())
