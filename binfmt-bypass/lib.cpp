@@ -70,8 +70,35 @@ bool write_all(int fd, const char* data, size_t size)
     return true;
 }
 
-// Parent side: forward signals, wait for the child, turn its end into our exit status.
-int supervise_child(int runtime_fd)
+// Signals below 32: the ones the parent forwards.
+sigset_t forwarded_signals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal = 1; signal < 32; ++signal)
+        sigaddset(&set, signal);
+    return set;
+}
+
+// Holds the forwarded signals back from fork() until the parent's handlers are in place, so
+// that a signal arriving in between reaches the child instead of stopping or ending the
+// interpreter. The child lets them through again before it executes the runtime.
+class BlockedSignals {
+public:
+    BlockedSignals()
+    {
+        const sigset_t set = forwarded_signals();
+        sigprocmask(SIG_BLOCK, &set, &_previous);
+    }
+    ~BlockedSignals() { sigprocmask(SIG_SETMASK, &_previous, nullptr); }
+    BlockedSignals(const BlockedSignals&) = delete;
+    BlockedSignals& operator=(const BlockedSignals&) = delete;
+
+private:
+    sigset_t _previous;
+};
+
+void install_forwarding_handlers()
 {
     struct sigaction action = {};
     action.sa_handler = forwardSignal;
@@ -81,6 +108,11 @@ int supervise_child(int runtime_fd)
     // keep their disposition
     for (int signal = 0; signal < 32; ++signal)
         sigaction(signal, &action, nullptr);
+}
+
+// Parent side: wait for the child and turn its end into our exit status.
+int supervise_child(int runtime_fd)
+{
 
     // without WUNTRACED a stopped child does not end the wait
     int status = 0;
@@ -256,16 +288,22 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
         return 255;
     }
 
-    const pid_t pid = fork();
-    switch (pid) {
-        case -1:
+    pid_t pid;
+    {
+        const BlockedSignals blocked;
+        pid = fork();
+        if (pid == -1) {
             log_error("fork() failed: %s\n", std::strerror(errno));
             ::close(runtime_fd);
             return 255;
-        case 0:
-            return execute_runtime(runtime_fd, appimage_path, target_args);
-        default:
+        }
+        if (pid > 0) {
             subprocess_pid = pid;
-            return supervise_child(runtime_fd);
+            install_forwarding_handlers();
+        }
     }
+
+    if (pid == 0)
+        return execute_runtime(runtime_fd, appimage_path, target_args);
+    return supervise_child(runtime_fd);
 }
