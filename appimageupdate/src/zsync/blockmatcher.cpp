@@ -232,7 +232,7 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
     return advance;
 }
 
-bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel)
+bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel, const std::function<void(uint64_t)>& onProgress)
 {
     if (_blockCount == 0 || !_index)
         return true;
@@ -284,28 +284,31 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel)
             }
             if (!refill())
                 return false;
+            if (onProgress)
+                onProgress(_knownBytes);
         }
         if (e - p < window || _writeFailed)
             break;
         const uint8_t* w = buffer.data() + p;
-        if (!sumsValid) {
-            r0.reset(w);
-            if (pairs)
-                r1.reset(w + bs);
-            sumsValid = true;
-        }
 
-        // Right after a match the next block of the target is the likely one here.
+        // Right after a match the next block of the target is the likely one here; the MD4
+        // alone decides, which saves summing the window in long unchanged stretches.
         if (expected != noBlock) {
             const uint64_t block = expected;
             expected = noBlock;
-            if ((r0.value() & _rsumMask) == _cf.blocks[block].rsum && md4Matches(block, w)) {
+            if (md4Matches(block, w)) {
                 accept(block, w);
                 expected = block + 1 < _blockCount ? block + 1 : noBlock;
                 p += bs;
                 sumsValid = false;
                 continue;
             }
+        }
+        if (!sumsValid) {
+            r0.reset(w);
+            if (pairs)
+                r1.reset(w + bs);
+            sumsValid = true;
         }
 
         const size_t advance = tryMatchAt(w, r0.value(), pairs ? r1.value() : 0, expected);

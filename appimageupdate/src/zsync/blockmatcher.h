@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,9 @@ public:
 
     // Rolls over the whole readable descriptor byte by byte and copies every target block
     // found in it. Returns false on a read or write error (errno set) or when cancelled.
-    bool seedFromFile(int fd, const std::atomic<bool>* cancel = nullptr);
+    // onProgress, when set, hears knownBytes() now and then.
+    bool seedFromFile(int fd, const std::atomic<bool>* cancel = nullptr,
+                      const std::function<void(uint64_t knownBytes)>& onProgress = nullptr);
 
     // Takes blocks that are already in place in the output (a resumed download), each
     // confirmed by its checksums. Returns false on a read error.

@@ -14,9 +14,9 @@ namespace zsync {
 
 namespace {
 
-// A single block larger than this is not something zsyncmake produces; refusing it keeps a
-// hostile file from making us allocate huge block buffers.
-constexpr uint64_t maxBlocksize = uint64_t(1) << 26;
+// Far above what zsyncmake chooses (2048 to 8192); refusing larger blocks keeps a hostile
+// file from making us allocate huge block buffers.
+constexpr uint64_t maxBlocksize = uint64_t(1) << 20;
 
 // The longest header line we accept; real ones are well under a kilobyte.
 constexpr size_t maxHeaderLine = 64 * 1024;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -48,6 +49,29 @@ std::string rangeHeader(const std::vector<ByteRange>& ranges, size_t count)
 int percent(uint64_t part, uint64_t whole)
 {
     return whole ? int(part * 100 / whole) : 100;
+}
+
+// Siblings of the output that an earlier, interrupted attempt left behind: the output is
+// "<dir>/<prefix>.part-XXXXXX" and so were they. Their blocks are as good as the old file's.
+std::vector<std::string> earlierPartialFiles(const std::string& outputPath)
+{
+    const size_t slash = outputPath.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : outputPath.substr(0, slash ? slash : 1);
+    const std::string name = outputPath.substr(slash == std::string::npos ? 0 : slash + 1);
+    const size_t marker = name.rfind(".part-");
+    if (marker == std::string::npos)
+        return {};
+    const std::string prefix = name.substr(0, marker + 6);
+    std::vector<std::string> files;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
+    if (!dir)
+        return files;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string entryName = entry->d_name;
+        if (entryName != name && entryName.size() > prefix.size() && entryName.compare(0, prefix.size(), prefix) == 0)
+            files.push_back(directory + "/" + entryName);
+    }
+    return files;
 }
 
 // What one Range request brought.
@@ -112,11 +136,27 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
     if (::fstat(request.outputFd, &outputStat) == 0 && outputStat.st_size > 0)
         matcher.seedFromOutputInPlace(request.cancel);
     status("Looking for unchanged parts in the old version");
-    {
-        const FileDescriptor old(::open(request.oldFilePath.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!old.valid()) {
-            status("Could not read the old version (" + systemErrorText(errno) + "); downloading everything");
-        } else if (!matcher.seedFromFile(old.get(), request.cancel)) {
+    const auto seedProgress = [&](uint64_t known) {
+        if (request.onProgress)
+            request.onProgress(known, cf.length);
+    };
+    std::vector<std::string> seeds = {request.oldFilePath};
+    for (const std::string& partial : earlierPartialFiles(request.outputPath))
+        seeds.push_back(partial);
+    for (const std::string& seed : seeds) {
+        if (matcher.complete())
+            break;
+        const bool isOld = seed == request.oldFilePath;
+        const FileDescriptor fd(::open(seed.c_str(), O_RDONLY | O_CLOEXEC | (isOld ? 0 : O_NOFOLLOW)));
+        struct stat seedStat {};
+        if (!fd.valid() || ::fstat(fd.get(), &seedStat) != 0 || !S_ISREG(seedStat.st_mode)) {
+            if (isOld)
+                status("Could not read the old version (" + systemErrorText(errno) + "); downloading everything");
+            continue;
+        }
+        if (!isOld)
+            status("Looking for usable parts in " + seed + ", left by an interrupted update");
+        if (!matcher.seedFromFile(fd.get(), request.cancel, seedProgress)) {
             const int error = errno;
             if (cancelled())
                 return cancelledResult();
@@ -124,7 +164,8 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
                 result.message = "Could not write " + request.outputPath + ": " + systemErrorText(error) + ".";
                 return result;
             }
-            status("Could not read all of the old version (" + systemErrorText(error) + "); downloading the rest");
+            if (isOld)
+                status("Could not read all of the old version (" + systemErrorText(error) + "); downloading the rest");
         }
     }
     if (cancelled())

@@ -168,6 +168,23 @@ class DeltaOverHttp(unittest.TestCase):
         self.assertEqual(sent, self.control_size["identical"])
         self.assertIn("Reused 100% of the old file", ours["status"])
 
+    def test_resumes_from_an_interrupted_attempt(self):
+        # Nothing of the old file is usable, but an earlier attempt left part of the new one.
+        new = self.pairs["different"][1]
+        directory = tempfile.mkdtemp(dir=self.tmp, prefix="resume.")
+        write(os.path.join(directory, ".different.bin.part-Xy12ab"), new[:700_000])
+        write(os.path.join(directory, "unrelated.part-Xy12ab"), new[700_000:])
+        output = os.path.join(directory, ".different.bin.part-Qr34cd")
+        result = subprocess.run([CLIENT, "delta", self.server.base + "different.bin.zsync",
+                                 os.path.join(self.tmp, "different.old"), output],
+                                env=CLEAN_ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        report = json.loads(result.stdout)
+        self.assertTrue(report["ok"], report)
+        self.assertEqual(read(output), new)
+        self.assertGreaterEqual(report["reused"], 700_000 - BLOCK)
+        self.assertLessEqual(report["downloaded"], len(new) - 700_000 + BLOCK)
+        self.assertIn("interrupted update", result.stderr)
+
     def test_server_without_range_support(self):
         server = Server(self.root, "--ignore-range")
         try:
