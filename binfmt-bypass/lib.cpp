@@ -113,7 +113,6 @@ void install_forwarding_handlers()
 // Parent side: wait for the child and turn its end into our exit status.
 int supervise_child(int runtime_fd)
 {
-
     // without WUNTRACED a stopped child does not end the wait
     int status = 0;
     pid_t rv;
