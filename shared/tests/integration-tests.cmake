@@ -44,7 +44,10 @@ skiffmate_add_test(NAME shared.desktopactiontranslations.graphical
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
 
 skiffmate_desktop_test_program(test_desktopworkflow)
-skiffmate_add_test(NAME shared.desktopworkflow
+skiffmate_add_test(NAME shared.desktopworkflow.headless
+    COMMAND $<TARGET_FILE:test_desktopworkflow> DBUS
+    ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
+skiffmate_add_test(NAME shared.desktopworkflow.graphical
     COMMAND $<TARGET_FILE:test_desktopworkflow> GUI DBUS
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
 

@@ -289,6 +289,7 @@ private Q_SLOTS:
         QCOMPARE(second["Desktop Entry"]["Name"], QString("Updatable (1.0) (1)"));
         QCOMPARE(second["Desktop Entry"]["Actions"], REMOVE_KEY + ";" + UPDATE_KEY + ";");
         QCOMPARE(readFile(home.applicationsDir() + "/" + entries.first()), first);
+        QCOMPARE(validateDesktopFile(home.applicationsDir() + "/" + entries.first()), QStringList());
     }
 
     // The cleanup of stale entries reads what the installation wrote: an entry stays while

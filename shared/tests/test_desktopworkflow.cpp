@@ -105,6 +105,9 @@ private Q_SLOTS:
         QFETCH(QString, expectedSource);
         QFETCH(QString, expectedTarget);
 
+        if (qEnvironmentVariableIsSet("_FORCE_HEADLESS") && !expectedQuestions.isEmpty())
+            QSKIP("questions are always message boxes; the graphical run answers them");
+
         const auto needsMounts = situation.contains("tmpfs") || situation.contains("read-only");
         if (needsMounts) {
             if (const auto reason = mountsUnavailableReason())
@@ -165,6 +168,7 @@ private Q_SLOTS:
         if (!entry.isEmpty()) {
             QCOMPARE(readKeyFile(entry)["Desktop Entry"]["TryExec"], target);
             QVERIFY(readKeyFile(entry)["Desktop Entry"]["Actions"].endsWith("Skiffmate-Remove-AppImage;"));
+            QCOMPARE(validateDesktopFile(entry), QStringList());
         }
     }
 
