@@ -1,4 +1,5 @@
 #include "updatecheck.h"
+#include "appimageversion.h"
 #include "github.h"
 #include "http.h"
 #include "sha1.h"
@@ -66,6 +67,7 @@ public:
         const auto source = parseUpdateInformation(result.updateInformation, error);
         if (!source)
             return fail(result, error);
+        result.currentVersion = appImageVersion(path);
         status("Update information: "
                + (source->kind == UpdateSource::Kind::Zsync ? "zsync|" + http::redactUrl(source->url)
                                                             : result.updateInformation));

@@ -20,6 +20,7 @@ struct CheckResult {
     std::string updateInformation;  // as stored in the AppImage
     std::string controlFileUrl;     // where the control file was found (after redirects)
     zsync::ControlFile controlFile; // parsed, for UpdateAvailable and UpToDate
+    std::string currentVersion;     // "X-AppImage-Version" of the local AppImage, when stated
     std::string newVersion;         // release tag when the source names one
 };
 

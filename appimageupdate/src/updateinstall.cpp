@@ -1,4 +1,5 @@
 #include "updateinstall.h"
+#include "appimageversion.h"
 #include "sha1.h"
 #include "text.h"
 #include "unixfile.h"
@@ -185,6 +186,7 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
 
     result.status = UpdateResult::Status::Succeeded;
     result.newFilePath = targetPath;
+    result.newVersion = appImageVersion(targetPath);
     if (onStatus)
         onStatus("Update successful: " + targetPath);
     return result;

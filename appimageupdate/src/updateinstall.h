@@ -18,6 +18,7 @@ struct UpdateResult {
     std::string message;     // for Failed: a sentence a user understands
     std::string newFilePath; // for Succeeded
     std::string backupPath;  // for Succeeded: "<name>.zs-old" when a file was kept, else empty
+    std::string newVersion;  // for Succeeded: "X-AppImage-Version" of the new file, when stated
 };
 
 // Suffix of the file kept when the new version replaces a file of the same name.

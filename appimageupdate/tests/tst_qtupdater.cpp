@@ -175,6 +175,7 @@ void QtUpdaterTest::update()
     auto* pages = child<QStackedWidget>(*updater, "pages");
     QVERIFY(updateButton && progressBar && pages);
     QTRY_VERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("New version: App-x86_64.AppImage"));
+    QVERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("Current version: version 1"));
     QVERIFY(updateButton->isEnabled());
 
     QTest::mouseClick(updateButton, Qt::LeftButton);
@@ -184,6 +185,7 @@ void QtUpdaterTest::update()
     QVERIFY(child<QLabel>(*updater, "progressLabel")->text().contains(" of "));
     QCOMPARE(child<QLabel>(*updater, "resultTitleLabel")->text(), QString("Update successful"));
     QVERIFY(child<QLabel>(*updater, "resultMessageLabel")->text().contains(path));
+    QVERIFY(child<QLabel>(*updater, "resultMessageLabel")->text().contains("now at version 2"));
     QCOMPARE(child<QPushButton>(*updater, "runButton")->isVisible(), runButtonEnabled);
     QVERIFY(testsupport::readFile(path) == testsupport::readFile(_v2));
     QCOMPARE(testsupport::entries(_local),

@@ -180,6 +180,8 @@ void UpdateCheckTest::check()
     }
     if (expected == int(CheckResult::Status::UpdateAvailable) || expected == int(CheckResult::Status::UpToDate)) {
         QCOMPARE(QString::fromStdString(result.controlFile.filename), QString(testsupport::APPIMAGE_NAME));
+        // The version the local AppImage states in its desktop entry.
+        QCOMPARE(QString::fromStdString(result.currentVersion), QString::number(version));
         QVERIFY(QString::fromStdString(result.controlFileUrl).startsWith(_server->baseUrl()));
     }
 }

@@ -203,15 +203,17 @@ void QtUpdater::showCheckResult()
     }
     if (!check || d->worker || d->pages->currentIndex() != 0)
         return;
-    const QString currentName = QFileInfo(d->pathToAppImage).fileName();
-    const QString modified = QLocale().toString(QFileInfo(d->pathToAppImage).lastModified(), QLocale::ShortFormat);
-    QString versions = tr("Current version: %1 (%2)").arg(currentName, modified);
+    const QFileInfo current(d->pathToAppImage);
+    const QString currentVersion = check->currentVersion.empty()
+        ? tr("%1, modified %2").arg(current.fileName(), QLocale().toString(current.lastModified(), QLocale::ShortFormat))
+        : tr("version %1").arg(QString::fromStdString(check->currentVersion));
+    QString versions = tr("Current version: %1").arg(currentVersion);
     if (check->status == CheckResult::Status::UpdateAvailable || check->status == CheckResult::Status::UpToDate) {
-        QString newVersion = QString::fromStdString(check->controlFile.filename);
-        if (!check->newVersion.empty())
-            newVersion = tr("%1, release %2").arg(newVersion, QString::fromStdString(check->newVersion));
-        versions += QLatin1Char('\n')
-            + tr("New version: %1 (%2)").arg(newVersion, QString::fromStdString(check->controlFile.mtime));
+        const QString newFile = QString::fromStdString(check->controlFile.filename);
+        const QString newVersion = check->newVersion.empty()
+            ? tr("%1, published %2").arg(newFile, QString::fromStdString(check->controlFile.mtime))
+            : tr("release %1 (%2)").arg(QString::fromStdString(check->newVersion), newFile);
+        versions += QLatin1Char('\n') + tr("New version: %1").arg(newVersion);
     }
     d->versionLabel->setText(versions);
     switch (check->status) {
@@ -285,6 +287,8 @@ void QtUpdater::updateFinished(int outcome, const QString& message, const QStrin
     switch (outcome) {
     case UpdateWorker::Succeeded: {
         QString text = tr("The new version was saved as:\n%1").arg(newFilePath);
+        if (!message.isEmpty())
+            text += QStringLiteral("\n\n") + tr("The AppImage is now at version %1.").arg(message);
         if (!backupPath.isEmpty())
             text += QStringLiteral("\n\n") + tr("The previous version was kept as:\n%1").arg(backupPath);
         d->resultTitleLabel->setText(tr("Update successful"));

@@ -48,7 +48,7 @@ void UpdateWorker::run()
     const UpdateResult result = installUpdate(path, *_check, false, *downloader, onProgress, onStatus, &_cancel);
     switch (result.status) {
     case UpdateResult::Status::Succeeded:
-        emit finishedUpdate(Succeeded, {}, QString::fromStdString(result.newFilePath),
+        emit finishedUpdate(Succeeded, QString::fromStdString(result.newVersion), QString::fromStdString(result.newFilePath),
                             QString::fromStdString(result.backupPath));
         break;
     case UpdateResult::Status::Cancelled:

@@ -32,6 +32,7 @@ public:
 signals:
     void progress(qint64 bytesDone, qint64 bytesTotal);
     void statusMessage(const QString& message);
+    // message: the reason for Failed, the new version (when stated) for Succeeded.
     void finishedUpdate(int outcome, const QString& message, const QString& newFilePath, const QString& backupPath);
 
 protected:
