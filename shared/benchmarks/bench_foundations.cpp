@@ -1,0 +1,171 @@
+// Speed of the digest used in integrated file names and of the collision search, each
+// against a baseline measured in the same run:
+//   - getAppImageDigestMd5 on a large type-2 AppImage without a stored digest, against
+//     md5sum over the same file (throughput ratio), and with a stored digest (bytes read);
+//   - findCollisions over N and 10*N desktop entries (time per call and its growth).
+// Usage: bench-foundations [--payload-bytes N] [--entries N] [--keep-going]
+
+#include "shared.h"
+
+#include <QCoreApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+// Bytes this process has read through read-like calls so far (/proc/self/io "rchar").
+qint64 bytesReadSoFar() {
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const auto& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+bool makeAppImage(const QString& output, qint64 payloadBytes, const QStringList& extra) {
+    QProcess builder;
+    builder.setProcessChannelMode(QProcess::ForwardedChannels);
+    builder.start(SKIFFMATE_PYTHON3, QStringList{SKIFFMATE_MAKE_APPIMAGE, "--runtime", SKIFFMATE_FIXTURE_RUNTIME,
+                                                "--output", output, "--name", "Bench", "--payload-size",
+                                                QString::number(payloadBytes)} + extra);
+    return builder.waitForFinished(-1) && builder.exitCode() == 0;
+}
+
+double secondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Best of a few runs, which is the least disturbed by other work on the machine.
+double bestOf(int runs, const std::function<void()>& work) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, secondsOf(work));
+    return best;
+}
+
+void benchmarkDigest(const QString& dir, qint64 payloadBytes) {
+    const auto plain = dir + "/plain.AppImage";
+    const auto stored = dir + "/stored.AppImage";
+    std::cout << "building fixtures with " << payloadBytes << " payload bytes..." << std::endl;
+    if (!makeAppImage(plain, payloadBytes, {"--seed", "7"}) ||
+        !makeAppImage(stored, payloadBytes, {"--seed", "7", "--digest-md5", "0123456789abcdef0123456789abcdef"})) {
+        std::cerr << "could not build the fixtures" << std::endl;
+        std::exit(1);
+    }
+    const auto size = QFileInfo(plain).size();
+
+    // Warm the page cache so that both sides read from memory.
+    QProcess warm;
+    warm.start("md5sum", {plain});
+    warm.waitForFinished(-1);
+
+    const auto md5sumSeconds = bestOf(3, [&] {
+        QProcess md5sum;
+        md5sum.start("md5sum", {plain});
+        md5sum.waitForFinished(-1);
+    });
+    QString digest;
+    const auto before = bytesReadSoFar();
+    const auto digestSeconds = secondsOf([&] { digest = getAppImageDigestMd5(plain); });
+    const auto readByDigest = bytesReadSoFar() - before;
+    const auto digestBest = std::min(digestSeconds, bestOf(2, [&] { getAppImageDigestMd5(plain); }));
+
+    const double mib = double(size) / (1024 * 1024);
+    std::printf("digest, no stored value: file %.0f MiB, digest %s\n", mib, digest.toUtf8().constData());
+    std::printf("  md5sum (baseline):        %8.3f s  %8.1f MiB/s\n", md5sumSeconds, mib / md5sumSeconds);
+    std::printf("  getAppImageDigestMd5:     %8.3f s  %8.1f MiB/s\n", digestBest, mib / digestBest);
+    std::printf("  throughput ratio digest/md5sum: %.2f\n", md5sumSeconds / digestBest);
+    std::printf("  bytes read by one call: %lld (%.2f x the file size)\n", (long long)readByDigest,
+                double(readByDigest) / double(size));
+
+    const auto storedBefore = bytesReadSoFar();
+    QString storedDigest;
+    const auto storedSeconds = secondsOf([&] { storedDigest = getAppImageDigestMd5(stored); });
+    const auto storedRead = bytesReadSoFar() - storedBefore;
+    std::printf("digest, stored value: %s in %.6f s, bytes read %lld of a %lld-byte file\n",
+                storedDigest.toUtf8().constData(), storedSeconds, (long long)storedRead,
+                (long long)QFileInfo(stored).size());
+}
+
+double collisionSearchSeconds(const QString& applications, int entries) {
+    QDir(applications).removeRecursively();
+    QDir().mkpath(applications);
+    for (int i = 0; i < entries; ++i) {
+        QFile file(applications + QString("/entry-%1.desktop").arg(i));
+        file.open(QIODevice::WriteOnly);
+        // A tenth of the entries collide with the searched name.
+        const auto name = i % 10 == 0 ? QString("Bench (%1)").arg(i) : QString("Other %1").arg(i);
+        file.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+                   "\nName[de]=Anderes\nComment=An application\nExec=app %F\nIcon=app\nCategories=Utility;\n");
+    }
+    findCollisions("Bench");  // warm the cache
+    return bestOf(5, [] { findCollisions("Bench"); });
+}
+
+void benchmarkCollisions(const QString& dir, int smallCount, bool systemDirReplaced) {
+    const auto applications = dir + "/data/applications";
+    qputenv("XDG_DATA_HOME", (dir + "/data").toUtf8());
+    const auto systemEntries = QDir("/usr/share/applications").entryList({"*.desktop"}).size();
+
+    const auto small = collisionSearchSeconds(applications, smallCount);
+    const auto large = collisionSearchSeconds(applications, smallCount * 10);
+    std::printf("findCollisions (%s, %d system entries):\n",
+                systemDirReplaced ? "/usr/share/applications replaced by an empty tmpfs"
+                                  : "machine's /usr/share/applications included",
+                systemEntries);
+    std::printf("  %5d entries: %8.3f ms per call, %6.2f us per entry\n", smallCount, small * 1e3,
+                small * 1e6 / smallCount);
+    std::printf("  %5d entries: %8.3f ms per call, %6.2f us per entry\n", smallCount * 10, large * 1e3,
+                large * 1e6 / (smallCount * 10));
+    std::printf("  growth for 10x the entries: %.2fx (linear: 10x)\n", large / small);
+}
+
+// Hides the machine's desktop entries behind an empty tmpfs in a private mount namespace,
+// when allowed; done first, while the process has a single thread.
+bool replaceSystemApplications() {
+    if (::unshare(CLONE_NEWNS) != 0)
+        return false;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    return ::mount("tmpfs", "/usr/share/applications", "tmpfs", 0, "mode=0755") == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool replaced = replaceSystemApplications();
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption payloadOption("payload-bytes", "Payload of the large AppImage.", "bytes", "1073741824");
+    QCommandLineOption entriesOption("entries", "Desktop entries of the small collision run.", "count", "200");
+    parser.addOptions({payloadOption, entriesOption});
+    parser.process(app);
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    benchmarkDigest(dir.path(), parser.value(payloadOption).toLongLong());
+    benchmarkCollisions(dir.path(), parser.value(entriesOption).toInt(), replaced);
+    return 0;
+}
