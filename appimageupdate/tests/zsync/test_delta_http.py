@@ -160,6 +160,8 @@ class DeltaOverHttp(unittest.TestCase):
                 # Never more than Debian's client needs for the same update.
                 self.assertLessEqual(our_bytes, their_bytes + framing, (our_bytes, their_bytes))
                 self.assertIn("Reused", ours["status"])
+                self.assertEqual(ours["progress"], len(new))
+                self.assertTrue(ours["progress_grew"])
 
     def test_identical_file_needs_no_range_request(self):
         ours, sent, requests = self.sent_by(self.server, lambda: self.run_ours(self.server, "identical"))

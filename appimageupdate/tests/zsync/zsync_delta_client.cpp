@@ -45,10 +45,22 @@ std::string jsonString(const std::string& s)
     return out + "\"";
 }
 
+// The last progress report and whether the reports only ever grew.
+uint64_t lastProgress = 0;
+bool progressGrew = true;
+
+void progress(uint64_t done, uint64_t total)
+{
+    if (done < lastProgress || done > total)
+        progressGrew = false;
+    lastProgress = done;
+}
+
 void report(bool ok, const std::string& message, const zsync::DeltaDownloader& downloader)
 {
     const auto& s = downloader.statistics();
     std::cout << "{\"ok\": " << (ok ? "true" : "false") << ", \"message\": " << jsonString(message)
+              << ", \"progress\": " << lastProgress << ", \"progress_grew\": " << (progressGrew ? "true" : "false")
               << ", \"reused\": " << s.bytesReused << ", \"downloaded\": " << s.bytesDownloaded
               << ", \"requests\": " << s.requests << ", \"whole\": " << (s.wholeDownload ? "true" : "false") << "}"
               << std::endl;
@@ -90,6 +102,7 @@ int delta(int argc, char** argv)
     request.outputPath = argv[4];
     request.outputFd = output.get();
     request.onStatus = printStatus;
+    request.onProgress = progress;
     const DownloadResult result = downloader.download(request);
     if (result.status != DownloadResult::Status::Succeeded) {
         report(false, result.message, downloader);
