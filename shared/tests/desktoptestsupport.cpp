@@ -91,7 +91,9 @@ std::optional<int> runStagedCopy(int argc, char** argv) {
     if (qEnvironmentVariableIsSet(STAGE_VARIABLE))
         return std::nullopt;
 
-    QTemporaryDir stage(QDir::tempPath() + "/skiffmate-desktop-stage-XXXXXX");
+    // DESKTOP_TEST_STAGE_PREFIX lets a run place the programs under a path with blanks.
+    const auto prefix = qEnvironmentVariable("DESKTOP_TEST_STAGE_PREFIX", "skiffmate-desktop-stage-");
+    QTemporaryDir stage(QDir::tempPath() + "/" + prefix + "XXXXXX");
     if (!stage.isValid()) {
         std::cerr << "cannot create the staging directory" << std::endl;
         return 1;

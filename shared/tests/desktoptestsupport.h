@@ -26,7 +26,8 @@ std::optional<QString> mountsUnavailableReason();
 
 // Runs a copy of this program from a staging tree laid out like the build tree
 // (stage/bin/tests/<program>, stage/bin/ui/{remove,update} recording their argv,
-// stage/i18n/generated/l10n), waits for it and removes the tree. Returns the copy's exit
+// stage/i18n/generated/l10n), waits for it and removes the tree. The stage's name starts with
+// DESKTOP_TEST_STAGE_PREFIX when that is set. Returns the copy's exit
 // status, or nothing when this process is the staged copy.
 std::optional<int> runStagedCopy(int argc, char** argv);
 QString stagingRoot();

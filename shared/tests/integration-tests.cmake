@@ -35,6 +35,11 @@ skiffmate_add_test(NAME shared.desktopentry.graphical
     COMMAND $<TARGET_FILE:test_desktopentry> GUI DBUS
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
 
+# The helper programs under a path with a blank: the actions must still start them.
+skiffmate_add_test(NAME shared.desktopentry.blank-in-program-path
+    COMMAND $<TARGET_FILE:test_desktopentry> install DBUS
+    ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV} "DESKTOP_TEST_STAGE_PREFIX=skiffmate desktop stage ")
+
 skiffmate_desktop_test_program(test_desktopactiontranslations)
 skiffmate_add_test(NAME shared.desktopactiontranslations.headless
     COMMAND $<TARGET_FILE:test_desktopactiontranslations>

@@ -229,8 +229,12 @@ private Q_SLOTS:
             auto written = entry[group];
             const auto exec = written.take("Exec");
             QCOMPARE(written, expected);
+            // The program is written as it is, unless its path needs quoting itself.
+            auto programPath = privateLibDir() + "/" + program;
+            if (programPath.contains(' '))
+                programPath = "\"" + programPath + "\"";
             if (!reservedCharacters)
-                QCOMPARE(exec, privateLibDir() + "/" + program + " \"" + appImage + "\"");
+                QCOMPARE(exec, programPath + " \"" + appImage + "\"");
         };
         checkAction(REMOVE_GROUP, "Delete this AppImage", "remove", removeTranslations);
         if (expectUpdate)
