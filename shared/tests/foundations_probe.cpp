@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <grp.h>
@@ -30,7 +31,7 @@ void print(const QString& key, const QString& value) {
 // the button named by answer ("ok", "abort") or closes the window ("close").
 void answerMessageBoxes(const QString& answer) {
     auto* timer = new QTimer(qApp);
-    auto* handled = new QSet<QMessageBox*>;
+    auto handled = std::make_shared<QSet<QMessageBox*>>();
     QObject::connect(timer, &QTimer::timeout, [answer, handled]() {
         for (auto* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
