@@ -190,8 +190,8 @@ Response get(const Request& request)
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Skiffmate-appimageupdate/1");
-    // Compressed transfer only changes the wire format; the body reaches us decoded.
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    // No Accept-Encoding: byte ranges must refer to the file itself, not to a compressed
+    // representation of it (RFC 9110, 14.1.1), and AppImages are compressed already.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);

@@ -82,7 +82,11 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
 
     setObjectName(QStringLiteral("QtUpdater"));
     setWindowTitle(tr("Update AppImage"));
+    // Wide enough for paths and status lines to wrap into a few lines, not a column.
+    setMinimumWidth(480);
     auto* layout = new QVBoxLayout(this);
+    // Grow with the texts that arrive later instead of clipping them.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     d->pages = new QStackedWidget(this);
     layout->addWidget(d->pages);
 
@@ -91,9 +95,12 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
     d->titleLabel = wrappingLabel(mainPage);
     QFont titleFont = d->titleLabel->font();
     titleFont.setPointSize(12);
+    titleFont.setBold(true);
     d->titleLabel->setFont(titleFont);
     d->titleLabel->setText(tr("Update for %1").arg(QFileInfo(pathToAppImage).fileName()));
-    d->versionLabel = wrappingLabel(mainPage);
+    // One short line per version; not wrapped, so the dialog is as wide as they need.
+    d->versionLabel = new QLabel(mainPage);
+    d->versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->versionLabel->setText(tr("Current version: %1").arg(QFileInfo(pathToAppImage).fileName()));
     d->statusLabel = wrappingLabel(mainPage);
     d->progressBar = new QProgressBar(mainPage);
@@ -210,8 +217,12 @@ void QtUpdater::showCheckResult()
     QString versions = tr("Current version: %1").arg(currentVersion);
     if (check->status == CheckResult::Status::UpdateAvailable || check->status == CheckResult::Status::UpToDate) {
         const QString newFile = QString::fromStdString(check->controlFile.filename);
+        // "MTime" is an RFC 2822 date; shown in the user's short format when it parses.
+        const QString mtime = QString::fromStdString(check->controlFile.mtime);
+        const QDateTime published = QDateTime::fromString(mtime, Qt::RFC2822Date);
         const QString newVersion = check->newVersion.empty()
-            ? tr("%1, published %2").arg(newFile, QString::fromStdString(check->controlFile.mtime))
+            ? tr("%1, published %2")
+                  .arg(newFile, published.isValid() ? QLocale().toString(published.toLocalTime(), QLocale::ShortFormat) : mtime)
             : tr("release %1 (%2)").arg(QString::fromStdString(check->newVersion), newFile);
         versions += QLatin1Char('\n') + tr("New version: %1").arg(newVersion);
     }
