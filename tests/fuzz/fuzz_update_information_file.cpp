@@ -1,0 +1,30 @@
+// Reading update information out of an arbitrary file that may or may not be an AppImage:
+// the AppImage magic, the ".upd_info" ELF section of type 2 and the ISO 9660 field of type 1.
+
+#include "memoryfile.h"
+#include "updateinformation.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+using namespace appimage::update;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const MemoryFile file("fuzz-update-information");
+    file.replace(data, size);
+
+    const int type = appImageType(file.fd());
+    if (type < 0 || type > 2) {
+        std::cerr << "AppImage type out of range: " << type << std::endl;
+        std::abort();
+    }
+
+    const auto text = readUpdateInformation(file.path());
+    if (!text.empty()) {
+        std::string error;
+        parseUpdateInformation(text, error);
+    }
+    return 0;
+}
