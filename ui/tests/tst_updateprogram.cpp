@@ -292,6 +292,31 @@ private slots:
         QVERIFY(run.eventsOf("updaterPage").isEmpty());
     }
 
+    // An exception that ends the check on the worker thread is a failed check, with the
+    // exception's text among the logged status messages. OpenSSL limited to its null
+    // provider makes the updater's checksum step throw.
+    void checkRaisesException() {
+        UpdateScenario scenario(UpdateScenario::UP_TO_DATE);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        const auto config = QDir(scenario.directory()).filePath("null-provider.cnf");
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("openssl_conf = openssl_init\n"
+                   "[openssl_init]\nproviders = provider_sect\n"
+                   "[provider_sect]\nnull = null_sect\n"
+                   "[null_sect]\nactivate = 1\n");
+        file.close();
+
+        const auto run = runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH,
+                                   {"OPENSSL_CONF=" + config});
+        QCOMPARE(run.exitCode, 0);
+        const auto errorPages = run.eventsOf("errorPage");
+        QCOMPARE(errorPages.size(), 1);
+        QCOMPARE(errorPages[0]["title"].toString(), QString("Update check failed"));
+        QVERIFY2(run.err.contains("Update check ended with an exception: SHA-1 is not available"),
+                 qPrintable(run.err));
+    }
+
 private:
     QTemporaryDir _dir;
 };
