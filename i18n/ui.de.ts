@@ -176,18 +176,6 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Current version: %1 (%2)</source>
-        <translation>Aktuelle Version: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, release %2</source>
-        <translation>%1, Release %2</translation>
-    </message>
-    <message>
-        <source>New version: %1 (%2)</source>
-        <translation>Neue Version: %1 (%2)</translation>
-    </message>
-    <message>
         <source>An update is available.</source>
         <translation>Eine Aktualisierung ist verfügbar.</translation>
     </message>
@@ -250,6 +238,30 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
     <message>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>%1, modified %2</source>
+        <translation>%1, geändert am %2</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>%1, published %2</source>
+        <translation>%1, veröffentlicht am %2</translation>
+    </message>
+    <message>
+        <source>release %1 (%2)</source>
+        <translation>Release %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Neue Version: %1</translation>
+    </message>
+    <message>
+        <source>The AppImage is now at version %1.</source>
+        <translation>Das AppImage hat jetzt die Version %1.</translation>
     </message>
 </context>
 </TS>

@@ -176,18 +176,6 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Current version: %1 (%2)</source>
-        <translation>Versión actual: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, release %2</source>
-        <translation>%1, versión %2</translation>
-    </message>
-    <message>
-        <source>New version: %1 (%2)</source>
-        <translation>Nueva versión: %1 (%2)</translation>
-    </message>
-    <message>
         <source>An update is available.</source>
         <translation>Hay una actualización disponible.</translation>
     </message>
@@ -250,6 +238,30 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>%1, modified %2</source>
+        <translation>%1, modificado el %2</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>%1, published %2</source>
+        <translation>%1, publicada el %2</translation>
+    </message>
+    <message>
+        <source>release %1 (%2)</source>
+        <translation>versión %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nueva versión: %1</translation>
+    </message>
+    <message>
+        <source>The AppImage is now at version %1.</source>
+        <translation>El AppImage está ahora en la versión %1.</translation>
     </message>
 </context>
 </TS>

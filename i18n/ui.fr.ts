@@ -176,18 +176,6 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Current version: %1 (%2)</source>
-        <translation>Version actuelle : %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1, release %2</source>
-        <translation>%1, version %2</translation>
-    </message>
-    <message>
-        <source>New version: %1 (%2)</source>
-        <translation>Nouvelle version : %1 (%2)</translation>
-    </message>
-    <message>
         <source>An update is available.</source>
         <translation>Une mise à jour est disponible.</translation>
     </message>
@@ -250,6 +238,30 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     <message>
         <source>Cancelling...</source>
         <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>%1, modified %2</source>
+        <translation>%1, modifiée le %2</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>%1, published %2</source>
+        <translation>%1, publiée le %2</translation>
+    </message>
+    <message>
+        <source>release %1 (%2)</source>
+        <translation>version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nouvelle version : %1</translation>
+    </message>
+    <message>
+        <source>The AppImage is now at version %1.</source>
+        <translation>L&apos;AppImage est maintenant à la version %1.</translation>
     </message>
 </context>
 </TS>
