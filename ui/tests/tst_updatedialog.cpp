@@ -168,8 +168,10 @@ private slots:
         if (message.contains("%1"))
             message = message.arg(scenario.appImagePath());
         QCOMPARE(labelText(dialog, "errorMessageLabel"), message);
-        // Settled size first: word-wrapped labels take a second layout pass.
+        // Settled size first: word-wrapped labels take further layout passes (this only
+        // makes the screenshot look as the user sees the window).
         QTRY_COMPARE(dialog.size(), dialog.sizeHint());
+        QTest::qWait(100);
         saveScreenshot(dialog, QTest::currentDataTag());
 
         if (page == "updaterPage") {
