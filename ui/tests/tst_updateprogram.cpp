@@ -261,7 +261,11 @@ private slots:
         const auto run = runUpdate({path}, scenario.directory(), locale, probeSettings);
 
         QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(run.eventsOf("spinnerPage").size(), 1);
+        const auto spinnerPages = run.eventsOf("spinnerPage");
+        QCOMPARE(spinnerPages.size(), 1);
+        // Named before the translations are installed, so in every language alike.
+        QCOMPARE(spinnerPages[0]["displayName"].toString(), QString("Skiffmate update"));
+        QVERIFY(spinnerPages[0]["windowIcon"].toBool());
         QVERIFY(run.eventsOf("messagebox").isEmpty());
         const auto errorPages = run.eventsOf("errorPage");
         if (title.isEmpty()) {

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -81,7 +83,9 @@ private:
     }
 
     void onSpinnerPage(QWidget* page) {
-        report({{"event", "spinnerPage"}});
+        report({{"event", "spinnerPage"},
+                {"displayName", QGuiApplication::applicationDisplayName()},
+                {"windowIcon", !QGuiApplication::windowIcon().pixmap(96, 96).isNull()}});
         if (qEnvironmentVariableIsEmpty("UPDATE_PROBE_CLOSE_ON_SPINNER"))
             return;
         auto* quickWidget = page->findChild<QQuickWidget*>("spinnerQuickWidget");
