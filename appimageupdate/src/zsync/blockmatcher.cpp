@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <unordered_set>
 #include <unistd.h>
 
 namespace appimage {
@@ -36,11 +37,14 @@ int log2Of(uint32_t powerOfTwo)
 // of the chains keeps the per-byte cost to a multiplication and a memory read.
 class BlockMatcher::Index {
 public:
-    Index(const ControlFile& cf, bool pairs)
+    // classOf: blocks with the same number have identical checksums. Only one entry per
+    // distinct block (or pair) goes into the chains; accepting it fills all its copies.
+    Index(const ControlFile& cf, bool pairs, const std::vector<uint32_t>& classOf)
         : _pairs(pairs)
     {
         const uint64_t n = cf.blocks.size();
         const uint64_t entries = pairs ? (n > 0 ? n - 1 : 0) : n;
+        std::unordered_set<uint64_t> seen;
         _tableBits = 10;
         while (_tableBits < 31 && (uint64_t(1) << _tableBits) < 2 * entries)
             ++_tableBits;
@@ -48,7 +52,10 @@ public:
         _head.assign(size_t(1) << _tableBits, none);
         _next.assign(size_t(entries), none);
         _filter.assign((size_t(1) << _filterBits) / 64, 0);
-        for (uint64_t i = entries; i-- > 0;) {
+        for (uint64_t i = 0; i < entries; ++i) {
+            const uint64_t key = uint64_t(classOf[size_t(i)]) << 32 | (pairs ? classOf[size_t(i + 1)] : 0);
+            if (!seen.insert(key).second)
+                continue;
             const uint64_t h = hash(cf.blocks[i].rsum, pairs ? cf.blocks[i + 1].rsum : 0);
             const size_t bucket = size_t(h >> (64 - _tableBits));
             _next[i] = _head[bucket];
@@ -91,15 +98,13 @@ BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
     , _known(size_t(_blockCount), false)
 {
     // The index uses 32-bit entry numbers; no control file that fits in memory comes close.
-    if (_blockCount < none) {
-        _index = std::make_unique<Index>(_cf, _cf.seqMatches > 1);
-        linkIdenticalBlocks();
-    }
+    if (_blockCount < none)
+        _index = std::make_unique<Index>(_cf, _cf.seqMatches > 1, linkIdenticalBlocks());
 }
 
 // Files often hold the same block many times (runs of zeros, repeated resources); one
 // match in the old file then serves all of them.
-void BlockMatcher::linkIdenticalBlocks()
+std::vector<uint32_t> BlockMatcher::linkIdenticalBlocks()
 {
     std::vector<uint32_t> order(static_cast<size_t>(_blockCount));
     for (uint32_t i = 0; i < order.size(); ++i)
@@ -111,16 +116,19 @@ void BlockMatcher::linkIdenticalBlocks()
     };
     std::sort(order.begin(), order.end(), less);
     _sameAs.assign(order.size(), none);
+    std::vector<uint32_t> classOf(order.size());
     for (size_t i = 0; i < order.size();) {
         size_t j = i + 1;
         while (j < order.size() && !less(order[i], order[j]))
             ++j;
-        if (j - i > 1) {
-            for (size_t k = i; k < j; ++k)
+        for (size_t k = i; k < j; ++k) {
+            classOf[order[k]] = uint32_t(i);
+            if (j - i > 1)
                 _sameAs[order[k]] = order[k + 1 < j ? k + 1 : i];
         }
         i = j;
     }
+    return classOf;
 }
 
 BlockMatcher::~BlockMatcher() = default;
@@ -166,6 +174,10 @@ bool BlockMatcher::flush()
 // data: a whole block's worth of bytes (the target's last block zero-padded).
 bool BlockMatcher::accept(uint64_t block, const uint8_t* data)
 {
+    // Copies are filled together, so a known block means its copies are done too (blocks
+    // known one by one, from downloads, are found again through their own entries).
+    if (_known[size_t(block)])
+        return true;
     uint64_t b = block;
     do {
         if (!_known[size_t(b)]) {

@@ -55,7 +55,7 @@ public:
 private:
     class Index;
 
-    void linkIdenticalBlocks();
+    std::vector<uint32_t> linkIdenticalBlocks();
     uint64_t blockLength(uint64_t block) const;
     bool md4Matches(uint64_t block, const uint8_t* data) const;
     bool accept(uint64_t block, const uint8_t* data);

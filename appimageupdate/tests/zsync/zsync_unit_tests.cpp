@@ -443,6 +443,12 @@ std::vector<Pair> fixturePairs()
         pairs.push_back({"data appended", bs, [](std::string o) { return o + randomData(5000, 10); }, 5000 + 2 * b});
         pairs.push_back({"truncated", bs, [](const std::string& o) { return o.substr(0, 70001); }, b});
         pairs.push_back({"totally different", bs, [](const std::string& o) { return randomData(o.size() + 3, 11); }, UINT64_MAX});
+        pairs.push_back({"mostly zeros", bs, [bs](const std::string&) {
+                             std::string z(100 * bs, '\0');
+                             for (size_t at : {size_t(3 * bs + 5), size_t(50 * bs), size_t(99 * bs + 1)})
+                                 z[at] = 'x';
+                             return z;
+                         }, 3 * b});
         pairs.push_back({"blocks reordered and repeated", bs, [bs](const std::string& o) {
                              return o.substr(20 * bs, 10 * bs) + std::string(6 * bs, '\0') + o.substr(0, 20 * bs) + o.substr(20 * bs, 10 * bs);
                          }, 0});
