@@ -9,7 +9,7 @@ the fixture builder is not given):
 
 Printed per case: bytes the server sent for the update (control file excluded), the changed
 bytes, the ratio of the two and the allowance "1.1 x changed + one block per changed
-region"; wall time of each client (median of --runs) and their ratio.
+region"; wall time of each client (median of --runs), their ratio, and peak resident memory.
 
   bench_delta.py --client build/bin/tests/zsync_delta_client \\
       [--server tests/support/update_server.py] [--make-appimage tests/fixtures/make_appimage.py \\
@@ -17,6 +17,7 @@ region"; wall time of each client (median of --runs) and their ratio.
 """
 
 import argparse
+import hashlib
 import json
 import os
 import random
@@ -96,10 +97,29 @@ class Server:
         self.process.wait()
 
 
+def file_sha1(path):
+    digest = hashlib.sha1()
+    with open(path, "rb") as f:
+        for piece in iter(lambda: f.read(1 << 20), b""):
+            digest.update(piece)
+    return digest.hexdigest()
+
+
 def timed(command, cwd):
+    """Wall time in seconds and peak resident memory in KiB (None when GNU time is missing)
+    of one run. GNU time forks the client from a small process of its own, so the figure
+    is the client's and not inherited from this interpreter."""
+    gnu_time = shutil.which("time", path="/usr/bin:/bin")
+    report = os.path.join(cwd, "time-report")
+    if gnu_time:
+        command = [gnu_time, "-f", "%M", "-o", report] + command
     start = time.perf_counter()
     subprocess.run(command, cwd=cwd, env=ENV, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return time.perf_counter() - start
+    elapsed = time.perf_counter() - start
+    if not gnu_time:
+        return elapsed, None
+    with open(report) as f:
+        return elapsed, int(f.read().split()[-1])
 
 
 def main():
@@ -118,43 +138,51 @@ def main():
         cases["blocks-1pct"] = (data, changed, regions)
         insert = random.Random(7).randbytes(1024)
         cases["insert-1k"] = (old[:3000] + insert + old[3000:], 1024, 1)
-        for name, (data, _, _) in cases.items():
+        for name, (data, changed, regions) in list(cases.items()):
             with open(os.path.join(www, name), "wb") as f:
                 f.write(data)
             subprocess.run(["zsyncmake", "-b", str(BLOCK), "-u", name, "-o", name + ".zsync", name],
                            cwd=www, check=True, stdout=subprocess.DEVNULL)
+            # Only the digest is kept; there is no need to hold 100 MB files here.
+            cases[name] = (hashlib.sha1(data).hexdigest(), changed, regions)
+        size = len(old)
+        del old, data
 
         server = Server(args.server, www)
-        print("old file: %s, %d bytes; block size %d; %d runs per client" % (kind, len(old), BLOCK, args.runs))
+        print("old file: %s, %d bytes; block size %d; %d runs per client" % (kind, size, BLOCK, args.runs))
         try:
-            for name, (data, changed, regions) in cases.items():
+            for name, (digest, changed, regions) in cases.items():
                 control = os.path.getsize(os.path.join(www, name + ".zsync"))
                 url = server.base + name + ".zsync"
-                results = {}
-                for client in ("ours", "zsync"):
-                    times, sent = [], []
-                    for run in range(args.runs):
+                # The clients take turns, so a change in machine load hits both alike.
+                runs = {client: {"times": [], "sent": [], "memory": []} for client in ("ours", "zsync")}
+                for run in range(args.runs):
+                    for client, figures in runs.items():
                         out = os.path.join(tmp, "%s-%s-%d" % (name, client, run))
                         before = server.sent()
                         if client == "ours":
                             command = [args.client, "delta", url, old_path, out]
                         else:
                             command = ["zsync", "-q", "-i", old_path, "-o", out, url]
-                        times.append(timed(command, tmp))
-                        sent.append(server.sent() - before - control)
-                        with open(out, "rb") as f:
-                            if f.read() != data:
-                                sys.exit("%s produced a wrong file for %s" % (client, name))
+                        elapsed, peak = timed(command, tmp)
+                        figures["times"].append(elapsed)
+                        figures["memory"].append(peak)
+                        figures["sent"].append(server.sent() - before - control)
+                        if file_sha1(out) != digest:
+                            sys.exit("%s produced a wrong file for %s" % (client, name))
                         os.remove(out)
-                    results[client] = (statistics.median(times), max(sent))
+                results = {}
+                for client, figures in runs.items():
+                    peak = max(figures["memory"]) if None not in figures["memory"] else "n/a"
+                    results[client] = (statistics.median(figures["times"]), max(figures["sent"]), peak)
                 allowance = 1.1 * changed + regions * BLOCK
-                ours_t, ours_b = results["ours"]
-                theirs_t, theirs_b = results["zsync"]
+                ours_t, ours_b, ours_m = results["ours"]
+                theirs_t, theirs_b, theirs_m = results["zsync"]
                 print("\n%s: %d changed bytes in %d regions (allowance %d bytes)" % (name, changed, regions, allowance))
-                print("  ours : %10d bytes downloaded = %.3f x changed (%.3f of allowance), %.3f s"
-                      % (ours_b, ours_b / changed, ours_b / allowance, ours_t))
-                print("  zsync: %10d bytes downloaded = %.3f x changed (%.3f of allowance), %.3f s"
-                      % (theirs_b, theirs_b / changed, theirs_b / allowance, theirs_t))
+                print("  ours : %10d bytes downloaded = %.3f x changed (%.3f of allowance), %.3f s, peak %s KiB"
+                      % (ours_b, ours_b / changed, ours_b / allowance, ours_t, ours_m))
+                print("  zsync: %10d bytes downloaded = %.3f x changed (%.3f of allowance), %.3f s, peak %s KiB"
+                      % (theirs_b, theirs_b / changed, theirs_b / allowance, theirs_t, theirs_m))
                 print("  time ours / zsync = %.2f; bytes ours / zsync = %.3f" % (ours_t / theirs_t, ours_b / theirs_b))
         finally:
             server.stop()

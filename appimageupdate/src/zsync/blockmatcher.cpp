@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
 constexpr uint64_t noBlock = std::numeric_limits<uint64_t>::max();
-constexpr size_t maxPendingWrite = 4 << 20;
+constexpr size_t maxPendingWrite = 1 << 20;
 
 int log2Of(uint32_t powerOfTwo)
 {

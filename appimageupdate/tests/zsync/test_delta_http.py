@@ -296,6 +296,12 @@ class AppImageUpdate(unittest.TestCase):
         self.assertLess(report["downloaded"], len(new_bytes) * 0.2, report)
         self.assertIn("Reused", status)
         self.assertEqual(sorted(os.listdir(self.home)), ["DeltaTest.AppImage", "DeltaTest.AppImage.zs-old"])
+        # Debian's client makes the same file out of the same old version.
+        workdir = tempfile.mkdtemp(dir=self.tmp)
+        subprocess.run(["zsync", "-q", "-i", old + ".zs-old", "-o", os.path.join(workdir, "out"),
+                        server.base + "DeltaTest.AppImage.zsync"],
+                       cwd=workdir, env=CLEAN_ENV, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertEqual(read(os.path.join(workdir, "out")), new_bytes)
 
     def test_corrupt_delta_leaves_old_version_alone(self):
         # Corrupt every byte the delta could ask for: the whole-file retry fails as well.
