@@ -147,11 +147,17 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
         if (matcher.complete())
             break;
         const bool isOld = seed == request.oldFilePath;
-        const FileDescriptor fd(::open(seed.c_str(), O_RDONLY | O_CLOEXEC | (isOld ? 0 : O_NOFOLLOW)));
+        // O_NONBLOCK: a FIFO in place of a file must not hang the update on open().
+        const FileDescriptor fd(::open(seed.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (isOld ? 0 : O_NOFOLLOW)));
         struct stat seedStat {};
-        if (!fd.valid() || ::fstat(fd.get(), &seedStat) != 0 || !S_ISREG(seedStat.st_mode)) {
+        int error = 0;
+        if (!fd.valid() || ::fstat(fd.get(), &seedStat) != 0)
+            error = errno;
+        else if (!S_ISREG(seedStat.st_mode))
+            error = EINVAL;
+        if (error) {
             if (isOld)
-                status("Could not read the old version (" + systemErrorText(errno) + "); downloading everything");
+                status("Could not read the old version (" + systemErrorText(error) + "); downloading everything");
             continue;
         }
         if (!isOld)
