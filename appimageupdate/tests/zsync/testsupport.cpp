@@ -8,6 +8,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -71,6 +74,52 @@ int run(const std::vector<std::string>& argv)
             return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+UpdateServer::UpdateServer(const std::string& script, const std::string& root, const std::vector<std::string>& options)
+{
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe2 failed");
+    std::vector<std::string> argv = {"python3", script, "--root", root, "--port", "0"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    const int spawned = posix_spawnp(&_pid, "python3", &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    // The server prints its port once it listens.
+    std::string line;
+    char c;
+    while (spawned == 0 && line.size() < 16) {
+        const ssize_t n = ::read(pipeFds[0], &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || c == '\n')
+            break;
+        line += c;
+    }
+    ::close(pipeFds[0]);
+    _port = std::atoi(line.c_str());
+    if (spawned != 0 || _port <= 0) {
+        this->~UpdateServer();
+        throw std::runtime_error("the update test server did not start");
+    }
+}
+
+UpdateServer::~UpdateServer()
+{
+    if (_pid > 0) {
+        ::kill(_pid, SIGTERM);
+        int status = 0;
+        while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
 }
 
 std::string zsyncmake(const std::string& file, unsigned blocksize)
