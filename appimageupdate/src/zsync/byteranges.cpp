@@ -58,6 +58,12 @@ bool parseContentRange(const std::string& value, uint64_t& first, uint64_t& last
     return parseUnsigned(total, complete) && last < complete;
 }
 
+std::string sizeMismatch(uint64_t serverLength, uint64_t expectedLength)
+{
+    return "the file on the server has " + std::to_string(serverLength) + " bytes, but the update description says "
+        + std::to_string(expectedLength) + " (the server may not have finished publishing the new version)";
+}
+
 std::string byteRangesBoundary(const std::string& contentType)
 {
     const size_t semicolon = contentType.find(';');
@@ -122,6 +128,8 @@ bool ByteRangesParser::handleLine(const std::string& line)
         uint64_t first = 0, last = 0, complete = 0;
         if (!parseContentRange(line.substr(colon + 1), first, last, complete) || last >= _fileLength)
             return fail("the server sent an unusable Content-Range (\"" + trim(line.substr(colon + 1)).substr(0, 80) + "\")");
+        if (complete && complete != _fileLength)
+            return fail(sizeMismatch(complete, _fileLength));
         _haveRange = true;
         _partBegin = _offset = first;
         _remaining = last - first + 1;

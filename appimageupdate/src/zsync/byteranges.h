@@ -15,6 +15,9 @@ namespace zsync {
 // "bytes first-last/complete" (complete may be "*", reported as 0). False when malformed.
 bool parseContentRange(const std::string& value, uint64_t& first, uint64_t& last, uint64_t& complete);
 
+// Why a Range answer does not fit: the server's file is not the one described.
+std::string sizeMismatch(uint64_t serverLength, uint64_t expectedLength);
+
 // The boundary of a "multipart/byteranges; boundary=..." content type; empty for any other type.
 std::string byteRangesBoundary(const std::string& contentType);
 

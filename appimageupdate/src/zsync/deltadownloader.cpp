@@ -228,6 +228,10 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
                 exchange.error = "the server sent an unusable Content-Range (\"" + head.header("content-range").substr(0, 80) + "\")";
                 return false;
             }
+            if (complete && complete != length) {
+                exchange.error = sizeMismatch(complete, length);
+                return false;
+            }
             exchange.kind = Exchange::Kind::Single;
             partBegin = offset = first;
             remaining = last - first + 1;

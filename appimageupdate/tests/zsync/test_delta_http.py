@@ -227,6 +227,19 @@ class DeltaOverHttp(unittest.TestCase):
                     if limited:
                         server.stop()
 
+    def test_server_file_differs_from_control_file(self):
+        # The control file was published before the new file (or the other way round).
+        root = tempfile.mkdtemp(dir=self.tmp, prefix="stale.")
+        shutil.copy(os.path.join(self.root, "one-block.bin.zsync"), root)
+        write(os.path.join(root, "one-block.bin"), self.pairs["one-block"][1] + b"more")
+        server = Server(root)
+        try:
+            ours = self.run_ours(server, "one-block")
+        finally:
+            server.stop()
+        self.assertFalse(ours["ok"], ours)
+        self.assertIn("but the update description says %d" % len(self.pairs["one-block"][1]), ours["message"])
+
     def test_broken_servers_fail_cleanly(self):
         cases = [
             # (server options, words expected in the message)

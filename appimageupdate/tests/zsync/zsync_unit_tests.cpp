@@ -366,6 +366,7 @@ TEST(ByteRanges, MultipartBodies)
         {"no content-range", "--XYZ\r\nContent-Type: x\r\n\r\nabcd\r\n--XYZ--\r\n", "no Content-Range"},
         {"range beyond the file", "--XYZ\r\nContent-Range: bytes 90-120/200\r\n\r\nabcd", "unusable Content-Range"},
         {"garbage range", "--XYZ\r\nContent-Range: bytes x-y/100\r\n\r\nabcd", "unusable Content-Range"},
+        {"other file length", "--XYZ\r\nContent-Range: bytes 0-3/120\r\n\r\nabcd", "has 120 bytes, but the update description says 100"},
         {"no boundary at all", [] { std::string s; for (int i = 0; i < 20000; ++i) s += "aaaa\r\n"; return s; }(), "no part boundary"},
         {"overlong header line", "--XYZ\r\nX: " + std::string(10000, 'h') + "\r\n", "overlong line"},
     };
