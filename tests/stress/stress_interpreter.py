@@ -146,7 +146,9 @@ class Stress:
     def in_a_row(self, count):
         for i in range(count):
             variant = RUNTIMES[i % len(RUNTIMES)]
-            libless = i % 4 != 3
+            # in a shared /tmp the copies of static runtimes could not be told from others' and
+            # would stay behind
+            libless = i % 4 != 3 and (self.private_tmp or variant.startswith("dyn"))
             exit_code = self.rng.randrange(0, 100)
             signalled = i % 5 == 4
             sleeping = signalled and self.rng.random() < 0.5
@@ -177,7 +179,7 @@ class Stress:
         runs = []
         for i in range(count):
             variant = self.rng.choice(RUNTIMES)
-            libless = self.rng.random() < 0.7
+            libless = self.rng.random() < 0.7 and (self.private_tmp or variant.startswith("dyn"))
             signalled = i % 5 == 4
             report = os.path.join(self.work, "report-%d" % i)
             process = self.start(variant, libless, ["--exit=%d" % i, "--sleep=2"], report)
@@ -298,6 +300,10 @@ def run_inside(args):
         return 1
     finally:
         shutil.rmtree(work, ignore_errors=True)
+        if not args.private_tmp and "stress" in locals():
+            # in the shared /tmp only the copies the runs named are known to be ours
+            for copy in stress.known_copies:
+                os.unlink(copy)
 
 
 def main():
@@ -315,14 +321,21 @@ def main():
     if args.seed is not None:
         forwarded += ["--seed", str(args.seed)]
     me = [sys.executable, os.path.abspath(__file__), "--inside"] + forwarded
-    # A private /tmp: as root a new mount namespace is enough, otherwise a user namespace.
+    # A private /tmp: as root a new mount namespace is enough, otherwise a user namespace. It
+    # would hide inputs that lie in /tmp themselves.
+    inputs = [os.environ[name] for name in ("STRESS_INTERPRETER", "STRESS_PRELOAD_64", "STRESS_PRELOAD_32",
+                                            "FIXTURE_MAKE_APPIMAGE")]
+    inputs += [os.environ["FIXTURE_RUNTIME_" + variant.upper()] for variant in RUNTIMES]
+    if any(os.path.realpath(path).startswith("/tmp/") for path in inputs):
+        print("inputs lie in /tmp: temporary copies are checked by name only", flush=True)
+        return subprocess.run(me).returncode
     for prefix in (["unshare", "--mount", "--propagation", "private"],
                    ["unshare", "--user", "--map-root-user", "--mount", "--propagation", "private"]):
         probe = subprocess.run(prefix + ["mount", "-t", "tmpfs", "tmpfs", "/mnt"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
         if probe.returncode == 0:
             return subprocess.run(prefix + me + ["--private-tmp"]).returncode
-    print("no private mount namespace available: temporary copies are checked by name only", flush=True)
+    print("no private mount namespace: temporary copies are checked by name only", flush=True)
     return subprocess.run(me).returncode
 
 
