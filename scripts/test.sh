@@ -16,13 +16,14 @@ SECONDS=0
 
 stage() { echo "== $1 ($(date -u +%H:%M:%S) UTC, ${SECONDS}s in)"; }
 
+status=0
 stage "normal build and tests"
 "$top/scripts/build.sh" -DBUILD_TESTING=ON
-(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 900)
+# a failing test does not stop the later stages: one run shows every finding
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 900) || status=1
 normal=$SECONDS
 echo "normal build and tests took ${normal}s"
 
-status=0
 # The sanitized run takes about twice as long as the normal one.
 if [ "${SKIFFMATE_SANITIZE_RUN:-1}" != 0 ] && [ $((SECONDS + 2 * normal)) -lt "$budget" ]; then
     stage "sanitizer build and tests"
