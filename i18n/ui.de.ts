@@ -23,6 +23,26 @@ Ungültige Syntax:
 
 %1</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>File %1 is owned by another user: %2</source>
+        <translation>Die Datei %1 gehört einem anderen Benutzer: %2</translation>
+    </message>
+    <message>
+        <source>Permissions problem</source>
+        <translation>Berechtigungsproblem</translation>
+    </message>
+    <message>
+        <source>Could not find suitable permissions helper, aborting</source>
+        <translation>Kein geeignetes Programm zum Erlangen der Berechtigungen gefunden, Abbruch</translation>
+    </message>
+    <message>
+        <source>Failed to run permissions helper, exited with return code %1</source>
+        <translation>Das Programm zum Erlangen der Berechtigungen ist fehlgeschlagen, Rückgabewert %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

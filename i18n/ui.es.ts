@@ -23,6 +23,26 @@ Sintaxis no válida:
 
 %1</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>File %1 is owned by another user: %2</source>
+        <translation>El archivo %1 pertenece a otro usuario: %2</translation>
+    </message>
+    <message>
+        <source>Permissions problem</source>
+        <translation>Problema de permisos</translation>
+    </message>
+    <message>
+        <source>Could not find suitable permissions helper, aborting</source>
+        <translation>No se encontró un programa adecuado para obtener los permisos, se cancela</translation>
+    </message>
+    <message>
+        <source>Failed to run permissions helper, exited with return code %1</source>
+        <translation>El programa para obtener los permisos falló con el código de retorno %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

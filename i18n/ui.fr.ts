@@ -23,6 +23,26 @@ Syntaxe invalide :
 
 %1</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>File %1 is owned by another user: %2</source>
+        <translation>Le fichier %1 appartient à un autre utilisateur : %2</translation>
+    </message>
+    <message>
+        <source>Permissions problem</source>
+        <translation>Problème de permissions</translation>
+    </message>
+    <message>
+        <source>Could not find suitable permissions helper, aborting</source>
+        <translation>Aucun programme adapté pour obtenir les permissions n'a été trouvé, abandon</translation>
+    </message>
+    <message>
+        <source>Failed to run permissions helper, exited with return code %1</source>
+        <translation>Le programme d'obtention des permissions a échoué avec le code de retour %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -67,12 +67,8 @@ void waitForChild(pid_t pid) {
     }
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("QMessageBox", text);
-}
-
 [[noreturn]] void failWithCriticalBox(const QString& text) {
-    QMessageBox::critical(nullptr, tr("Error"), text, QMessageBox::Ok);
+    QMessageBox::critical(nullptr, QCoreApplication::translate("QMessageBox", "Error"), text, QMessageBox::Ok);
     std::exit(1);
 }
 
@@ -144,9 +140,9 @@ void checkAuthorizationAndShowDialogIfNecessary(const QString& path, const QStri
     if (::getuid() == ownerId)
         return;
 
-    const auto text = tr("File %1 is owned by another user: %2").arg(path, fileInfo.owner()) + "\n\n" + question;
+    const auto text = QCoreApplication::translate("QMessageBox", "File %1 is owned by another user: %2").arg(path, fileInfo.owner()) + "\n\n" + question;
 
-    QMessageBox box(QMessageBox::Warning, tr("Permissions problem"), text, QMessageBox::Ok | QMessageBox::Abort);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QMessageBox", "Permissions problem"), text, QMessageBox::Ok | QMessageBox::Abort);
     box.setDefaultButton(QMessageBox::Ok);
     box.show();
     // Entering the application's loop a second time is refused; then nothing was clicked.
@@ -163,7 +159,7 @@ void checkAuthorizationAndShowDialogIfNecessary(const QString& path, const QStri
     }
 
     if (helper.isEmpty())
-        failWithCriticalBox(tr("Could not find suitable permissions helper, aborting"));
+        failWithCriticalBox(QCoreApplication::translate("QMessageBox", "Could not find suitable permissions helper, aborting"));
 
     std::vector<std::string> arguments{helper.toStdString()};
     if (ownerId != 0) {
@@ -181,5 +177,5 @@ void checkAuthorizationAndShowDialogIfNecessary(const QString& path, const QStri
 
     const int result = ::execv(argv.front(), argv.data());
 
-    failWithCriticalBox(tr("Failed to run permissions helper, exited with return code %1").arg(result));
+    failWithCriticalBox(QCoreApplication::translate("QMessageBox", "Failed to run permissions helper, exited with return code %1").arg(result));
 }

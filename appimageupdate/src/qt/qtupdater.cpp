@@ -175,10 +175,22 @@ void QtUpdater::enableRunUpdatedAppImageButton(bool enabled)
 
 int QtUpdater::checkForUpdates(bool writeToStderr) const
 {
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        ++d->checksRunning;
-    }
+    // Counts this check as running until it returns or throws, so the destructor waits
+    // for it. The notification happens under the lock: once the count reaches zero the
+    // destructor may free the condition variable.
+    struct RunningCheck {
+        Private& d;
+        explicit RunningCheck(Private& d) : d(d) {
+            std::lock_guard<std::mutex> lock(d.mutex);
+            ++d.checksRunning;
+        }
+        ~RunningCheck() {
+            std::lock_guard<std::mutex> lock(d.mutex);
+            --d.checksRunning;
+            d.checksDone.notify_all();
+        }
+    } running(*d);
+
     auto* self = const_cast<QtUpdater*>(this);
     const StatusCallback onStatus = [self, writeToStderr](const std::string& message) {
         if (writeToStderr)
@@ -193,11 +205,6 @@ int QtUpdater::checkForUpdates(bool writeToStderr) const
     // The widgets show the result on the GUI thread; the call is dropped if this object
     // is destroyed before it runs.
     QMetaObject::invokeMethod(self, [self] { self->showCheckResult(); }, Qt::QueuedConnection);
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        --d->checksRunning;
-    }
-    d->checksDone.notify_all();
     return static_cast<int>(result.status);
 }
 

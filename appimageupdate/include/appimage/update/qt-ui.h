@@ -16,6 +16,8 @@ class QtUpdater : public QDialog {
 
 public:
     explicit QtUpdater(const QString& pathToAppImage, QWidget* parent = nullptr);
+    // Cancels a running check or download and waits for it, so no thread uses the object
+    // once it is gone.
     ~QtUpdater() override;
 
     // Whether the final page offers to start the updated AppImage.
