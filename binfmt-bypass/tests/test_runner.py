@@ -127,8 +127,10 @@ class Runner(bt.TempDirTestCase):
     def check_signals(self, variant):
         appimage = self.appimages[variant]
         report_path = os.path.join(self.new_dir(), "report")
+        # A process group of its own in this session: the kernel discards SIGTSTP sent to an
+        # orphaned process group, which is what CI runners and setsid give the whole test run.
         process = subprocess.Popen(launch_argv(appimage, ["--sleep=600"]), env=runner_env(FIXTURE_REPORT=report_path),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, process_group=0)
         try:
             bt.wait_for(lambda: os.path.exists(report_path)
                         and b"LD_PRELOAD_after=" in bt.read_file(report_path), "the runtime's report")
