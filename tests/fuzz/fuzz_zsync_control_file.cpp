@@ -18,8 +18,8 @@ void check(const ControlFile& control, bool headerOnly)
         && control.rsumBytes <= 4 && control.checksumBytes >= 3 && control.checksumBytes <= 16;
     bool blocksValid = headerOnly || control.blocks.size() == control.blockCount();
     for (const auto& block : control.blocks) {
-        if (block.checksum.size() != static_cast<size_t>(control.checksumBytes))
-            blocksValid = false;
+        for (size_t i = static_cast<size_t>(control.checksumBytes); i < block.checksum.size(); ++i)
+            blocksValid = blocksValid && block.checksum[i] == 0;
     }
     if (!powerOfTwo || !lengthsValid || !blocksValid) {
         std::cerr << "accepted an inconsistent control file: blocksize " << control.blocksize << ", lengths "

@@ -219,7 +219,7 @@ ControlFile parseControlFile(const std::string& data, bool headerOnly)
         for (int i = 0; i < cf.rsumBytes; ++i)
             rsum = (rsum << 8) | *p++;
         block.rsum = rsum;
-        block.checksum.assign(p, p + cf.checksumBytes);
+        std::copy(p, p + cf.checksumBytes, block.checksum.begin());
         p += cf.checksumBytes;
     }
     return cf;

@@ -2,6 +2,7 @@
 
 // zsync 0.6.2 control files: the header lines and the per-block checksums behind them.
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,9 @@ public:
 
 struct BlockChecksums {
     uint32_t rsum = 0;            // the stored trailing rsumBytes of the rolling checksum (A<<16 | B)
-    std::vector<uint8_t> checksum; // the leading checksumBytes of the block's MD4
+    // The leading checksumBytes of the block's MD4, zero behind them. A fixed array keeps
+    // the table small: one entry per block of files of several gigabytes.
+    std::array<uint8_t, 16> checksum{};
 };
 
 struct ControlFile {
