@@ -139,6 +139,13 @@ char* realpath(const char* name, char* resolved)
         if (resolved == NULL)
             return appimage;
 
+        /* a value that leaves no room for the terminating zero would be handed back
+           unterminated; realpath(3) reports such a path as too long */
+        if (strlen(appimage) >= REALPATH_BUFFER_SIZE) {
+            free(appimage);
+            errno = ENAMETOOLONG;
+            return NULL;
+        }
         strncpy(resolved, appimage, REALPATH_BUFFER_SIZE);
         free(appimage);
         return resolved;

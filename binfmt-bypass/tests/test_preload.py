@@ -73,6 +73,23 @@ class PreloadHooks(bt.TempDirTestCase):
                         for key, value in extra.items():
                             self.assertEqual(report[key], value)
 
+    def test_realpath_of_an_overlong_target_never_leaves_the_buffer_unterminated(self):
+        # (TARGET_APPIMAGE length, destination, ret)
+        cases = [
+            (4095, "buffer", None),
+            (4096, "buffer", "NULL"),
+            (5000, "buffer", "NULL"),
+            (5000, "null", None),
+        ]
+        for build in BUILDS:
+            for length, destination, ret in cases:
+                target = "/" + "x" * (length - 1)
+                with self.subTest(build=build, length=length, destination=destination):
+                    status, report, _ = probe(build, ["realpath", "/proc/self/exe", destination], target)
+                    self.assertEqual((status, report["ret"]), (0, ret if ret else target))
+                    if ret == "NULL":
+                        self.assertEqual(report["errno"], os.strerror(36))
+
     def test_realpath_debug_lines_name_an_unfilled_buffer_instead_of_reading_it(self):
         missing = os.path.join(self.tmp, "missing")
         status, _, err = probe("x86-64", ["realpath", missing, "buffer"], self.appimage, debug="")
