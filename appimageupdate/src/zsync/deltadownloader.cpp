@@ -113,7 +113,7 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
     const std::string reference = cf.url.empty() ? cf.filename : cf.url;
     const std::string url = http::resolveUrl(request.controlFileUrl, reference);
     if (url.empty()) {
-        result.message = "The address of the new version (\"" + reference + "\") is not a valid URL.";
+        result.message = "The address of the new version (\"" + http::redactUrl(reference) + "\") is not a valid URL.";
         return result;
     }
     auto cancelled = [&] { return request.cancel && request.cancel->load(); };

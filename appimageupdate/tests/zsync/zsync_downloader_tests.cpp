@@ -171,3 +171,16 @@ TEST_F(DeltaDownloaderTest, PlainDownloadWhenNothingToSeedWith)
         EXPECT_EQ(statusContains("Could not read the old version (No such file or directory)"), c.oldMissing);
     }
 }
+
+TEST_F(DeltaDownloaderTest, UnusableAddressIsReportedWithoutCredentials)
+{
+    UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
+    ControlFile control = parseControlFile(controlText);
+    control.url = "http://user:secret@bad host/new.bin";
+    DeltaDownloader downloader;
+    const DownloadResult result = download(downloader, control, server, "new.bin");
+    EXPECT_EQ(result.status, DownloadResult::Status::Failed);
+    EXPECT_NE(result.message.find("is not a valid URL"), std::string::npos) << result.message;
+    EXPECT_EQ(result.message.find("secret"), std::string::npos) << result.message;
+    EXPECT_EQ(downloader.statistics().requests, 0u);
+}
