@@ -58,6 +58,9 @@ UpdateDialog::UpdateDialog(const QString& pathToAppImage)
     _updater->enableRunUpdatedAppImageButton(false);
 
     connect(_updater, &QtUpdater::newStatusMessage, this, &UpdateDialog::collectStatusMessage);
+    // Runs on the emitting thread, so it tells the destructor at once that the check is on.
+    connect(_updater, &QtUpdater::newStatusMessage, this, [this](const std::string&) { markCheckBegun(); },
+            Qt::DirectConnection);
     connect(this, &UpdateDialog::updateCheckFinished, this, &UpdateDialog::showCheckResult);
 
     asyncCheckForUpdate();
@@ -65,8 +68,14 @@ UpdateDialog::UpdateDialog(const QString& pathToAppImage)
 
 UpdateDialog::~UpdateDialog() {
     // The updater's destructor cancels a check still running on the worker and waits for
-    // it; after that the worker only reports to this object, so it is joined before the
-    // object goes away.
+    // it, but it cannot know of a check the worker is only about to begin: deleted then, the
+    // worker would call into a destroyed updater. So wait until the check has begun.
+    if (_checkThread && _checkThread->isRunning()) {
+        std::unique_lock<std::mutex> lock(_checkMutex);
+        _checkBegunChanged.wait(lock, [this] { return _checkBegun; });
+    }
+    // After that the worker only reports to this object, so it is joined before the object
+    // goes away.
     delete _updater;
     if (_checkThread)
         _checkThread->wait();
@@ -93,6 +102,7 @@ void UpdateDialog::asyncCheckForUpdate() {
         } catch (...) {
             failure = "Update check ended with an unknown exception";
         }
+        markCheckBegun();
 
         // The collector belongs to the GUI thread; this call is queued ahead of the
         // result, so the text is collected before the result is shown.
@@ -107,6 +117,12 @@ void UpdateDialog::asyncCheckForUpdate() {
     // The thread object has no parent; it goes away on the GUI thread once it has run.
     connect(_checkThread.data(), &QThread::finished, _checkThread.data(), &QObject::deleteLater);
     _checkThread->start();
+}
+
+void UpdateDialog::markCheckBegun() {
+    std::lock_guard<std::mutex> lock(_checkMutex);
+    _checkBegun = true;
+    _checkBegunChanged.notify_all();
 }
 
 void UpdateDialog::collectStatusMessage(const std::string& message) {

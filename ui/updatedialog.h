@@ -5,6 +5,8 @@
 #include <QString>
 #include <QThread>
 
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -41,6 +43,7 @@ signals:
 private:
     void collectStatusMessage(const std::string& message);
     void showCheckResult(int checkResult);
+    void markCheckBegun();
 
     const QString _pathToAppImage;
     Ui::UpdateDialog* _ui;
@@ -48,4 +51,9 @@ private:
     std::ostringstream _updaterStatusMessages;
     // The worker running the check; gone once it has finished.
     QPointer<QThread> _checkThread;
+    // Set by the worker once the updater is inside the check (its first status message) or
+    // past it: the updater's destructor cancels only a check that has begun.
+    std::mutex _checkMutex;
+    std::condition_variable _checkBegunChanged;
+    bool _checkBegun = false;
 };

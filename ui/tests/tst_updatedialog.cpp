@@ -256,6 +256,21 @@ private slots:
         // The worker has reported (a cancelled check) before the dialog went away.
         QCOMPARE(checksFinished.load(), 1);
     }
+
+    // Destroyed right after construction, before the worker may even have begun the check:
+    // the worker must not use the updater once it is gone.
+    void destroyedBeforeCheckBegins() {
+        UpdateScenario scenario(UpdateScenario::SERVER_STALLS);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        for (int round = 0; round < 50; ++round) {
+            std::atomic<int> checksFinished{0};
+            {
+                UpdateDialog dialog(scenario.appImagePath());
+                countChecks(dialog, checksFinished);
+            }
+            QVERIFY(checksFinished.load() <= 1);
+        }
+    }
 };
 
 QTEST_MAIN(UpdateDialogTest)
