@@ -16,6 +16,16 @@ QString destinationFromEnvironment() {
 // Keys whose values are paths and get their tilde expanded when read.
 const QStringList keysContainingPath{QStringLiteral("Skiffmate/destination")};
 
+// The INI reader splits an unquoted value at commas (dropping the blanks around them), so a
+// path such as "~/My,Apps" comes back as a list, whose string form is empty; written back,
+// that would erase the configured path. Joined again, the path survives (and is stored
+// quoted from then on).
+QString pathValue(const QVariant& value) {
+    if (value.type() == QVariant::StringList)
+        return value.toStringList().join(',');
+    return value.toString();
+}
+
 } // namespace
 
 const QString DEFAULT_INTEGRATION_DESTINATION = destinationFromEnvironment();
@@ -62,7 +72,7 @@ QSettings* getConfig(QObject* parent) {
 
     for (const auto& key : keysContainingPath) {
         if (settings->contains(key))
-            settings->setValue(key, expandTilde(settings->value(key).toString()));
+            settings->setValue(key, expandTilde(pathValue(settings->value(key))));
     }
 
     return settings;

@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("absolute with slash") << QByteArray("[Skiffmate]\ndestination = /opt/apps/\n") << "/opt/apps"
                                              << QByteArray("/opt/apps/");
         QTest::newRow("empty value") << QByteArray("[Skiffmate]\ndestination =\n") << "." << QByteArray();
+        QTest::newRow("comma in path") << QByteArray("[Skiffmate]\ndestination = ~/My,Apps\n") << "HOME/My,Apps"
+                                       << QByteArray("HOME/My,Apps");
         QTest::newRow("no key") << QByteArray("[Skiffmate]\nask_to_move = true\n")
                                 << QDir(DEFAULT_INTEGRATION_DESTINATION).path() << QByteArray();
     }
