@@ -1,6 +1,7 @@
 // The per-user configuration file and the integration destination.
 
 #include "shared.h"
+#include "settingstext.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -15,16 +16,6 @@ QString destinationFromEnvironment() {
 
 // Keys whose values are paths and get their tilde expanded when read.
 const QStringList keysContainingPath{QStringLiteral("Skiffmate/destination")};
-
-// The INI reader splits an unquoted value at commas (dropping the blanks around them), so a
-// path such as "~/My,Apps" comes back as a list, whose string form is empty; written back,
-// that would erase the configured path. Joined again, the path survives (and is stored
-// quoted from then on).
-QString pathValue(const QVariant& value) {
-    if (value.type() == QVariant::StringList)
-        return value.toStringList().join(',');
-    return value.toString();
-}
 
 } // namespace
 
@@ -72,7 +63,7 @@ QSettings* getConfig(QObject* parent) {
 
     for (const auto& key : keysContainingPath) {
         if (settings->contains(key))
-            settings->setValue(key, expandTilde(pathValue(settings->value(key))));
+            settings->setValue(key, expandTilde(settingsText(settings->value(key))));
     }
 
     return settings;

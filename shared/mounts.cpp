@@ -2,6 +2,7 @@
 // "Applications" directories of mounted disks and the configured directories.
 
 #include "shared.h"
+#include "settingstext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -115,7 +116,7 @@ bool shallMonitorMountedFilesystems(const QSettings* config) {
 QDirSet getAdditionalDirectoriesFromConfig(const QSettings* config) {
     QDirSet directories;
 
-    const auto value = config->value("skiffmated/additional_directories_to_watch", "").toString();
+    const auto value = settingsText(config->value("skiffmated/additional_directories_to_watch", ""));
 
     for (const auto& piece : value.split(':', Qt::KeepEmptyParts)) {
         if (piece.isEmpty())

@@ -181,6 +181,16 @@ private slots:
                                       "Warning: could not find directory /skiffmate-missing, skipping\n"));
     }
 
+    // The INI reader splits unquoted values at commas; a directory with a comma still counts.
+    void configuredDirectoryWithComma() {
+        QVERIFY(QDir().mkpath(home() + "/my,apps"));
+        QVERIFY(QDir().mkpath(home() + "/apps"));
+        const auto config = configWith("[skiffmated]\nadditional_directories_to_watch = ~/my,apps:~/apps\n");
+
+        QCOMPARE(paths(getAdditionalDirectoriesFromConfig(config.get())),
+                 (QStringList{home() + "/apps", home() + "/my,apps"}));
+    }
+
     void watchList() {
         const auto destination = home() + "/Applications";
         QVERIFY(QDir().mkpath(home() + "/apps"));
