@@ -1,6 +1,9 @@
 #include "updateworker.h"
 #include "updateinstall.h"
 
+#include <exception>
+#include <string>
+
 namespace appimage {
 namespace update {
 namespace qt {
@@ -13,6 +16,19 @@ UpdateWorker::UpdateWorker(const QString& pathToAppImage, std::optional<CheckRes
 }
 
 void UpdateWorker::run()
+{
+    // An exception leaving run() would end the whole program without unwinding, and so
+    // without removing the partial download; it is reported as a failed update instead.
+    try {
+        runUpdate();
+    } catch (const std::exception& e) {
+        emit finishedUpdate(Failed, QString::fromStdString(std::string("The update failed: ") + e.what()), {}, {});
+    } catch (...) {
+        emit finishedUpdate(Failed, QStringLiteral("The update failed."), {}, {});
+    }
+}
+
+void UpdateWorker::runUpdate()
 {
     const std::string path = _pathToAppImage.toStdString();
     const StatusCallback onStatus = [this](const std::string& message) {

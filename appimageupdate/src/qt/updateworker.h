@@ -39,6 +39,8 @@ protected:
     void run() override;
 
 private:
+    void runUpdate();
+
     const QString _pathToAppImage;
     std::optional<CheckResult> _check;
     std::atomic<bool> _cancel{false};
