@@ -1,52 +1,12 @@
 #include "elfsections.h"
+#include "readonlyfile.h"
 
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include <elf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const char* path) : _fd(::open(path, O_RDONLY | O_CLOEXEC)) {}
-    ~ReadOnlyFile() {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    bool valid() const { return _fd >= 0; }
-
-    off_t size() const {
-        struct stat status {};
-        return ::fstat(_fd, &status) == 0 ? status.st_size : -1;
-    }
-
-    // Reads exactly length bytes at offset.
-    bool readAt(void* buffer, size_t length, off_t offset) const {
-        auto* out = static_cast<char*>(buffer);
-        while (length > 0) {
-            const auto n = ::pread(_fd, out, length, offset);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            out += n;
-            length -= static_cast<size_t>(n);
-            offset += n;
-        }
-        return true;
-    }
-
-private:
-    int _fd;
-};
 
 bool fitsInside(quint64 offset, quint64 length, quint64 fileSize) {
     return offset <= fileSize && length <= fileSize - offset;

@@ -3,15 +3,12 @@
 #include "shared.h"
 #include "elfsections.h"
 #include "glibhandles.h"
+#include "readonlyfile.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 extern "C" {
 #include <appimage/appimage.h>
@@ -23,36 +20,11 @@ namespace {
 constexpr size_t digestSize = 16;
 using Digest = std::array<char, digestSize>;
 
-// Owns a descriptor for the length of one read.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return _fd; }
-
-private:
-    int _fd;
-};
-
 // Reads up to 16 bytes at offset into digest; false when the file cannot be opened or
 // read, or nothing is there to read.
 bool readStoredDigest(const QByteArray& path, off_t offset, Digest& digest) {
-    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return false;
-
-    ssize_t bytesRead;
-    do {
-        bytesRead = ::pread(fd.get(), digest.data(), digest.size(), offset);
-    } while (bytesRead < 0 && errno == EINTR);
-
-    return bytesRead > 0;
+    const ReadOnlyFile file(path.constData());
+    return file.valid() && file.readUpTo(digest.data(), digest.size(), offset) > 0;
 }
 
 } // namespace
