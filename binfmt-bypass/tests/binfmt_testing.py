@@ -2,18 +2,10 @@
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
-
-# Exit status that CTest reads as "skipped" (SKIP_RETURN_CODE of the tests).
-SKIP_EXIT_CODE = 77
-
-RUNTIME_VARIANTS = ("dyn64", "static64", "dyn32", "static32")
-
-# Variables of the surroundings that would change what the interpreter or runtime does.
-_SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "TARGET_APPIMAGE", "REDIRECT_APPIMAGE",
-             "FIXTURE_EXIT_CODE", "FIXTURE_REPORT")
 
 
 def required_env(name):
@@ -21,6 +13,21 @@ def required_env(name):
     if not value:
         raise RuntimeError("environment variable %s is not set; run the tests through ctest" % name)
     return value
+
+
+sys.path.insert(0, os.path.dirname(required_env("FIXTURE_MAKE_APPIMAGE")))
+import fixture_runtimes  # noqa: E402
+
+# Exit status that CTest reads as "skipped" (SKIP_RETURN_CODE of the tests).
+SKIP_EXIT_CODE = 77
+
+RUNTIME_VARIANTS = fixture_runtimes.VARIANTS
+# skips a (sub)test of a variant this kernel cannot execute (i386 where IA-32 emulation is missing)
+skip_unless_runnable = fixture_runtimes.skip_unless_runnable
+
+# Variables of the surroundings that would change what the interpreter or runtime does.
+_SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "TARGET_APPIMAGE", "REDIRECT_APPIMAGE",
+             "FIXTURE_EXIT_CODE", "FIXTURE_REPORT")
 
 
 def runtime_path(variant):

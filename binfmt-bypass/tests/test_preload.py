@@ -42,6 +42,7 @@ class PreloadHooks(bt.TempDirTestCase):
         for build in BUILDS:
             for path, length, target, ret, text, after in cases:
                 with self.subTest(build=build, path=path, len=length):
+                    bt.skip_unless_runnable(self, build)
                     status, report, err = probe(build, ["readlink", path, str(length)], target, cwd=own_cwd)
                     self.assertEqual((status, err), (0, ""))
                     self.assertEqual((report["ret"], report["text"], report["next"]), (ret, text, after))
@@ -49,6 +50,7 @@ class PreloadHooks(bt.TempDirTestCase):
     def test_other_names_of_the_executable_are_left_alone(self):
         for build, (executable, _) in BUILDS.items():
             with self.subTest(build=build):
+                bt.skip_unless_runnable(self, build)
                 status, report, _ = probe(build, ["readlink", "/proc/PID/exe", "4096"], self.target23)
                 self.assertEqual((status, report["text"]), (0, os.path.realpath(executable)))
 
@@ -68,6 +70,7 @@ class PreloadHooks(bt.TempDirTestCase):
             for debug in (None, "1"):
                 for name, destination, ret, extra in cases:
                     with self.subTest(build=build, name=name, destination=destination, debug=debug):
+                        bt.skip_unless_runnable(self, build)
                         status, report, _ = probe(build, ["realpath", name, destination], self.appimage, debug)
                         self.assertEqual((status, report["ret"]), (0, ret))
                         for key, value in extra.items():
@@ -85,6 +88,7 @@ class PreloadHooks(bt.TempDirTestCase):
             for length, destination, ret in cases:
                 target = "/" + "x" * (length - 1)
                 with self.subTest(build=build, length=length, destination=destination):
+                    bt.skip_unless_runnable(self, build)
                     status, report, _ = probe(build, ["realpath", "/proc/self/exe", destination], target)
                     self.assertEqual((status, report["ret"]), (0, ret if ret else target))
                     if ret == "NULL":
@@ -100,22 +104,28 @@ class PreloadHooks(bt.TempDirTestCase):
         self.assertNotIn("XXXX", err)
 
     def test_readlink_debug_lines_show_only_the_copied_bytes(self):
-        status, _, err = probe("i386", ["readlink", "/proc/self/exe", "10"], self.target23, debug="")
-        self.assertEqual(status, 0)
-        self.assertIn(PRELOAD + "DEBUG: readlink /proc/self/exe, len 10\n"
-                      + PRELOAD + "DEBUG: redirecting readlink to %s\n" % self.target23
-                      + PRELOAD + "DEBUG: buf: %s, len: 10\n" % self.target23[:10], err)
+        for build in BUILDS:
+            with self.subTest(build=build):
+                bt.skip_unless_runnable(self, build)
+                status, _, err = probe(build, ["readlink", "/proc/self/exe", "10"], self.target23, debug="")
+                self.assertEqual(status, 0)
+                self.assertIn(PRELOAD + "DEBUG: readlink /proc/self/exe, len 10\n"
+                              + PRELOAD + "DEBUG: redirecting readlink to %s\n" % self.target23
+                              + PRELOAD + "DEBUG: buf: %s, len: 10\n" % self.target23[:10], err)
 
     def test_open(self):
         for build in BUILDS:
             with self.subTest(build=build, case="redirected"):
+                bt.skip_unless_runnable(self, build)
                 status, report, _ = probe(build, ["open", "/proc/self/exe"], self.appimage)
                 self.assertEqual((status, report["file"]), (0, bt.file_identity(self.appimage)))
             with self.subTest(build=build, case="missing file keeps errno"):
+                bt.skip_unless_runnable(self, build)
                 status, report, _ = probe(build, ["open", os.path.join(self.tmp, "missing")], self.appimage)
                 self.assertEqual((status, report["fd"], report["errno"]), (0, "-1", os.strerror(2)))
             for umask, mode in ((0o022, "640"), (0o077, "600")):
                 with self.subTest(build=build, case="O_CREAT 0640", umask=umask):
+                    bt.skip_unless_runnable(self, build)
                     path = os.path.join(self.new_dir(), "created")
                     status, report, _ = probe(build, ["create", path, "0640"], self.appimage, umask=umask)
                     self.assertEqual((status, report["mode"]), (0, mode))
@@ -125,6 +135,7 @@ class PreloadHooks(bt.TempDirTestCase):
         for build, (_, library) in BUILDS.items():
             for path in ("/proc/self/cwd", "/proc/self/exe"):
                 with self.subTest(build=build, path=path):
+                    bt.skip_unless_runnable(self, build)
                     status, report, _ = probe(build, ["environ", path], self.appimage)
                     self.assertEqual((status, report["before"], report["after"]), (0, library, "<unset>"))
 
@@ -132,9 +143,11 @@ class PreloadHooks(bt.TempDirTestCase):
         for build in BUILDS:
             for target in (None, ""):
                 with self.subTest(build=build, target=target, path="ordinary"):
+                    bt.skip_unless_runnable(self, build)
                     status, report, err = probe(build, ["readlink", "/proc/self/cwd", "4096"], target, cwd=self.tmp)
                     self.assertEqual((status, report["text"], err), (0, os.path.realpath(self.tmp), ""))
                 with self.subTest(build=build, target=target, path="/proc/self/exe"):
+                    bt.skip_unless_runnable(self, build)
                     status, report, err = probe(build, ["readlink", "/proc/self/exe", "4096"], target)
                     self.assertEqual((status, err), (255, PRELOAD + "ERROR: $TARGET_APPIMAGE not set\n"))
                     self.assertIsNone(report.get("ret"))
@@ -146,9 +159,11 @@ class PreloadHooks(bt.TempDirTestCase):
         warning = PRELOAD + "WARNING: $TARGET_APPIMAGE value is not absolute, trying to make it absolute\n"
         for build in BUILDS:
             with self.subTest(build=build, target="symbolic link"):
+                bt.skip_unless_runnable(self, build)
                 status, report, err = probe(build, ["readlink", "/proc/self/exe", "4096"], "link.AppImage", cwd=work)
                 self.assertEqual((status, report["text"], err), (0, self.appimage, warning))
             with self.subTest(build=build, target="regular file"):
+                bt.skip_unless_runnable(self, build)
                 status, _, err = probe(build, ["realpath", "/proc/self/exe", "null"], "plain.AppImage", cwd=work)
                 self.assertEqual(status, 255)
                 self.assertEqual(err, warning + PRELOAD + "ERROR: readlink failed on plain.AppImage: %s\n"
@@ -158,6 +173,7 @@ class PreloadHooks(bt.TempDirTestCase):
         # the first calls race for the one-time initialisation; repeated to give a race a chance
         for build in BUILDS:
             with self.subTest(build=build):
+                bt.skip_unless_runnable(self, build)
                 for _ in range(40):
                     status, report, err = probe(build, ["threads", "8"], self.target23)
                     self.assertEqual((status, report["ok"], report["after"], err), (0, "8", "<unset>", ""))
@@ -165,6 +181,7 @@ class PreloadHooks(bt.TempDirTestCase):
     def test_exports_exactly_the_three_hooks(self):
         for build, (_, library) in BUILDS.items():
             with self.subTest(build=build):
+                bt.skip_unless_runnable(self, build)
                 done = subprocess.run(["nm", "-D", "--defined-only", library], stdout=subprocess.PIPE, text=True,
                                       check=True)
                 names = sorted(line.split()[-1] for line in done.stdout.splitlines() if line.strip())

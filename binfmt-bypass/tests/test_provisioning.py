@@ -57,6 +57,7 @@ class Provisioning(bt.TempDirTestCase):
             for variant, name in (("dyn64", "libbinfmt-bypass-preload.so"),
                                   ("dyn32", "libbinfmt-bypass-preload_32bit.so")):
                 with self.subTest(interpreter=interpreter, variant=variant):
+                    bt.skip_unless_runnable(self, variant)
                     status, report, err = run_with(interpreter, self.appimages[variant])
                     self.assertEqual(status, 0)
                     self.assertEqual(report["LD_PRELOAD"], os.path.join(real_dir, name))
@@ -72,6 +73,7 @@ class Provisioning(bt.TempDirTestCase):
         ]
         for libraries, variant, image in cases:
             with self.subTest(libraries=[os.path.basename(x) for x in libraries], variant=variant):
+                bt.skip_unless_runnable(self, variant)
                 status, report, err = run_with(self.interpreter_copy(*libraries), self.appimages[variant])
                 self.assertEqual(status, 0)
                 self.assertIn(WARNING, err)

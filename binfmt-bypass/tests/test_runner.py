@@ -56,6 +56,7 @@ class Runner(bt.TempDirTestCase):
                  ("dyn32", "environment", 255), ("static32", "argument", 1)]
         for variant, how, code in cases:
             with self.subTest(variant=variant, how=how, code=code):
+                bt.skip_unless_runnable(self, variant)
                 if how == "argument":
                     status, _, _ = run_appimage(self.appimages[variant], ["--exit=%d" % code])
                 else:
@@ -66,6 +67,7 @@ class Runner(bt.TempDirTestCase):
         args = ["one", "", "two words", "--not-an-option-of-ours", "", "-x", "ü"]
         for variant in bt.RUNTIME_VARIANTS:
             with self.subTest(variant=variant):
+                bt.skip_unless_runnable(self, variant)
                 status, report, _ = run_appimage(self.appimages[variant], args)
                 self.assertEqual(status, 0)
                 self.assertEqual(report.argv, [self.appimages[variant]] + args)
@@ -91,6 +93,7 @@ class Runner(bt.TempDirTestCase):
     def test_proc_self_exe_redirection(self):
         for variant in bt.RUNTIME_VARIANTS:
             with self.subTest(variant=variant):
+                bt.skip_unless_runnable(self, variant)
                 appimage = self.appimages[variant]
                 status, report, _ = run_appimage(appimage)
                 self.assertEqual(status, 0)
@@ -113,6 +116,7 @@ class Runner(bt.TempDirTestCase):
         foreign = "/nonexistent/libforeign.so"
         for variant in bt.RUNTIME_VARIANTS:
             with self.subTest(variant=variant):
+                bt.skip_unless_runnable(self, variant)
                 status, report, _ = run_appimage(self.appimages[variant], LD_PRELOAD=foreign)
                 self.assertEqual(status, 0)
                 # replaced, not extended, for a dynamic loader; untouched for a static runtime
@@ -122,6 +126,7 @@ class Runner(bt.TempDirTestCase):
     def test_signals_reach_the_child_and_its_end_becomes_the_status(self):
         for variant in ("static64", "dyn32"):
             with self.subTest(variant=variant):
+                bt.skip_unless_runnable(self, variant)
                 self.check_signals(variant)
 
     def check_signals(self, variant):
@@ -170,18 +175,22 @@ class Runner(bt.TempDirTestCase):
         self.assertIn(bt.lib_line("ERROR", "child exited with code 9"), err)
 
     def test_debug_lines_of_a_run(self):
-        appimage = self.appimages["static32"]
-        status, _, err = run_appimage(appimage, ["--exit=4"], DEBUG="")
-        self.assertEqual(status, 4)
-        for line in [bt.interpreter_line("DEBUG", "Welcome to Skiffmate's binfmt_misc interpreter!"),
-                     bt.interpreter_line(None, "SKIFFMATE_DISABLE set, launching AppImage directly: %s" % appimage),
-                     bt.lib_line("DEBUG", "preload lib path: %s" % PRELOAD_LIBS["32"]),
-                     bt.lib_line("DEBUG", "absolute AppImage path: %s" % appimage),
-                     bt.lib_line("DEBUG", "fexecve(...)"),
-                     bt.lib_line("DEBUG", "child exited normally with code 4")]:
-            self.assertIn(line, err)
-        # a static runtime gets no library to preload
-        self.assertNotIn("library to preload", err)
+        for variant in ("static32", "static64"):
+            with self.subTest(variant=variant):
+                bt.skip_unless_runnable(self, variant)
+                appimage = self.appimages[variant]
+                status, _, err = run_appimage(appimage, ["--exit=4"], DEBUG="")
+                self.assertEqual(status, 4)
+                for line in [bt.interpreter_line("DEBUG", "Welcome to Skiffmate's binfmt_misc interpreter!"),
+                             bt.interpreter_line(None, "SKIFFMATE_DISABLE set, launching AppImage directly: %s"
+                                                 % appimage),
+                             bt.lib_line("DEBUG", "preload lib path: %s" % PRELOAD_LIBS[variant[-2:]]),
+                             bt.lib_line("DEBUG", "absolute AppImage path: %s" % appimage),
+                             bt.lib_line("DEBUG", "fexecve(...)"),
+                             bt.lib_line("DEBUG", "child exited normally with code 4")]:
+                    self.assertIn(line, err)
+                # a static runtime gets no library to preload
+                self.assertNotIn("library to preload", err)
 
     def test_broken_appimages_end_with_255(self):
         good = bt.read_file(self.appimages["dyn64"])

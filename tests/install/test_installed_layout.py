@@ -17,6 +17,9 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+sys.path.insert(0, os.path.dirname(os.environ["FIXTURE_MAKE_APPIMAGE"]))
+import fixture_runtimes  # noqa: E402
+
 PRIVATE_LIBDIR = "lib/x86_64-linux-gnu/skiffmate"
 PRIVATE_DATADIR = "share/skiffmate"
 NO_TRANSLATIONS = "Translation directory could not be found"
@@ -136,6 +139,7 @@ class InstalledLayoutTest(unittest.TestCase):
         for name, installation in self.installations.items():
             for variant, library in cases:
                 with self.subTest(installation=name, runtime=variant):
+                    fixture_runtimes.skip_unless_runnable(self, variant)
                     result = run([installation.path(PRIVATE_LIBDIR, "binfmt-bypass-interpreter"),
                                   self.appimages[variant], "--exit=7"], env=clean_environment())
                     self.assertEqual(result.returncode, 7, result.stderr)

@@ -24,9 +24,12 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.environ["FIXTURE_MAKE_APPIMAGE"]))
+import fixture_runtimes  # noqa: E402
+
 TEMP_PATTERN = "/tmp/skiffmate-preload-*.so"
 TEMP_RE = re.compile(r"^/tmp/skiffmate-preload-[A-Za-z0-9]{6}\.so$")
-RUNTIMES = ("dyn64", "static64", "dyn32", "static32")
+RUNTIMES = fixture_runtimes.VARIANTS
 SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM)
 PR_SET_CHILD_SUBREAPER = 36
 
@@ -65,8 +68,10 @@ class Stress:
         os.mkdir(libless_dir)
         self.libless = os.path.join(libless_dir, os.path.basename(self.with_libs))
         shutil.copy2(self.with_libs, self.libless)
+        # the variants this kernel can execute (no i386 ones where IA-32 emulation is missing)
+        self.runtimes = fixture_runtimes.runnable(RUNTIMES)
         self.appimages = {}
-        for variant in RUNTIMES:
+        for variant in self.runtimes:
             path = os.path.join(work, "Stress-%s.AppImage" % variant)
             subprocess.run([os.environ["PYTHON3"], os.environ["FIXTURE_MAKE_APPIMAGE"],
                             "--runtime", os.environ["FIXTURE_RUNTIME_" + variant.upper()],
@@ -145,7 +150,7 @@ class Stress:
 
     def in_a_row(self, count):
         for i in range(count):
-            variant = RUNTIMES[i % len(RUNTIMES)]
+            variant = self.runtimes[i % len(self.runtimes)]
             # in a shared /tmp the copies of static runtimes could not be told from others' and
             # would stay behind
             libless = i % 4 != 3 and (self.private_tmp or variant.startswith("dyn"))
@@ -178,7 +183,7 @@ class Stress:
     def at_once(self, count):
         runs = []
         for i in range(count):
-            variant = self.rng.choice(RUNTIMES)
+            variant = self.rng.choice(self.runtimes)
             libless = self.rng.random() < 0.7 and (self.private_tmp or variant.startswith("dyn"))
             signalled = i % 5 == 4
             report = os.path.join(self.work, "report-%d" % i)
