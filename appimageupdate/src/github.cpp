@@ -1,5 +1,5 @@
 #include "github.h"
-#include "http.h"
+#include "io/http.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -1,10 +1,10 @@
 #include "updatecheck.h"
 #include "appimageversion.h"
 #include "github.h"
-#include "http.h"
-#include "sha1.h"
-#include "text.h"
-#include "unixfile.h"
+#include "io/http.h"
+#include "io/sha1.h"
+#include "io/text.h"
+#include "io/unixfile.h"
 #include "updateinformation.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // The update check: find the control file for an AppImage and compare its SHA-1 with the
 // local file's.
 
-#include "downloader.h"
+#include "download/downloader.h"
 #include "zsync/controlfile.h"
 
 #include <atomic>
@@ -18,7 +18,7 @@ struct CheckResult {
     Status status = Status::Failed;
     std::string message;            // the reason, for Failed (also sent as a status message)
     std::string updateInformation;  // as stored in the AppImage
-    std::string controlFileUrl;     // where the control file was found (after redirects)
+    std::string controlFileUrl;     // the control file's address as published (before redirects): base of a relative "URL"
     zsync::ControlFile controlFile; // parsed, for UpdateAvailable and UpToDate
     std::string currentVersion;     // "X-AppImage-Version" of the local AppImage, when stated
     std::string newVersion;         // release tag when the source names one

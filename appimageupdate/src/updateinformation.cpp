@@ -1,6 +1,6 @@
 #include "updateinformation.h"
-#include "elfsection.h"
-#include "unixfile.h"
+#include "io/elfsection.h"
+#include "io/unixfile.h"
 
 #include <cstring>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 #include "updateinstall.h"
 #include "appimageversion.h"
-#include "sha1.h"
-#include "text.h"
-#include "unixfile.h"
+#include "io/sha1.h"
+#include "io/text.h"
+#include "io/unixfile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,7 +114,6 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
         return failure("Could not create a file in " + directory + ": " + systemErrorText(errno) + ".", onStatus);
 
     DownloadRequest request;
-    request.controlFile = control;
     request.controlFileUrl = check.controlFileUrl;
     request.oldFilePath = oldPath;
     request.outputPath = temporary.path();

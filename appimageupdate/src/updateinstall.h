@@ -3,7 +3,7 @@
 // The update itself: download the new version next to the old one, verify it, and put it
 // in place with a rename, so the AppImage is either the old or the verified new file.
 
-#include "downloader.h"
+#include "download/downloader.h"
 #include "updatecheck.h"
 
 #include <atomic>
@@ -28,8 +28,8 @@ constexpr const char* BACKUP_SUFFIX = ".zs-old";
 // directory: a bare name, no "/" and no "..".
 bool isSafeFileName(const std::string& name);
 
-// check must be an UpdateAvailable result for pathToAppImage. overwrite: do not keep the
-// replaced file as "<name>.zs-old".
+// check must be an UpdateAvailable result for pathToAppImage; downloader must be made for
+// check.controlFile. overwrite: do not keep the replaced file as "<name>.zs-old".
 UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult& check, bool overwrite,
                            Downloader& downloader, const ProgressCallback& onProgress,
                            const StatusCallback& onStatus, const std::atomic<bool>* cancel = nullptr);

@@ -5,9 +5,9 @@
 // Needs the fixture environment (FIXTURE_MAKE_APPIMAGE, FIXTURE_RUNTIME_DYN64, PYTHON3).
 
 #include "testsupport.h"
+#include "download/wholefiledownloader.h"
 #include "updatecheck.h"
 #include "updateinstall.h"
-#include "wholefiledownloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,12 +112,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "check failed: %s\n", check.message.c_str());
             return 1;
         }
-        appimage::update::WholeFileDownloader downloader;
+        appimage::update::WholeFileDownloader downloader(check.controlFile.url, check.controlFile.length);
         {
             // The transfer alone, into a plain file: the like of curl -o.
             const QByteArray output = QFile::encodeName(dir.filePath("download-output"));
             appimage::update::DownloadRequest request;
-            request.controlFile = check.controlFile;
             request.controlFileUrl = check.controlFileUrl;
             request.outputPath = output.toStdString();
             request.outputFd = ::open(output.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

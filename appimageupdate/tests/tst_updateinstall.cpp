@@ -1,7 +1,7 @@
 // The update itself: download from a real local server, verify, put in place. Faulty
 // servers and hostile control files must leave the old AppImage as it was.
 
-#include "downloader.h"
+#include "download/downloaderfactory.h"
 #include "testsupport.h"
 #include "updatecheck.h"
 #include "updateinstall.h"
@@ -82,7 +82,7 @@ CheckResult UpdateInstallTest::check(const QString& path)
 
 UpdateResult UpdateInstallTest::install(const QString& path, const CheckResult& check, bool overwrite)
 {
-    const auto downloader = appimage::update::makeDownloader();
+    const auto downloader = appimage::update::makeDownloader(check.controlFile);
     return appimage::update::installUpdate(path.toStdString(), check, overwrite, *downloader, {}, {});
 }
 

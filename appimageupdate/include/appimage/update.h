@@ -20,8 +20,8 @@ namespace update {
 
 class Updater {
 public:
-    // overwrite: replace the old file instead of keeping it as "<name>.zs-old" when the
-    // new version carries the same file name.
+    // overwrite is stored but not read: this class only reads update information. (An
+    // update through the Qt interface always keeps the replaced file as "<name>.zs-old".)
     Updater(const std::string& pathToAppImage, bool overwrite = false);
     ~Updater();
 

@@ -1,4 +1,5 @@
 #include "updateworker.h"
+#include "download/downloaderfactory.h"
 #include "updateinstall.h"
 
 #include <exception>
@@ -60,7 +61,7 @@ void UpdateWorker::runUpdate()
             emit progress(static_cast<qint64>(done), static_cast<qint64>(total));
         }
     };
-    const auto downloader = makeDownloader();
+    const auto downloader = makeDownloader(_check->controlFile);
     const UpdateResult result = installUpdate(path, *_check, false, *downloader, onProgress, onStatus, &_cancel);
     switch (result.status) {
     case UpdateResult::Status::Succeeded:

@@ -2,7 +2,7 @@
 
 #include "md4.h"
 #include "rollingchecksum.h"
-#include "unixfile.h"
+#include "io/unixfile.h"
 
 #include <algorithm>
 #include <cerrno>

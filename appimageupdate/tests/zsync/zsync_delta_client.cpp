@@ -8,13 +8,13 @@
 // Prints one JSON line with the outcome and statistics on standard output, status messages
 // on standard error. Exit status 0 on success, 1 on failure, 2 on bad usage.
 
-#include "http.h"
-#include "sha1.h"
-#include "unixfile.h"
+#include "download/deltadownloader.h"
+#include "io/http.h"
+#include "io/sha1.h"
+#include "io/unixfile.h"
 #include "updatecheck.h"
 #include "updateinstall.h"
 #include "zsync/controlfile.h"
-#include "zsync/deltadownloader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,9 +56,8 @@ void progress(uint64_t done, uint64_t total)
     lastProgress = done;
 }
 
-void report(bool ok, const std::string& message, const zsync::DeltaDownloader& downloader)
+void report(bool ok, const std::string& message, const DeltaDownloader::Statistics& s = {})
 {
-    const auto& s = downloader.statistics();
     std::cout << "{\"ok\": " << (ok ? "true" : "false") << ", \"message\": " << jsonString(message)
               << ", \"progress\": " << lastProgress << ", \"progress_grew\": " << (progressGrew ? "true" : "false")
               << ", \"reused\": " << s.bytesReused << ", \"downloaded\": " << s.bytesDownloaded
@@ -73,30 +72,34 @@ void printStatus(const std::string& message)
 
 int delta(int argc, char** argv)
 {
-    zsync::DeltaDownloader downloader;
+    std::size_t maxRanges = 0;
     for (int i = 5; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--max-ranges") == 0)
-            downloader.setMaxRangesPerRequest(std::strtoul(argv[i + 1], nullptr, 10));
+            maxRanges = std::strtoul(argv[i + 1], nullptr, 10);
     }
     const std::string controlUrl = argv[2];
     std::string body;
     const http::Response response = http::getToString(controlUrl, body, MAX_CONTROL_FILE_BYTES);
     if (!response.ok()) {
-        report(false, "could not fetch the control file: " + response.error + " status " + std::to_string(response.status), downloader);
+        report(false, "could not fetch the control file: " + response.error + " status " + std::to_string(response.status));
+        return 1;
+    }
+    zsync::ControlFile control;
+    try {
+        control = zsync::parseControlFile(body);
+    } catch (const zsync::ControlFileError& e) {
+        report(false, e.what());
+        return 1;
+    }
+    DeltaDownloader downloader(control);
+    if (maxRanges)
+        downloader.setMaxRangesPerRequest(maxRanges);
+    const FileDescriptor output(::open(argv[4], O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!output.valid()) {
+        report(false, std::string("cannot create the output: ") + std::strerror(errno));
         return 1;
     }
     DownloadRequest request;
-    try {
-        request.controlFile = zsync::parseControlFile(body);
-    } catch (const zsync::ControlFileError& e) {
-        report(false, e.what(), downloader);
-        return 1;
-    }
-    const FileDescriptor output(::open(argv[4], O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!output.valid()) {
-        report(false, std::string("cannot create the output: ") + std::strerror(errno), downloader);
-        return 1;
-    }
     request.controlFileUrl = response.effectiveUrl.empty() ? controlUrl : response.effectiveUrl;
     request.oldFilePath = argv[3];
     request.outputPath = argv[4];
@@ -105,28 +108,28 @@ int delta(int argc, char** argv)
     request.onProgress = progress;
     const DownloadResult result = downloader.download(request);
     if (result.status != DownloadResult::Status::Succeeded) {
-        report(false, result.message, downloader);
+        report(false, result.message, downloader.statistics());
         return 1;
     }
-    if (sha1OfDescriptor(output.get()) != request.controlFile.sha1) {
-        report(false, "The downloaded file is damaged (its SHA-1 checksum does not match).", downloader);
+    if (sha1OfDescriptor(output.get()) != control.sha1) {
+        report(false, "The downloaded file is damaged (its SHA-1 checksum does not match).", downloader.statistics());
         return 1;
     }
-    report(true, "", downloader);
+    report(true, "", downloader.statistics());
     return 0;
 }
 
 int install(const std::string& appImage)
 {
-    zsync::DeltaDownloader downloader;
     const CheckResult check = checkForUpdate(appImage, printStatus);
     if (check.status != CheckResult::Status::UpdateAvailable) {
-        report(false, "no update available: " + check.message, downloader);
+        report(false, "no update available: " + check.message);
         return 1;
     }
+    DeltaDownloader downloader(check.controlFile);
     const UpdateResult result = installUpdate(appImage, check, false, downloader, nullptr, printStatus);
     const bool ok = result.status == UpdateResult::Status::Succeeded;
-    report(ok, ok ? result.newFilePath : result.message, downloader);
+    report(ok, ok ? result.newFilePath : result.message, downloader.statistics());
     return ok ? 0 : 1;
 }
 

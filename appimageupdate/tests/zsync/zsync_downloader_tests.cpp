@@ -3,8 +3,8 @@
 
 #include "testsupport.h"
 
+#include "download/deltadownloader.h"
 #include "zsync/controlfile.h"
-#include "zsync/deltadownloader.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ protected:
         otherControl = parseControlFile(zsyncmake(dir.file("www/other.bin")));
     }
 
-    // Runs a download of `control` into a fresh output; options may adjust the request.
-    DownloadResult download(DeltaDownloader& downloader, const ControlFile& control, const UpdateServer& server,
+    // Runs the downloader's download into a fresh output; options may adjust the request.
+    DownloadResult download(DeltaDownloader& downloader, const UpdateServer& server,
                             const std::string& name, const std::function<void(DownloadRequest&)>& adjust = nullptr,
                             int flags = O_RDWR)
     {
@@ -44,7 +44,6 @@ protected:
         const int fd = ::open(output.c_str(), flags | O_CLOEXEC);
         EXPECT_GE(fd, 0);
         DownloadRequest request;
-        request.controlFile = control;
         request.controlFileUrl = server.url(name + ".zsync");
         request.oldFilePath = dir.file("old");
         request.outputPath = output;
@@ -94,8 +93,8 @@ TEST(DeltaDownloaderSizes, FormatSize)
 TEST_F(DeltaDownloaderTest, ReportsReuseAndProgress)
 {
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
-    DeltaDownloader downloader;
-    const DownloadResult result = download(downloader, parseControlFile(controlText), server, "new.bin");
+    DeltaDownloader downloader(parseControlFile(controlText));
+    const DownloadResult result = download(downloader, server, "new.bin");
     ASSERT_EQ(result.status, DownloadResult::Status::Succeeded) << result.message;
     EXPECT_TRUE(readFile(dir.file("out")) == newData);
     const auto& stats = downloader.statistics();
@@ -114,14 +113,14 @@ TEST_F(DeltaDownloaderTest, CancelBeforeAndDuringTheDownload)
     // Slow pieces keep the transfer going while the flag is raised.
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"), {"--delay", "0.02"});
     std::atomic<bool> cancel{true};
-    DeltaDownloader before;
-    EXPECT_EQ(download(before, parseControlFile(controlText), server, "new.bin", [&](DownloadRequest& r) { r.cancel = &cancel; }).status,
+    DeltaDownloader before(parseControlFile(controlText));
+    EXPECT_EQ(download(before, server, "new.bin", [&](DownloadRequest& r) { r.cancel = &cancel; }).status,
               DownloadResult::Status::Cancelled);
     EXPECT_EQ(before.statistics().requests, 0u);
 
     cancel = false;
-    DeltaDownloader during;
-    const DownloadResult result = download(during, otherControl, server, "other.bin", [&](DownloadRequest& r) {
+    DeltaDownloader during(otherControl);
+    const DownloadResult result = download(during, server, "other.bin", [&](DownloadRequest& r) {
         r.cancel = &cancel;
         r.onProgress = [&](uint64_t done, uint64_t) {
             if (done > 0)
@@ -135,8 +134,8 @@ TEST_F(DeltaDownloaderTest, CancelBeforeAndDuringTheDownload)
 TEST_F(DeltaDownloaderTest, WriteErrorIsReported)
 {
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
-    DeltaDownloader downloader;
-    const DownloadResult result = download(downloader, parseControlFile(controlText), server, "new.bin", nullptr, O_RDONLY);
+    DeltaDownloader downloader(parseControlFile(controlText));
+    const DownloadResult result = download(downloader, server, "new.bin", nullptr, O_RDONLY);
     EXPECT_EQ(result.status, DownloadResult::Status::Failed);
     EXPECT_NE(result.message.find("Could not write " + dir.file("out")), std::string::npos) << result.message;
 }
@@ -157,10 +156,10 @@ TEST_F(DeltaDownloaderTest, PlainDownloadWhenNothingToSeedWith)
         SCOPED_TRACE(c.name);
         statuses.clear();
         progress.clear();
-        DeltaDownloader downloader;
         const ControlFile control = parseControlFile(c.headerOnly ? controlText.substr(0, controlText.find("\n\n") + 2) : controlText,
                                                      c.headerOnly);
-        const DownloadResult result = download(downloader, control, server, "new.bin", [&](DownloadRequest& r) {
+        DeltaDownloader downloader(control);
+        const DownloadResult result = download(downloader, server, "new.bin", [&](DownloadRequest& r) {
             if (c.oldMissing)
                 r.oldFilePath = dir.file("no-such-file");
         });
@@ -177,8 +176,8 @@ TEST_F(DeltaDownloaderTest, UnusableAddressIsReportedWithoutCredentials)
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
     ControlFile control = parseControlFile(controlText);
     control.url = "http://user:secret@bad host/new.bin";
-    DeltaDownloader downloader;
-    const DownloadResult result = download(downloader, control, server, "new.bin");
+    DeltaDownloader downloader(control);
+    const DownloadResult result = download(downloader, server, "new.bin");
     EXPECT_EQ(result.status, DownloadResult::Status::Failed);
     EXPECT_NE(result.message.find("is not a valid URL"), std::string::npos) << result.message;
     EXPECT_EQ(result.message.find("secret"), std::string::npos) << result.message;

@@ -4,7 +4,7 @@
 
 #include "testsupport.h"
 
-#include "sha1.h"
+#include "io/sha1.h"
 #include "zsync/blockmatcher.h"
 #include "zsync/byteranges.h"
 #include "zsync/controlfile.h"

@@ -4,14 +4,20 @@
 // the rest is fetched with HTTP Range requests. Servers that ignore Range get the whole
 // file downloaded instead.
 
-#include "downloader.h"
+#include "download/downloader.h"
+#include "zsync/controlfile.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace appimage {
 namespace update {
+
 namespace zsync {
+class BlockMatcher;
+}
 
 class DeltaDownloader : public Downloader {
 public:
@@ -22,6 +28,9 @@ public:
         bool wholeDownload = false;   // the delta was given up for a plain download
     };
 
+    // controlFile describes the new version; its block records are what is looked for locally.
+    explicit DeltaDownloader(zsync::ControlFile controlFile);
+
     DownloadResult download(const DownloadRequest& request) override;
 
     const Statistics& statistics() const { return _statistics; }
@@ -29,8 +38,16 @@ public:
     void setMaxRangesPerRequest(std::size_t count) { _maxRanges = count ? count : 1; }
 
 private:
+    // The three phases of a delta download. The first two return a result only when the
+    // download ends there (failed or cancelled).
+    std::optional<DownloadResult> seedFromLocalFiles(const DownloadRequest& request, zsync::BlockMatcher& matcher);
+    std::optional<DownloadResult> fetchMissingRanges(const DownloadRequest& request, zsync::BlockMatcher& matcher,
+                                                     const std::string& url);
+    DownloadResult verify(const DownloadRequest& request);
+
     DownloadResult downloadWhole(const DownloadRequest& request, const std::string& reason);
 
+    zsync::ControlFile _controlFile;
     Statistics _statistics;
     std::size_t _maxRanges = 64;
 };
@@ -38,6 +55,5 @@ private:
 // "7.0 MB", "512 KB", "12 bytes": sizes for status messages (decimal units).
 std::string formatSize(uint64_t bytes);
 
-} // namespace zsync
 } // namespace update
 } // namespace appimage

@@ -1,23 +1,28 @@
-#include "deltadownloader.h"
+#include "download/deltadownloader.h"
 
-#include "blockmatcher.h"
-#include "byteranges.h"
-#include "http.h"
-#include "sha1.h"
-#include "unixfile.h"
-#include "wholefiledownloader.h"
+#include "download/wholefiledownloader.h"
+#include "io/http.h"
+#include "io/sha1.h"
+#include "io/unixfile.h"
+#include "zsync/blockmatcher.h"
+#include "zsync/byteranges.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace appimage {
 namespace update {
-namespace zsync {
+
+using zsync::BlockMatcher;
+using zsync::ByteRange;
+using zsync::ByteRangesParser;
 
 std::string formatSize(uint64_t bytes)
 {
@@ -81,19 +86,45 @@ struct Exchange {
     std::string error; // why the answer could not be used
 };
 
+DownloadResult cancelledResult()
+{
+    DownloadResult result;
+    result.status = DownloadResult::Status::Cancelled;
+    return result;
+}
+
+bool cancelled(const DownloadRequest& request)
+{
+    return request.cancel && request.cancel->load();
+}
+
+void reportStatus(const DownloadRequest& request, const std::string& message)
+{
+    if (request.onStatus)
+        request.onStatus(message);
+}
+
+DownloadResult failedResult(const std::string& message)
+{
+    DownloadResult result;
+    result.message = message;
+    return result;
+}
+
 } // namespace
+
+DeltaDownloader::DeltaDownloader(zsync::ControlFile controlFile)
+    : _controlFile(std::move(controlFile))
+{
+}
 
 DownloadResult DeltaDownloader::downloadWhole(const DownloadRequest& request, const std::string& reason)
 {
-    if (request.onStatus)
-        request.onStatus(reason);
+    reportStatus(request, reason);
     _statistics.wholeDownload = true;
     _statistics.bytesReused = 0;
-    DownloadResult result;
-    if (::ftruncate(request.outputFd, 0) != 0 || ::lseek(request.outputFd, 0, SEEK_SET) != 0) {
-        result.message = "Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".";
-        return result;
-    }
+    if (::ftruncate(request.outputFd, 0) != 0 || ::lseek(request.outputFd, 0, SEEK_SET) != 0)
+        return failedResult("Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".");
     ++_statistics.requests;
     const uint64_t before = _statistics.bytesDownloaded;
     DownloadRequest whole = request;
@@ -102,43 +133,40 @@ DownloadResult DeltaDownloader::downloadWhole(const DownloadRequest& request, co
         if (request.onProgress)
             request.onProgress(done, total);
     };
-    return WholeFileDownloader().download(whole);
+    return WholeFileDownloader(_controlFile.url, _controlFile.length).download(whole);
 }
 
 DownloadResult DeltaDownloader::download(const DownloadRequest& request)
 {
     _statistics = Statistics();
-    DownloadResult result;
-    const ControlFile& cf = request.controlFile;
+    const zsync::ControlFile& cf = _controlFile;
     const std::string reference = cf.url.empty() ? cf.filename : cf.url;
     const std::string url = http::resolveUrl(request.controlFileUrl, reference);
-    if (url.empty()) {
-        result.message = "The address of the new version (\"" + http::redactUrl(reference) + "\") is not a valid URL.";
-        return result;
-    }
-    auto cancelled = [&] { return request.cancel && request.cancel->load(); };
-    auto status = [&](const std::string& message) {
-        if (request.onStatus)
-            request.onStatus(message);
-    };
-    auto cancelledResult = [] {
-        DownloadResult r;
-        r.status = DownloadResult::Status::Cancelled;
-        return r;
-    };
-
+    if (url.empty())
+        return failedResult("The address of the new version (\"" + http::redactUrl(reference) + "\") is not a valid URL.");
     if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
         return downloadWhole(request, "The update description has no block checksums; downloading the whole file");
 
-    // Local data first: what a resumed download already wrote, then the old AppImage.
     BlockMatcher matcher(cf, request.outputFd);
+    if (auto ended = seedFromLocalFiles(request, matcher))
+        return *ended;
+    if (auto ended = fetchMissingRanges(request, matcher, url))
+        return *ended;
+    return verify(request);
+}
+
+// Local data first: what a resumed download already wrote, then the old AppImage, then
+// what earlier interrupted attempts left.
+std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const DownloadRequest& request, BlockMatcher& matcher)
+{
+    const uint64_t length = _controlFile.length;
     struct stat outputStat {};
     if (::fstat(request.outputFd, &outputStat) == 0 && outputStat.st_size > 0)
         matcher.seedFromOutputInPlace(request.cancel);
-    status("Looking for unchanged parts in the old version");
+    reportStatus(request, "Looking for unchanged parts in the old version");
     const auto seedProgress = [&](uint64_t known) {
         if (request.onProgress)
-            request.onProgress(known, cf.length);
+            request.onProgress(known, length);
     };
     std::vector<std::string> seeds = {request.oldFilePath};
     for (const std::string& partial : earlierPartialFiles(request.outputPath))
@@ -157,34 +185,37 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
             error = EINVAL;
         if (error) {
             if (isOld)
-                status("Could not read the old version (" + systemErrorText(error) + "); downloading everything");
+                reportStatus(request, "Could not read the old version (" + systemErrorText(error) + "); downloading everything");
             continue;
         }
         if (!isOld)
-            status("Looking for usable parts in " + seed + ", left by an interrupted update");
+            reportStatus(request, "Looking for usable parts in " + seed + ", left by an interrupted update");
         if (!matcher.seedFromFile(fd.get(), request.cancel, seedProgress)) {
             const int error = errno;
-            if (cancelled())
+            if (cancelled(request))
                 return cancelledResult();
-            if (!matcher.flush()) {
-                result.message = "Could not write " + request.outputPath + ": " + systemErrorText(error) + ".";
-                return result;
-            }
+            if (!matcher.flush())
+                return failedResult("Could not write " + request.outputPath + ": " + systemErrorText(error) + ".");
             if (isOld)
-                status("Could not read all of the old version (" + systemErrorText(error) + "); downloading the rest");
+                reportStatus(request, "Could not read all of the old version (" + systemErrorText(error) + "); downloading the rest");
         }
     }
-    if (cancelled())
+    if (cancelled(request))
         return cancelledResult();
     _statistics.bytesReused = matcher.knownBytes();
-    const uint64_t length = cf.length;
     if (request.onProgress)
         request.onProgress(_statistics.bytesReused, length);
-    status("Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, "
-           + formatSize(length - _statistics.bytesReused) + " of " + formatSize(length) + " left to download");
+    reportStatus(request, "Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, "
+                     + formatSize(length - _statistics.bytesReused) + " of " + formatSize(length) + " left to download");
+    return std::nullopt;
+}
 
-    // Then the server: several ranges per request while it answers them, single ranges when
-    // it does not, and the whole file when it ignores Range altogether.
+// Then the server: several ranges per request while it answers them, single ranges when
+// it does not, and the whole file when it ignores Range altogether.
+std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const DownloadRequest& request, BlockMatcher& matcher,
+                                                                  const std::string& url)
+{
+    const uint64_t length = _controlFile.length;
     bool multiRange = true;
     std::string writeError;
     while (!matcher.complete()) {
@@ -217,19 +248,19 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
                 exchange.kind = Exchange::Kind::Refused;
                 return false;
             }
-            const std::string boundary = byteRangesBoundary(head.header("content-type"));
+            const std::string boundary = zsync::byteRangesBoundary(head.header("content-type"));
             if (!boundary.empty()) {
                 exchange.kind = Exchange::Kind::Multipart;
                 parser = std::make_unique<ByteRangesParser>(boundary, length, store);
                 return true;
             }
             uint64_t first = 0, last = 0, complete = 0;
-            if (!parseContentRange(head.header("content-range"), first, last, complete) || last >= length) {
+            if (!zsync::parseContentRange(head.header("content-range"), first, last, complete) || last >= length) {
                 exchange.error = "the server sent an unusable Content-Range (\"" + head.header("content-range").substr(0, 80) + "\")";
                 return false;
             }
             if (complete && complete != length) {
-                exchange.error = sizeMismatch(complete, length);
+                exchange.error = zsync::sizeMismatch(complete, length);
                 return false;
             }
             exchange.kind = Exchange::Kind::Single;
@@ -269,39 +300,31 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
         ++_statistics.requests;
         const http::Response response = http::get(get);
 
-        if (cancelled())
+        if (cancelled(request))
             return cancelledResult();
-        if (!writeError.empty()) {
-            result.message = "Could not write " + request.outputPath + ": " + writeError + ".";
-            return result;
-        }
-        if (!exchange.error.empty()) {
-            result.message = "The download of " + http::redactUrl(url) + " failed: " + exchange.error + ".";
-            return result;
-        }
-        if (response.outcome == http::Response::Outcome::Failed) {
-            result.message = "The download of " + http::redactUrl(url) + " failed: " + response.error + ".";
-            return result;
-        }
+        if (!writeError.empty())
+            return failedResult("Could not write " + request.outputPath + ": " + writeError + ".");
+        if (!exchange.error.empty())
+            return failedResult("The download of " + http::redactUrl(url) + " failed: " + exchange.error + ".");
+        if (response.outcome == http::Response::Outcome::Failed)
+            return failedResult("The download of " + http::redactUrl(url) + " failed: " + response.error + ".");
         if (exchange.kind == Exchange::Kind::Refused) {
             if (multiRange && count > 1 && response.status != 404) {
                 multiRange = false;
                 continue;
             }
             if (response.status == 404)
-                result.message = "The new version was not found on the server (" + http::redactUrl(url) + " answered 404 Not Found).";
-            else
-                result.message = "The server refused the download: " + http::redactUrl(url) + " answered with HTTP status "
-                    + std::to_string(response.status) + ".";
-            return result;
+                return failedResult("The new version was not found on the server (" + http::redactUrl(url)
+                                    + " answered 404 Not Found).");
+            return failedResult("The server refused the download: " + http::redactUrl(url) + " answered with HTTP status "
+                                + std::to_string(response.status) + ".");
         }
         if (exchange.kind == Exchange::Kind::Whole) {
             _statistics.wholeDownload = true;
             _statistics.bytesReused = 0;
-            if (offset != length) {
-                result.message = "The download ended after " + std::to_string(offset) + " of " + std::to_string(length) + " bytes.";
-                return result;
-            }
+            if (offset != length)
+                return failedResult("The download ended after " + std::to_string(offset) + " of " + std::to_string(length)
+                                    + " bytes.");
             break;
         }
         if (matcher.knownBytes() == knownBefore) {
@@ -310,34 +333,35 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
                 multiRange = false;
                 continue;
             }
-            result.message = "The server did not send the requested parts of " + http::redactUrl(url) + ".";
-            return result;
+            return failedResult("The server did not send the requested parts of " + http::redactUrl(url) + ".");
         }
     }
+    return std::nullopt;
+}
 
-    if (::ftruncate(request.outputFd, off_t(length)) != 0) {
-        result.message = "Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".";
-        return result;
-    }
-    // The block checksums are short; the whole file's SHA-1 has the last word. A mismatch
-    // after reusing local data is retried as a plain download before anyone gives up.
+// The block checksums are short; the whole file's SHA-1 has the last word. A mismatch
+// after reusing local data is retried as a plain download before anyone gives up.
+DownloadResult DeltaDownloader::verify(const DownloadRequest& request)
+{
+    const uint64_t length = _controlFile.length;
+    if (::ftruncate(request.outputFd, off_t(length)) != 0)
+        return failedResult("Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".");
     const std::string sha1 = sha1OfDescriptor(request.outputFd, request.cancel);
-    if (cancelled())
+    if (cancelled(request))
         return cancelledResult();
-    if (sha1 != cf.sha1) {
+    if (sha1 != _controlFile.sha1) {
         if (!_statistics.wholeDownload && _statistics.bytesReused > 0)
             return downloadWhole(request, "The reassembled file does not match its checksum; downloading the whole file");
-        result.message = "The downloaded file is damaged (its SHA-1 checksum does not match).";
-        return result;
+        return failedResult("The downloaded file is damaged (its SHA-1 checksum does not match).");
     }
 
     const uint64_t downloaded = length - _statistics.bytesReused;
-    status("Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, downloaded "
-           + formatSize(_statistics.wholeDownload ? length : downloaded) + " of " + formatSize(length));
+    reportStatus(request, "Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, downloaded "
+                     + formatSize(_statistics.wholeDownload ? length : downloaded) + " of " + formatSize(length));
+    DownloadResult result;
     result.status = DownloadResult::Status::Succeeded;
     return result;
 }
 
-} // namespace zsync
 } // namespace update
 } // namespace appimage

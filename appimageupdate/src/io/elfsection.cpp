@@ -1,5 +1,5 @@
-#include "elfsection.h"
-#include "unixfile.h"
+#include "io/elfsection.h"
+#include "io/unixfile.h"
 
 #include <elf.h>
 

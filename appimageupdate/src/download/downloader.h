@@ -1,15 +1,14 @@
 #pragma once
 
-// The download step of an update: produce the new file described by a control file.
-// The caller creates the output file, verifies length and SHA-1 afterwards and puts the
-// file in place; a downloader only fills the output descriptor.
-
-#include "zsync/controlfile.h"
+// The download step of an update: produce the new version in an output file. A downloader
+// is made for one new version (downloaderfactory.h) and knows what to fetch; the request says
+// where to put it and what is already here. The caller creates the output file, verifies
+// length and SHA-1 afterwards and puts the file in place; a downloader only fills the output
+// descriptor.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace appimage {
@@ -21,7 +20,6 @@ using ProgressCallback = std::function<void(uint64_t bytesDone, uint64_t bytesTo
 using StatusCallback = std::function<void(const std::string& message)>;
 
 struct DownloadRequest {
-    zsync::ControlFile controlFile;
     std::string controlFileUrl;  // the control file's own URL: base of a relative "URL"
     std::string oldFilePath;     // the AppImage being updated (readable, not to be modified)
     std::string outputPath;      // where outputFd lives, for messages
@@ -40,12 +38,9 @@ struct DownloadResult {
 class Downloader {
 public:
     virtual ~Downloader() = default;
-    // Writes the whole new file (controlFile.length bytes) to request.outputFd.
+    // Writes the whole new file to request.outputFd.
     virtual DownloadResult download(const DownloadRequest& request) = 0;
 };
-
-// The downloader used by updates (downloaderfactory.cpp).
-std::unique_ptr<Downloader> makeDownloader();
 
 } // namespace update
 } // namespace appimage

@@ -1,5 +1,5 @@
-#include "sha1.h"
-#include "unixfile.h"
+#include "io/sha1.h"
+#include "io/unixfile.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "unixfile.h"
+#include "io/unixfile.h"
 
 #include <cerrno>
 #include <cstring>

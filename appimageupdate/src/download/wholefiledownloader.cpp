@@ -1,24 +1,30 @@
-#include "wholefiledownloader.h"
-#include "http.h"
-#include "unixfile.h"
+#include "download/wholefiledownloader.h"
+#include "io/http.h"
+#include "io/unixfile.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace appimage {
 namespace update {
 
+WholeFileDownloader::WholeFileDownloader(std::string url, uint64_t length)
+    : _url(std::move(url))
+    , _length(length)
+{
+}
+
 DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
 {
     DownloadResult result;
-    const zsync::ControlFile& control = request.controlFile;
-    if (control.url.empty()) {
+    if (_url.empty()) {
         result.message = "The update description offers the new version only compressed (Z-URL), "
                          "which is not supported.";
         return result;
     }
-    const std::string url = http::resolveUrl(request.controlFileUrl, control.url);
+    const std::string url = http::resolveUrl(request.controlFileUrl, _url);
     if (url.empty()) {
-        result.message = "The address of the new version (\"" + http::redactUrl(control.url) + "\") is not a valid URL.";
+        result.message = "The address of the new version (\"" + http::redactUrl(_url) + "\") is not a valid URL.";
         return result;
     }
     if (request.onStatus)
@@ -32,7 +38,7 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
     get.cancel = request.cancel;
     get.onResponse = [](const http::Response& head) { return head.status >= 200 && head.status < 300; };
     get.onBody = [&](const char* data, std::size_t size) {
-        if (size > control.length - received) {
+        if (size > _length - received) {
             tooLong = true;
             return false;
         }
@@ -42,11 +48,11 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
         }
         received += size;
         if (request.onProgress)
-            request.onProgress(received, control.length);
+            request.onProgress(received, _length);
         return true;
     };
     if (request.onProgress)
-        request.onProgress(0, control.length);
+        request.onProgress(0, _length);
     const http::Response response = http::get(get);
 
     if (request.cancel && request.cancel->load()) {
@@ -57,7 +63,7 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
         result.message = "Could not write " + request.outputPath + ": " + writeError + ".";
     } else if (tooLong) {
         result.message = "The server sent more data than the new version's size of "
-            + std::to_string(control.length) + " bytes.";
+            + std::to_string(_length) + " bytes.";
     } else if (response.outcome == http::Response::Outcome::Failed) {
         result.message = "The download of " + http::redactUrl(url) + " failed: " + response.error + ".";
     } else if (response.status == 404) {
@@ -65,9 +71,9 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
     } else if (!response.ok()) {
         result.message = "The server refused the download: " + http::redactUrl(url) + " answered with HTTP status "
             + std::to_string(response.status) + ".";
-    } else if (received != control.length) {
+    } else if (received != _length) {
         result.message = "The download ended after " + std::to_string(received) + " of "
-            + std::to_string(control.length) + " bytes.";
+            + std::to_string(_length) + " bytes.";
     } else {
         result.status = DownloadResult::Status::Succeeded;
     }

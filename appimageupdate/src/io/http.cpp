@@ -1,5 +1,5 @@
-#include "http.h"
-#include "text.h"
+#include "io/http.h"
+#include "io/text.h"
 
 #include <curl/curl.h>
 
