@@ -15,55 +15,39 @@ set(SKIFFMATE_DESKTOPTEST_ENV
     ${SKIFFMATE_FIXTURE_ENV}
     "DESKTOP_FIXTURE_SCRIPT=${CMAKE_CURRENT_LIST_DIR}/desktop_fixture.py")
 set(SKIFFMATE_DESKTOPTEST_HEADLESS_ENV
-    ${SKIFFMATE_DESKTOPTEST_ENV} "_FORCE_HEADLESS=1" "QT_QPA_PLATFORM=offscreen")
+    ${SKIFFMATE_DESKTOPTEST_ENV} "_FORCE_HEADLESS=1")
 
-# skiffmate_desktop_test_program(<name>): a QtTest program from <name>.cpp.
-function(skiffmate_desktop_test_program name)
-    add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-    target_link_libraries(${name} PRIVATE skiffmate-desktop-testsupport skiffmate-shared Qt5::Test Qt5::DBus
-        libappimage PkgConfig::GLIB2)
-    skiffmate_place_in_folder(${name} tests)
-endfunction()
+# One QtTest program per unit, test_desktop<unit>.cpp, run headless and on a display.
+set(_desktop_test
+    LIBRARIES skiffmate-desktop-testsupport skiffmate-shared Qt5::Test Qt5::DBus libappimage PkgConfig::GLIB2
+    INCLUDES ${CMAKE_CURRENT_LIST_DIR}/..)
 
-skiffmate_desktop_test_program(test_desktopentry)
-skiffmate_add_test(NAME shared.desktopentry.headless
-    COMMAND $<TARGET_FILE:test_desktopentry> DBUS
+skiffmate_add_test(NAME shared.desktopentry.headless DBUS
+    SOURCES test_desktopentry.cpp TARGET test-shared-desktopentry ${_desktop_test}
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
-skiffmate_add_test(NAME shared.desktopentry.graphical
-    COMMAND $<TARGET_FILE:test_desktopentry> GUI DBUS
+skiffmate_add_test(NAME shared.desktopentry.graphical GUI DBUS PROGRAM test-shared-desktopentry
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
-
 # The helper programs under a path with a blank: the actions must still start them.
-skiffmate_add_test(NAME shared.desktopentry.blank-in-program-path
-    COMMAND $<TARGET_FILE:test_desktopentry> install DBUS
+skiffmate_add_test(NAME shared.desktopentry.blank-in-program-path DBUS PROGRAM test-shared-desktopentry
+    ARGS install
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV} "DESKTOP_TEST_STAGE_PREFIX=skiffmate desktop stage ")
 
-skiffmate_desktop_test_program(test_desktopactiontranslations)
 skiffmate_add_test(NAME shared.desktopactiontranslations.headless
-    COMMAND $<TARGET_FILE:test_desktopactiontranslations>
+    SOURCES test_desktopactiontranslations.cpp TARGET test-shared-desktopactiontranslations ${_desktop_test}
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
-skiffmate_add_test(NAME shared.desktopactiontranslations.graphical
-    COMMAND $<TARGET_FILE:test_desktopactiontranslations> GUI
+skiffmate_add_test(NAME shared.desktopactiontranslations.graphical GUI
+    PROGRAM test-shared-desktopactiontranslations
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
 
-skiffmate_desktop_test_program(test_desktopworkflow)
-skiffmate_add_test(NAME shared.desktopworkflow.headless
-    COMMAND $<TARGET_FILE:test_desktopworkflow> DBUS
+skiffmate_add_test(NAME shared.desktopworkflow.headless DBUS
+    SOURCES test_desktopworkflow.cpp TARGET test-shared-desktopworkflow ${_desktop_test}
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
-skiffmate_add_test(NAME shared.desktopworkflow.graphical
-    COMMAND $<TARGET_FILE:test_desktopworkflow> GUI DBUS
+skiffmate_add_test(NAME shared.desktopworkflow.graphical GUI DBUS PROGRAM test-shared-desktopworkflow
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
 
-skiffmate_desktop_test_program(test_desktopcleanup)
-skiffmate_add_test(NAME shared.desktopcleanup
-    COMMAND $<TARGET_FILE:test_desktopcleanup>
+skiffmate_add_test(NAME shared.desktopcleanup SOURCES test_desktopcleanup.cpp ${_desktop_test}
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
-
-skiffmate_desktop_test_program(test_desktopcaches)
-skiffmate_add_test(NAME shared.desktopcaches
-    COMMAND $<TARGET_FILE:test_desktopcaches>
+skiffmate_add_test(NAME shared.desktopcaches SOURCES test_desktopcaches.cpp ${_desktop_test}
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
 
 # Benchmark: built with the tests, run by hand; the registered run is a tiny smoke test.
@@ -71,7 +55,7 @@ add_executable(desktop_integration_benchmark ${CMAKE_CURRENT_LIST_DIR}/../benchm
 target_link_libraries(desktop_integration_benchmark PRIVATE skiffmate-desktop-testsupport skiffmate-shared
     appimageupdate Qt5::DBus libappimage PkgConfig::GLIB2)
 skiffmate_place_in_folder(desktop_integration_benchmark tests)
-skiffmate_add_test(NAME shared.desktop_integration_benchmark.smoke
-    COMMAND $<TARGET_FILE:desktop_integration_benchmark> --entries 20 --iterations 1 DBUS
+skiffmate_add_test(NAME shared.desktop_integration_benchmark.smoke DBUS
+    PROGRAM desktop_integration_benchmark ARGS --entries 20 --iterations 1
     LABELS benchmark
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})

@@ -275,4 +275,4 @@ void UpdateInstallTest::tls()
 }
 
 QTEST_GUILESS_MAIN(UpdateInstallTest)
-#include "tst_updateinstall.moc"
+#include "test_updateinstall.moc"

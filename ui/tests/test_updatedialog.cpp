@@ -274,4 +274,4 @@ private slots:
 };
 
 QTEST_MAIN(UpdateDialogTest)
-#include "tst_updatedialog.moc"
+#include "test_updatedialog.moc"

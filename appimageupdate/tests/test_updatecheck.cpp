@@ -206,4 +206,4 @@ void UpdateCheckTest::cancelledBeforeStart()
 }
 
 QTEST_GUILESS_MAIN(UpdateCheckTest)
-#include "tst_updatecheck.moc"
+#include "test_updatecheck.moc"

@@ -117,4 +117,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TranslationManagerTest)
-#include "tst_translationmanager.moc"
+#include "test_translationmanager.moc"

@@ -277,4 +277,4 @@ void QtUpdaterTest::destroyedDuringCheck()
 }
 
 QTEST_MAIN(QtUpdaterTest)
-#include "tst_qtupdater.moc"
+#include "test_qtupdater.moc"

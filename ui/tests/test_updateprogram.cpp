@@ -326,4 +326,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(UpdateProgramTest)
-#include "tst_updateprogram.moc"
+#include "test_updateprogram.moc"

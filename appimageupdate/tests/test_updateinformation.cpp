@@ -146,4 +146,4 @@ void UpdateInformationTest::wildcard()
 }
 
 QTEST_GUILESS_MAIN(UpdateInformationTest)
-#include "tst_updateinformation.moc"
+#include "test_updateinformation.moc"
