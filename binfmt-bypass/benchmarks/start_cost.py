@@ -1,14 +1,17 @@
-"""Start cost of an AppImage through the interpreter, against its runtime run directly.
+"""Start cost of an AppImage through the interpreter, against the floor of any bypass.
 
-    start_cost.py --build-dir BUILD [--runs N] [--payload-size BYTES]
+    start_cost.py --build-dir BUILD [--runs N] [--payload-sizes 1M,50M[,1G]]
 
-Builds an AppImage from the dynamically linked 64-bit test runtime, padded to about 200 KB,
-with a squashfs payload of the given size (50 MB by default). Then, alternating in one run:
-- baseline: the runtime copy (AppImage magic blanked) executed directly, with TARGET_APPIMAGE
-  and LD_PRELOAD set as the interpreter would set them;
-- interpreter: binfmt-bypass-interpreter with the AppImage's path.
-Prints the medians and their ratio, and the interpreter's own peak resident memory (VmHWM)
-for the given payload and for one of 1 MB, which must be the same: only the runtime is copied.
+The floor is the least work a bypass must do: copy the runtime into a memfd with one
+sendfile, blank the magic, fork, fexecve, wait. It is a small static C program (FLOOR_SOURCE)
+built by this script with the system's C compiler; it is told the runtime's size instead of
+reading the ELF headers.
+
+For a statically and a dynamically linked 64-bit test runtime, each padded to about 200 KB,
+and each payload size, an AppImage is built; then the floor and the interpreter run it in
+interleaved pairs (the floor with the environment the interpreter gives the runtime). Printed:
+the medians, their ratio, and the interpreter's peak resident memory (VmHWM) per payload size,
+which must not grow with it: only the runtime is copied.
 """
 import argparse
 import os
@@ -26,14 +29,78 @@ import binfmt_testing as bt  # noqa: E402
 import elf_variants as ev  # noqa: E402
 
 RUNTIME_TARGET_SIZE = 200 * 1024
+LINKAGES = ("static", "dynamic")
+
+FLOOR_SOURCE = r"""
+/* floor AppImage RUNTIME_SIZE [args...]: the least work of a bypass, nothing checked twice */
+#define _GNU_SOURCE
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return 255;
+    const off_t size = strtoll(argv[2], NULL, 10);
+    const int in = open(argv[1], O_RDONLY | O_CLOEXEC);
+    const int memfd = memfd_create("runtime", MFD_CLOEXEC);
+    if (in < 0 || memfd < 0 || sendfile(memfd, in, NULL, size) != size)
+        return 255;
+    if (pwrite(memfd, "\0\0\0", 3, 8) != 3)
+        return 255;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        argv[2] = argv[1];  /* the runtime's argv[0] is the AppImage */
+        fexecve(memfd, argv + 2, environ);
+        _exit(255);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return 255;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
+}
+"""
+
+
+def parse_size(text):
+    units = {"K": 1 << 10, "M": 1 << 20, "G": 1 << 30}
+    text = text.strip().upper()
+    if text and text[-1] in units:
+        return int(text[:-1]) * units[text[-1]]
+    return int(text)
+
+
+def size_name(size):
+    for unit, factor in (("GiB", 1 << 30), ("MiB", 1 << 20), ("KiB", 1 << 10)):
+        if size >= factor and size % factor == 0:
+            return "%d %s" % (size // factor, unit)
+    return "%d B" % size
 
 
 def parse_args():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--runs", type=int, default=300)
-    parser.add_argument("--payload-size", type=int, default=50 * 1024 * 1024)
-    return parser.parse_args()
+    parser.add_argument("--runs", type=int, default=300, help="pairs per case")
+    parser.add_argument("--payload-sizes", default="1M,50M",
+                        help="comma-separated squashfs payload sizes (suffixes K, M, G)")
+    parser.add_argument("--payload-size", type=parse_size, help="a single payload size (overrides the list)")
+    args = parser.parse_args()
+    sizes = [args.payload_size] if args.payload_size else [parse_size(s) for s in args.payload_sizes.split(",")]
+    return args, sizes
+
+
+def build_floor(directory):
+    source = bt.write_file(os.path.join(directory, "floor.c"), FLOOR_SOURCE.encode(), 0o644)
+    program = os.path.join(directory, "floor")
+    compiler = os.environ.get("CC") or shutil.which("cc") or "gcc"
+    subprocess.run([compiler, "-O2", "-static", "-o", program, source], check=True)
+    return program
 
 
 def padded_runtime(runtime, target_size):
@@ -47,29 +114,32 @@ def padded_runtime(runtime, target_size):
     return bytes(elf.write_header(data, e_shoff=table_start + len(padding)))
 
 
-def build_appimage(build_dir, directory, payload_size, name):
-    runtime = bt.read_file(os.path.join(build_dir, "bin", "fixtures", "fixture-runtime-dyn64"))
+def build_appimage(build_dir, directory, linkage, payload_size):
+    variant = "static64" if linkage == "static" else "dyn64"
+    runtime = bt.read_file(os.path.join(build_dir, "bin", "fixtures", "fixture-runtime-" + variant))
     padded = padded_runtime(runtime, RUNTIME_TARGET_SIZE)
-    size = len(padded)
+    name = "%s-%d" % (linkage, payload_size)
     runtime_path = bt.write_file(os.path.join(directory, name + ".runtime"), padded)
     appimage = os.path.join(directory, name + ".AppImage")
     subprocess.run([sys.executable, os.path.join(HERE, "..", "..", "tests", "fixtures", "make_appimage.py"),
                     "--runtime", runtime_path, "--output", appimage, "--payload-size", str(payload_size)],
                    check=True, stdout=subprocess.DEVNULL)
     os.chmod(appimage, 0o755)
-    # the baseline runs exactly what the interpreter executes: the runtime with its magic blanked
-    blanked = bytearray(bt.read_file(appimage)[:size])
-    blanked[8:11] = b"\0\0\0"
-    copy = bt.write_file(os.path.join(directory, name + ".runtime-copy"), bytes(blanked))
-    return appimage, copy, size
+    os.unlink(runtime_path)
+    return appimage, len(padded)
 
 
-def time_run(argv, env):
+def spawn_and_wait(argv, env):
+    """Seconds from spawn to reaped end; output to /dev/null. posix_spawn keeps the
+    measuring side's own cost small and equal for both programs."""
+    actions = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
     start = time.perf_counter()
-    done = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
+    _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter() - start
-    if done.returncode != 0:
-        raise RuntimeError("%s ended with %d" % (argv, done.returncode))
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError("%s ended with %d" % (argv, os.waitstatus_to_exitcode(status)))
     return elapsed
 
 
@@ -93,35 +163,56 @@ def interpreter_peak_rss_kib(interpreter, appimage, directory):
     raise RuntimeError("no VmHWM for the interpreter")
 
 
+def measure(floor, interpreter, preload, appimage, runtime_size, linkage, runs):
+    real = os.path.realpath(appimage)
+    floor_env = bt.clean_env(TARGET_APPIMAGE=real, REDIRECT_APPIMAGE=real, SKIFFMATE_DISABLE="1",
+                             LD_PRELOAD=preload if linkage == "dynamic" else None)
+    interpreter_env = bt.clean_env(SKIFFMATE_DISABLE="1")
+    floor_argv = [floor, appimage, str(runtime_size)]
+    interpreter_argv = [interpreter, appimage]
+    # warm the page cache and the binaries before the first measured pair
+    for _ in range(3):
+        spawn_and_wait(floor_argv, floor_env)
+        spawn_and_wait(interpreter_argv, interpreter_env)
+    floor_times, interpreter_times = [], []
+    for i in range(runs):
+        # alternate which one goes first, so that neither always follows the other
+        if i % 2:
+            interpreter_times.append(spawn_and_wait(interpreter_argv, interpreter_env))
+            floor_times.append(spawn_and_wait(floor_argv, floor_env))
+        else:
+            floor_times.append(spawn_and_wait(floor_argv, floor_env))
+            interpreter_times.append(spawn_and_wait(interpreter_argv, interpreter_env))
+    return statistics.median(floor_times), statistics.median(interpreter_times)
+
+
 def main():
-    args = parse_args()
+    args, sizes = parse_args()
     build_dir = os.path.abspath(args.build_dir)
     interpreter = os.path.join(build_dir, "bin", "binfmt-bypass", "binfmt-bypass-interpreter")
     preload = os.path.join(build_dir, "bin", "binfmt-bypass", "libbinfmt-bypass-preload.so")
     directory = tempfile.mkdtemp(prefix="skiffmate-start-cost-")
     try:
-        appimage, copy, runtime_size = build_appimage(build_dir, directory, args.payload_size, "big")
-        small_appimage, _, _ = build_appimage(build_dir, directory, 1024 * 1024, "small")
-
-        direct_env = bt.clean_env(TARGET_APPIMAGE=appimage, REDIRECT_APPIMAGE=appimage, LD_PRELOAD=preload)
-        interpreter_env = bt.clean_env(SKIFFMATE_DISABLE="1")
-        baseline, through = [], []
-        for _ in range(args.runs):
-            baseline.append(time_run([copy], direct_env))
-            through.append(time_run([interpreter, appimage], interpreter_env))
-
-        baseline_median = statistics.median(baseline)
-        through_median = statistics.median(through)
-        print("AppImage: runtime %d bytes, squashfs payload %d bytes, file %d bytes; %d runs each"
-              % (runtime_size, args.payload_size, os.path.getsize(appimage), args.runs))
-        print("median start-to-exit, runtime copy run directly: %.3f ms" % (baseline_median * 1e3))
-        print("median start-to-exit, through the interpreter:   %.3f ms" % (through_median * 1e3))
-        print("ratio interpreter / direct: %.2f" % (through_median / baseline_median))
-        big_rss = interpreter_peak_rss_kib(interpreter, appimage, directory)
-        small_rss = interpreter_peak_rss_kib(interpreter, small_appimage, directory)
-        print("interpreter peak RSS (VmHWM): %d KiB with the %d-byte payload, %d KiB with 1 MiB"
-              % (big_rss, args.payload_size, small_rss))
-        print("peak RSS ratio large / small payload: %.2f" % (big_rss / small_rss))
+        floor = build_floor(directory)
+        print("interpreter %d bytes, floor %d bytes; %d interleaved pairs per case, medians"
+              % (os.path.getsize(interpreter), os.path.getsize(floor), args.runs))
+        print("%-8s %-9s %10s %15s %7s" % ("runtime", "payload", "floor ms", "interpreter ms", "ratio"))
+        rss = {}
+        for size in sizes:
+            for linkage in LINKAGES:
+                appimage, runtime_size = build_appimage(build_dir, directory, linkage, size)
+                floor_median, interpreter_median = measure(floor, interpreter, preload, appimage, runtime_size,
+                                                           linkage, args.runs)
+                print("%-8s %-9s %10.3f %15.3f %7.2f" % (linkage, size_name(size), floor_median * 1e3,
+                                                        interpreter_median * 1e3,
+                                                        interpreter_median / floor_median), flush=True)
+                if linkage == "dynamic":
+                    rss[size] = interpreter_peak_rss_kib(interpreter, appimage, directory)
+                os.unlink(appimage)
+        smallest = min(sizes)
+        for size in sizes:
+            print("interpreter peak RSS (VmHWM) with a %s payload: %d KiB, ratio to the %s payload: %.2f"
+                  % (size_name(size), rss[size], size_name(smallest), rss[size] / rss[smallest]))
     finally:
         shutil.rmtree(directory, ignore_errors=True)
 

@@ -15,7 +15,7 @@ def required_env(name):
     return value
 
 
-sys.path.insert(0, os.path.dirname(required_env("FIXTURE_MAKE_APPIMAGE")))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
 import fixture_runtimes  # noqa: E402
 
 # Exit status that CTest reads as "skipped" (SKIP_RETURN_CODE of the tests).
