@@ -110,15 +110,40 @@ void install_forwarding_handlers()
         sigaction(signal, &action, nullptr);
 }
 
+// The runtime stopped (Ctrl-Z, terminal input from the background, SIGSTOP): stop the
+// interpreter with the same signal, as a transparent wrapper does, so that the shell sees its
+// job stopped and takes the terminal back. The SIGCONT that resumes the job (fg, bg) reaches
+// the forwarding handler, which continues the runtime should it not have got one itself.
+// In an orphaned process group the kernel discards the stop signal and the wait goes on.
+void stop_with_child(int signal)
+{
+    log_debug("child stopped by signal %d, stopping as well\n", signal);
+    struct sigaction stop_action = {};
+    stop_action.sa_handler = SIG_DFL;
+    sigemptyset(&stop_action.sa_mask);
+    struct sigaction forwarding = {};
+    // SIGSTOP cannot be caught: it needs no change of disposition
+    const bool catchable = signal != SIGSTOP;
+    if (catchable)
+        sigaction(signal, &stop_action, &forwarding);
+    raise(signal);
+    if (catchable)
+        sigaction(signal, &forwarding, nullptr);
+}
+
 // Parent side: wait for the child and turn its end into our exit status.
 int supervise_child(int runtime_fd)
 {
-    // without WUNTRACED a stopped child does not end the wait
     int status = 0;
     pid_t rv;
-    do {
-        rv = waitpid(subprocess_pid, &status, 0);
-    } while (rv < 0 && errno == EINTR);
+    for (;;) {
+        do {
+            rv = waitpid(subprocess_pid, &status, WUNTRACED);
+        } while (rv < 0 && errno == EINTR);
+        if (rv < 0 || !WIFSTOPPED(status))
+            break;
+        stop_with_child(WSTOPSIG(status));
+    }
 
     ::close(runtime_fd);
 

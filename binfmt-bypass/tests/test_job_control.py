@@ -1,0 +1,130 @@
+"""Job control of an AppImage run through the interpreter, in an interactive shell on a real
+pseudo-terminal: when the runtime stops, the interpreter stops with it, the shell gets the
+terminal back, "fg" resumes both, and the exit status mapping stays."""
+import os
+import pty
+import re
+import select
+import signal
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import binfmt_testing as bt  # noqa: E402
+
+INTERPRETER = bt.required_env("BINFMT_INTERPRETER")
+PROMPT = "skiffmate-prompt$ "
+
+
+class InteractiveShell:
+    """bash -i as the session leader of a new pseudo-terminal, with job control."""
+
+    def __init__(self, env):
+        self.pid, self.master = pty.fork()
+        if self.pid == 0:
+            os.execve("/bin/bash", ["bash", "--norc", "--noprofile", "-i"], env)
+        self.output = ""
+        self.expect(re.escape(PROMPT))
+
+    def send(self, data):
+        os.write(self.master, data.encode())
+
+    def expect(self, pattern, limit=60.0):
+        """Reads until pattern (a regular expression) shows; returns the match. The limit only
+        guards against hangs."""
+        deadline = time.monotonic() + limit
+        while True:
+            match = re.search(pattern, self.output)
+            if match:
+                self.output = self.output[match.end():]
+                return match
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError("gave up waiting for %r; the terminal shows %r" % (pattern, self.output))
+            ready, _, _ = select.select([self.master], [], [], left)
+            if ready:
+                try:
+                    self.output += os.read(self.master, 4096).decode(errors="replace")
+                except OSError:  # EIO: the shell has gone
+                    raise AssertionError("the shell ended; the terminal shows %r" % self.output)
+
+    def close(self):
+        try:
+            os.kill(self.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        os.waitpid(self.pid, 0)
+        os.close(self.master)
+
+
+class JobControl(bt.TempDirTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.appimages = {v: bt.make_appimage(v, cls.tmp, v + ".AppImage") for v in ("static64", "dyn64")}
+
+    def start_job(self, variant):
+        """A shell running the AppImage in the foreground; returns (shell, interpreter, runtime)."""
+        report = os.path.join(self.new_dir(), "report")
+        env = bt.clean_env(SKIFFMATE_DISABLE="1", FIXTURE_REPORT=report, PS1=PROMPT, TERM="dumb", HISTFILE="/dev/null")
+        shell = InteractiveShell(env)
+        self.addCleanup(shell.close)
+        # the command alone: bash would run the rest of a list as soon as the job stops
+        shell.send("'%s' '%s' --sleep=600\n" % (INTERPRETER, self.appimages[variant]))
+        bt.wait_for(lambda: os.path.exists(report) and b"LD_PRELOAD_after=" in bt.read_file(report),
+                    "the runtime's report")
+        runtime = int(bt.Report(bt.read_file(report).decode())["pid"])
+        interpreter = bt.parent_pid(runtime)
+        return shell, interpreter, runtime
+
+    def test_stopped_runtime_stops_the_job_and_fg_resumes_it(self):
+        # how the runtime is stopped: by the terminal, or by a signal to it alone
+        stops = [
+            ("Ctrl-Z", lambda shell, runtime: shell.send("\x1a")),
+            ("SIGSTOP to the runtime", lambda shell, runtime: os.kill(runtime, signal.SIGSTOP)),
+            ("SIGTSTP to the runtime", lambda shell, runtime: os.kill(runtime, signal.SIGTSTP)),
+        ]
+        for variant in self.appimages:
+            for name, stop in stops:
+                with self.subTest(variant=variant, stop=name):
+                    shell, interpreter, runtime = self.start_job(variant)
+                    stop(shell, runtime)
+                    # the shell announces the stopped job and reads commands again
+                    shell.expect(r"\[1\]\+\s+Stopped.*--sleep=600")
+                    shell.expect(re.escape(PROMPT))
+                    self.assertEqual((bt.process_state(interpreter), bt.process_state(runtime)), ("T", "T"))
+                    shell.send("echo \"back $((6 * 7))\"\n")
+                    shell.expect(r"back 42")
+                    shell.expect(re.escape(PROMPT))
+
+                    shell.send("fg\n")
+                    bt.wait_for(lambda: bt.process_state(interpreter) not in ("T", None)
+                                and bt.process_state(runtime) not in ("T", None), "the job to continue")
+                    # the terminal is the job's again: Ctrl-C ends the runtime, whose end by
+                    # SIGINT becomes the interpreter's status as before
+                    shell.send("\x03")
+                    shell.expect(re.escape(PROMPT))
+                    shell.send("echo \"status=$?\"\n")
+                    shell.expect(r"status=2\b")
+                    shell.expect(re.escape(PROMPT))
+                    self.assertIsNone(bt.process_state(runtime))
+
+    def test_stopped_job_can_be_continued_in_the_background(self):
+        shell, interpreter, runtime = self.start_job("dyn64")
+        shell.send("\x1a")
+        shell.expect(r"\[1\]\+\s+Stopped.*--sleep=600")
+        shell.expect(re.escape(PROMPT))
+        shell.send("bg\n")
+        bt.wait_for(lambda: bt.process_state(interpreter) not in ("T", None)
+                    and bt.process_state(runtime) not in ("T", None), "the job to continue")
+        # a job in the background: the shell takes commands while it runs, and its end by
+        # SIGTERM becomes the status "wait" reports
+        shell.send("echo \"running $((6 * 7))\"\n")
+        shell.expect(r"running 42")
+        shell.send("kill -TERM %d; wait %%1; echo \"waited=$?\"\n" % runtime)
+        shell.expect(r"waited=15\b")
+
+
+if __name__ == "__main__":
+    unittest.main()
