@@ -23,6 +23,11 @@ namespace {
 // a plain array: nothing that could throw runs outside main's handler
 constexpr char LAUNCHER_PATH[] = SKIFFMATE_LAUNCHER_PATH;
 
+// Set by the launcher when it has dealt with the AppImage and runs it through us. Unlike
+// SKIFFMATE_DISABLE it holds for this one run only: it is removed before the AppImage
+// starts, so AppImages the application starts reach the launcher again.
+constexpr char LAUNCHED_VARIABLE[] = "SKIFFMATE_LAUNCHED";
+
 int run(int argc, char** argv)
 {
     log_debug("Welcome to Skiffmate's binfmt_misc interpreter!\n");
@@ -34,6 +39,12 @@ int run(int argc, char** argv)
 
     const std::string appImagePath = argv[1];
     const std::vector<char*> args(argv + 2, argv + argc);
+
+    if (getenv(LAUNCHED_VARIABLE) != nullptr) {
+        unsetenv(LAUNCHED_VARIABLE);
+        log_debug("started by the launcher, launching AppImage directly: %s\n", appImagePath.c_str());
+        return bypassBinfmtAndRunAppImage(appImagePath, args);
+    }
 
     bool useLauncher = true;
     if (!executableExists(LAUNCHER_PATH)) {

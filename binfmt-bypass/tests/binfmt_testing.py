@@ -26,7 +26,7 @@ RUNTIME_VARIANTS = fixture_runtimes.VARIANTS
 skip_unless_runnable = fixture_runtimes.skip_unless_runnable
 
 # Variables of the surroundings that would change what the interpreter or runtime does.
-_SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "TARGET_APPIMAGE", "REDIRECT_APPIMAGE",
+_SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED", "TARGET_APPIMAGE", "REDIRECT_APPIMAGE",
              "FIXTURE_EXIT_CODE", "FIXTURE_REPORT")
 
 

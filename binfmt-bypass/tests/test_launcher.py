@@ -98,6 +98,23 @@ class LauncherHandOff(bt.TempDirTestCase):
                 self.assertTrue(err.startswith("".join(line(self.appimage) for line in lines)), err)
                 self.assertFalse(os.path.exists(self.report))
 
+    def test_run_for_the_launcher(self):
+        # the launcher's own run: no hand-off back to it, and the mark is gone from the
+        # AppImage's environment, while SKIFFMATE_DISABLE of the user stays as it was
+        for disable in (None, "1"):
+            with self.subTest(disable=disable):
+                self.install("script")
+                status, report, err = self.start(self.appimage, ["a", "", "--list-env", "--exit=4"],
+                                                 SKIFFMATE_LAUNCHED="1", SKIFFMATE_DISABLE=disable, DEBUG="1")
+                self.assertEqual(status, 4)
+                self.assertFalse(os.path.exists(self.report))
+                self.assertEqual(report.argv, [self.appimage, "a", "", "--list-env", "--exit=4"])
+                self.assertIsNone(report.get("env:SKIFFMATE_LAUNCHED"))
+                self.assertEqual(report.get("env:SKIFFMATE_DISABLE"), disable)
+                self.assertIn(bt.interpreter_line("DEBUG", "started by the launcher, launching AppImage directly: %s"
+                                                  % self.appimage), err)
+                self.assertNotIn("Skiffmate found", err)
+
     def test_failed_execv(self):
         self.install("broken executable")
         status, report, err = self.start(self.appimage, [])
