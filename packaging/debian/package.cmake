@@ -1,0 +1,91 @@
+# The Debian packages, made by CPack from the install rules:
+#   skiffmate      everything a user runs (install rules without a component)
+#   skiffmate-dev  headers, CMake and pkg-config files (component "dev")
+# Built with "cmake --build build --target package" into build/packages.
+
+set(SKIFFMATE_DEB_SOURCE "${CMAKE_CURRENT_LIST_DIR}")
+set(SKIFFMATE_DEB_MAINTAINER "Skiffmate maintainers <maintainers@users.noreply.c-seed-617ec5a9.example>")
+
+# The copyright file and the changelog belong into each package's documentation folder
+# (Debian policy 12.5 and 12.7); the changelog compressed reproducibly.
+configure_file("${SKIFFMATE_DEB_SOURCE}/changelog.in" "${CMAKE_BINARY_DIR}/packaging/changelog" @ONLY)
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
+    COMMAND gzip -9nf -k "${CMAKE_BINARY_DIR}/packaging/changelog"
+    DEPENDS "${CMAKE_BINARY_DIR}/packaging/changelog"
+    COMMENT "Compressing the Debian changelog")
+add_custom_target(debian-changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
+foreach(component skiffmate dev)
+    if(component STREQUAL "dev")
+        set(docdir "${CMAKE_INSTALL_DATADIR}/doc/skiffmate-dev")
+    else()
+        set(docdir "${CMAKE_INSTALL_DATADIR}/doc/skiffmate")
+    endif()
+    install(FILES "${SKIFFMATE_DEB_SOURCE}/copyright" "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
+        DESTINATION "${docdir}" COMPONENT ${component})
+endforeach()
+install(FILES "${SKIFFMATE_DEB_SOURCE}/skiffmate.lintian-overrides"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME skiffmate COMPONENT skiffmate)
+
+# Maintainer scripts, with the installed paths filled in.
+set(SKIFFMATE_DEB_PRIVATE_LIBDIR "${CMAKE_INSTALL_PREFIX}/${SKIFFMATE_PRIVATE_LIBDIR}")
+set(SKIFFMATE_DEB_BINFMT_CONF "${CMAKE_INSTALL_PREFIX}/lib/binfmt.d/skiffmate.conf")
+set(maintainer_scripts)
+foreach(script postinst prerm postrm)
+    configure_file("${SKIFFMATE_DEB_SOURCE}/${script}.in" "${CMAKE_BINARY_DIR}/packaging/scripts/${script}" @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    list(APPEND maintainer_scripts "${CMAKE_BINARY_DIR}/packaging/scripts/${script}")
+endforeach()
+list(APPEND maintainer_scripts "${SKIFFMATE_DEB_SOURCE}/triggers")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME skiffmate)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "${SKIFFMATE_DEB_MAINTAINER}")
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/packages")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL skiffmate dev)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SKIFFMATE_DEB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_NAME skiffmate)
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_SECTION utils)
+# dpkg-shlibdeps adds the shared libraries (shlibdeps.cmake, run by CPack)
+set(CPACK_PRE_BUILD_SCRIPTS "${SKIFFMATE_DEB_SOURCE}/shlibdeps.cmake")
+# What linking does not show: the QML modules of the update dialog's spinner, the tools that
+# refresh the desktop and MIME databases, and deb-systemd-helper for the daemon's user unit.
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_DEPENDS
+    "qml-module-qtquick2, qml-module-qtquick-controls2, qml-module-qtquick-layouts, desktop-file-utils, shared-mime-info, init-system-helpers (>= 1.52)")
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_RECOMMENDS "gtk-update-icon-cache, systemd")
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_CONTROL_EXTRA ${maintainer_scripts})
+# The first line is the synopsis; CPack indents the others and turns empty lines into " .".
+set(CPACK_COMPONENT_SKIFFMATE_DESCRIPTION "AppImage files that feel native on the desktop
+Skiffmate integrates AppImage files into a Linux desktop. Executing or
+opening an AppImage asks once whether to move it into ~/Applications; it
+then appears in the menu with actions to update it and to delete it into
+the trash. A per-user daemon integrates AppImages dropped into watched
+folders and tells the user about updates, which are downloaded as deltas.
+
+The package registers an interpreter for AppImages with binfmt_misc and
+contains the launcher, the daemon, the command-line tool skiffmate-cli,
+the update and remove helpers and the libraries they share.")
+# The integration library's shlibs file; its ldconfig trigger is among the control files.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME skiffmate-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "skiffmate (= ${PROJECT_VERSION}), qtbase5-dev")
+set(CPACK_COMPONENT_DEV_DESCRIPTION "development files for Skiffmate's libraries
+Skiffmate integrates AppImage files into a Linux desktop.
+
+This package contains the headers, the CMake package and the pkg-config
+files of Skiffmate's integration library and updater libraries, for
+programs that integrate or update AppImages the way Skiffmate does.")
+
+include(CPack)
