@@ -1,7 +1,13 @@
 # The Debian packages, made by CPack from the install rules:
 #   skiffmate      everything a user runs (install rules without a component)
 #   skiffmate-dev  headers, CMake and pkg-config files (component "dev")
-# Built with "cmake --build build --target package" into build/packages.
+# Built with "cmake --build build --target package" into build/packages, from a build for the
+# /usr prefix only: Debian packages install there, and the interpreter hands over to
+# /usr/bin/Skiffmate.
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    message(STATUS "The Debian package is made only by a build for /usr, not ${CMAKE_INSTALL_PREFIX}")
+    return()
+endif()
 
 set(SKIFFMATE_DEB_SOURCE "${CMAKE_CURRENT_LIST_DIR}")
 set(SKIFFMATE_DEB_MAINTAINER "Skiffmate maintainers <maintainers@users.noreply.c-seed-617ec5a9.example>")
