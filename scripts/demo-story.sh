@@ -95,10 +95,17 @@ make_appimage --name Demo --version 1.0 --output "$HOME/Downloads/Demo-x86_64.Ap
     --update-info "zsync|http://127.0.0.1:$port/Demo-x86_64.AppImage.zsync"
 make_appimage --name Demo --version 2.0 --output "$work/server/Demo-x86_64.AppImage" \
     --update-info "zsync|http://127.0.0.1:$port/Demo-x86_64.AppImage.zsync"
-(cd "$work/server" && zsyncmake -u Demo-x86_64.AppImage -o Demo-x86_64.AppImage.zsync Demo-x86_64.AppImage \
-    > /dev/null 2>&1)
+make_appimage --name Second --version 1.0 --output "$work/Second-x86_64.AppImage" \
+    --update-info "zsync|http://127.0.0.1:$port/Second-x86_64.AppImage.zsync"
+make_appimage --name Second --version 2.0 --output "$work/server/Second-x86_64.AppImage" \
+    --update-info "zsync|http://127.0.0.1:$port/Second-x86_64.AppImage.zsync"
+for name in Demo Second; do
+    (cd "$work/server" && zsyncmake -u "$name-x86_64.AppImage" -o "$name-x86_64.AppImage.zsync" \
+        "$name-x86_64.AppImage" > /dev/null 2>&1)
+done
 chmod 644 "$HOME/Downloads/Demo-x86_64.AppImage"
-echo "Update server on 127.0.0.1:$port carries Demo 2.0; the user has downloaded Demo 1.0 (not executable)"
+echo "Update server on 127.0.0.1:$port carries Demo 2.0 and Second 2.0;"
+echo "the user has downloaded Demo 1.0 (not executable) and has Second 1.0 at hand"
 
 step "1. The package is installed"
 {
@@ -131,7 +138,23 @@ fi
 
 step "3. An AppImage dropped into ~/Applications"
 if [ -x /usr/bin/skiffmated ]; then
-    :
+    # As the user unit would start it; a short settle time keeps the demo quick.
+    skiffmated --verbose --settle-time 500 > "$work/daemon.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+    cp "$work/Second-x86_64.AppImage" "$HOME/Applications/Second-x86_64.AppImage"
+    echo "Copied Second-x86_64.AppImage into ~/Applications; waiting for its menu entry"
+    entry=
+    for _ in $(seq 300); do
+        entry=$(grep -l '^Name=Second$' "$XDG_DATA_HOME"/applications/*.desktop 2>/dev/null | head -n1) || true
+        [ -n "$entry" ] && break
+        sleep 0.1
+    done
+    [ -n "$entry" ] || { cat "$work/daemon.log"; fail "the daemon did not integrate the dropped AppImage"; }
+    in_terminal 3-dropped-appimage-in-menu sh -c 'echo "$ ls ~/.local/share/applications"; ls "$1";
+        echo; echo "$ grep -E \"^(Name|Exec|Actions)=\" ${2##*/}"; grep -E "^(Name|Exec|Actions)=" "$2"' \
+        sh "$XDG_DATA_HOME/applications" "$entry"
+    worked
 else
     not_yet "the daemon /usr/bin/skiffmated"
 fi
@@ -140,6 +163,11 @@ step "4. Version 2.0 is out: the update, as a delta download"
 [ -x /usr/bin/skiffmated ] || not_yet "the daemon's update notification (/usr/bin/skiffmated)"
 old="$HOME/Applications/Demo-1.0-x86_64.AppImage"
 mv "$HOME/Downloads/Demo-x86_64.AppImage" "$old" && chmod 755 "$old"
+bytes_sent() {
+    python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["bytes_sent"])' "$work/server-stats.json" \
+        2>/dev/null || echo 0
+}
+sent_before=$(bytes_sent)
 "$libdir/update" "$old" > "$work/update.log" 2>&1 &
 update_pid=$!
 pids+=("$update_pid")
@@ -162,7 +190,7 @@ for _ in $(seq 200); do cmp -s "$new_file" "$work/server/Demo-x86_64.AppImage" &
 sleep 1
 shot 4-update-done
 cmp -s "$new_file" "$work/server/Demo-x86_64.AppImage" || fail "the updated AppImage differs from version 2.0"
-sent=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["bytes_sent"])' "$work/server-stats.json")
+sent=$(($(bytes_sent) - sent_before))
 size=$(stat -c %s "$new_file")
 echo "Demo 2.0 saved as $new_file: the server sent $sent bytes for a $size-byte AppImage;"
 echo "the rest was reused from version 1.0"
@@ -173,7 +201,17 @@ worked
 
 step "5. skiffmate-cli update --all in a terminal"
 if [ -x /usr/bin/skiffmate-cli ]; then
-    :
+    [ -f "$HOME/Applications/Second-x86_64.AppImage" ] \
+        || cp "$work/Second-x86_64.AppImage" "$HOME/Applications/Second-x86_64.AppImage"
+    skiffmate-cli integrate "$HOME/Applications/Second-x86_64.AppImage" > /dev/null 2>&1 || true
+    in_terminal 5-cli-update-all skiffmate-cli update --all || fail "skiffmate-cli update --all"
+    grep -q 'Second' "$work/screen.txt" || fail "skiffmate-cli did not update Second"
+    updated=no
+    for f in "$HOME"/Applications/*.AppImage; do
+        cmp -s "$f" "$work/server/Second-x86_64.AppImage" && updated=yes
+    done
+    [ "$updated" = yes ] || fail "Second 2.0 is not in ~/Applications after the update"
+    worked
 else
     not_yet "skiffmate-cli"
 fi
