@@ -1,19 +1,22 @@
 #include "lib.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <memory>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "elf.h"
+#include "elf_inspection.h"
 #include "logging.h"
+#include "posix_io.h"
 
 namespace {
 
@@ -25,50 +28,14 @@ volatile pid_t subprocess_pid = 0;
 constexpr off_t APPIMAGE_MAGIC_OFFSET = 8;
 constexpr size_t APPIMAGE_MAGIC_SIZE = 3;
 
-// The runtime is copied through a fixed buffer: the ELF size comes from the file and must
-// not decide how much memory is taken.
+// Where the kernel cannot splice from the AppImage's file system, the runtime is copied
+// through a fixed buffer: the ELF size comes from the file and must not decide how much
+// memory is taken.
 constexpr size_t COPY_BUFFER_SIZE = 64 * 1024;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : _fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return _fd; }
-    int release()
-    {
-        const int fd = _fd;
-        _fd = -1;
-        return fd;
-    }
-
-private:
-    int _fd;
-};
 
 struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
 };
-
-bool write_all(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t rv = ::write(fd, data, size);
-        if (rv < 0 && errno == EINTR)
-            continue;
-        if (rv <= 0)
-            return false;
-        data += rv;
-        size -= static_cast<size_t>(rv);
-    }
-    return true;
-}
 
 // Signals below 32: the ones the parent forwards.
 sigset_t forwarded_signals()
@@ -80,9 +47,9 @@ sigset_t forwarded_signals()
     return set;
 }
 
-// Holds the forwarded signals back from fork() until the parent's handlers are in place, so
-// that a signal arriving in between reaches the child instead of stopping or ending the
-// interpreter. The child lets them through again before it executes the runtime.
+// Holds the forwarded signals back from before the fork until the parent's handlers are in
+// place, so that a signal arriving in between reaches the child instead of stopping or ending
+// the interpreter. The child lets them through again before it executes the runtime.
 class BlockedSignals {
 public:
     BlockedSignals()
@@ -90,12 +57,20 @@ public:
         const sigset_t set = forwarded_signals();
         sigprocmask(SIG_BLOCK, &set, &_previous);
     }
-    ~BlockedSignals() { sigprocmask(SIG_SETMASK, &_previous, nullptr); }
+    ~BlockedSignals() { unblock(); }
     BlockedSignals(const BlockedSignals&) = delete;
     BlockedSignals& operator=(const BlockedSignals&) = delete;
 
+    void unblock()
+    {
+        if (_blocked)
+            sigprocmask(SIG_SETMASK, &_previous, nullptr);
+        _blocked = false;
+    }
+
 private:
     sigset_t _previous;
+    bool _blocked = true;
 };
 
 void install_forwarding_handlers()
@@ -104,10 +79,12 @@ void install_forwarding_handlers()
     action.sa_handler = forwardSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    // numbers that cannot be caught (0, SIGKILL, SIGSTOP) are refused; real-time signals
-    // keep their disposition
-    for (int signal = 0; signal < 32; ++signal)
-        sigaction(signal, &action, nullptr);
+    // every catchable number below 32; SIGKILL and SIGSTOP would only be refused, and
+    // real-time signals keep their disposition
+    for (int signal = 1; signal < 32; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 // The runtime stopped (Ctrl-Z, terminal input from the background, SIGSTOP): stop the
@@ -132,7 +109,7 @@ void stop_with_child(int signal)
 }
 
 // Parent side: wait for the child and turn its end into our exit status.
-int supervise_child(int runtime_fd)
+int supervise_child()
 {
     int status = 0;
     pid_t rv;
@@ -144,8 +121,6 @@ int supervise_child(int runtime_fd)
             break;
         stop_with_child(WSTOPSIG(status));
     }
-
-    ::close(runtime_fd);
 
     if (rv < 0) {
         log_error("waiting for child failed: %s\n", std::strerror(errno));
@@ -167,34 +142,52 @@ int supervise_child(int runtime_fd)
     return 255;
 }
 
-// Child side: set up the environment and become the runtime. Returns only on failure.
-int execute_runtime(int runtime_fd, const std::string& appimage_path, const std::vector<char*>& target_args)
+// Opens the AppImage once for every check and the copy. Without blocking: a FIFO or a device
+// in the AppImage's place would otherwise hold the interpreter forever; only a regular file
+// is an AppImage. -1 after the error lines.
+int open_appimage(const std::string& appimage_path)
 {
-    // argv[0] is the AppImage path as the interpreter received it
-    std::vector<std::string> argument_copies;
-    argument_copies.reserve(target_args.size() + 1);
-    argument_copies.emplace_back(appimage_path);
-    for (const char* arg : target_args)
-        argument_copies.emplace_back(arg);
-    std::vector<char*> new_argv;
-    for (auto& arg : argument_copies)
-        new_argv.push_back(arg.data());
-    new_argv.push_back(nullptr);
-
-    auto preload_lib_path = find_preload_library(is_32bit_elf(appimage_path));
-    log_debug("preload lib path: %s\n", preload_lib_path.c_str());
-
-    std::unique_ptr<TemporaryPreloadLibFile> temporaryPreloadLibFile;
-    std::error_code exists_error;
-    if (!std::filesystem::exists(preload_lib_path, exists_error)) {
-        log_warning("could not find preload library, creating new temporary file for it\n");
-        const auto image = embedded_preload_library(is_32bit_elf(appimage_path));
-        temporaryPreloadLibFile = std::make_unique<TemporaryPreloadLibFile>(image.contents, image.size);
-        preload_lib_path = temporaryPreloadLibFile->path();
+    skiffmate::FileDescriptor fd(::open(appimage_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        log_error("could not open file\n");
+        log_error("failed to detect runtime size\n");
+        return -1;
     }
+    struct stat info = {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        log_error("AppImage %s is not a regular file\n", appimage_path.c_str());
+        return -1;
+    }
+    return fd.release();
+}
 
-    // a dynamic loader is what reads LD_PRELOAD; an earlier value is replaced, not extended
-    if (!is_statically_linked_elf(appimage_path)) {
+// The preload library for a dynamically linked runtime: the one next to the interpreter, or
+// a temporary copy of the embedded image, owned by temporary and removed when the run ends.
+std::string provide_preload_library(bool is_32bit, bool is_static,
+                                    std::unique_ptr<TemporaryPreloadLibFile>& temporary)
+{
+    auto preload_lib_path = find_preload_library(is_32bit);
+    log_debug("preload lib path: %s\n", preload_lib_path.c_str());
+    // a statically linked runtime has no dynamic loader that would read LD_PRELOAD
+    if (is_static)
+        return {};
+
+    // as std::filesystem::exists: whatever stands there counts, even if it cannot be read
+    struct stat info = {};
+    if (::stat(preload_lib_path.c_str(), &info) != 0) {
+        log_warning("could not find preload library, creating new temporary file for it\n");
+        const auto image = embedded_preload_library(is_32bit);
+        temporary = std::make_unique<TemporaryPreloadLibFile>(image.contents, image.size);
+        return temporary->path();
+    }
+    return preload_lib_path;
+}
+
+// The runtime's environment: LD_PRELOAD (an earlier value is replaced, not extended) only for
+// a dynamic loader, and the AppImage's canonical path. False after an error line.
+bool prepare_environment(const std::string& appimage_path, const std::string& preload_lib_path)
+{
+    if (!preload_lib_path.empty()) {
         log_debug("library to preload: %s\n", preload_lib_path.c_str());
         setenv("LD_PRELOAD", preload_lib_path.c_str(), 1);
     }
@@ -202,19 +195,23 @@ int execute_runtime(int runtime_fd, const std::string& appimage_path, const std:
     const std::unique_ptr<char, FreeDeleter> abs_appimage_path(realpath(appimage_path.c_str(), nullptr));
     if (abs_appimage_path == nullptr) {
         log_error("could not resolve AppImage path %s: %s\n", appimage_path.c_str(), std::strerror(errno));
-        return 255;
+        return false;
     }
     log_debug("absolute AppImage path: %s\n", abs_appimage_path.get());
 
     setenv("REDIRECT_APPIMAGE", abs_appimage_path.get(), 1);
     setenv("TARGET_APPIMAGE", abs_appimage_path.get(), 1);
+    return true;
+}
 
+// Child side: become the runtime. Never returns; the parent owns everything it would clean up.
+[[noreturn]] void execute_runtime(int runtime_fd, char* const* new_argv)
+{
     log_debug("fexecve(...)\n");
-    fexecve(runtime_fd, new_argv.data(), environ);
+    fexecve(runtime_fd, new_argv, environ);
 
     log_error("failed to execute patched runtime: %s\n", std::strerror(errno));
-    // leaving this scope closes and deletes a temporary library copy
-    return 255;
+    _exit(255);
 }
 
 }  // namespace
@@ -233,21 +230,31 @@ void forwardSignal(int signal)
     errno = saved_errno;
 }
 
-bool copy_and_patch_runtime(int fd, const char* appimage_filename, ssize_t elf_size)
+bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filename, ssize_t elf_size)
 {
-    FileDescriptor realfd(::open(appimage_filename, O_RDONLY | O_CLOEXEC));
-    if (realfd.get() < 0) {
-        log_error("could not open AppImage %s: %s\n", appimage_filename, std::strerror(errno));
-        return false;
-    }
-
-    // copy in a loop: reads and writes may be short (large files, interrupted calls)
-    const std::unique_ptr<char[]> buffer(new char[COPY_BUFFER_SIZE]);
-    ssize_t remaining = elf_size;
-    while (remaining > 0) {
-        const size_t chunk = remaining < static_cast<ssize_t>(COPY_BUFFER_SIZE) ? static_cast<size_t>(remaining)
-                                                                               : COPY_BUFFER_SIZE;
-        const ssize_t rv = ::read(realfd.get(), buffer.get(), chunk);
+    // one copy inside the kernel; short transfers go on where they stopped
+    off_t copied = 0;
+    bool splice = true;
+    std::unique_ptr<char[]> buffer;
+    while (copied < elf_size) {
+        const size_t chunk = static_cast<size_t>(elf_size - copied);
+        ssize_t rv;
+        if (splice) {
+            off_t offset = copied;
+            rv = sendfile(fd, appimage_fd, &offset, chunk);
+            if (rv < 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) && copied == 0) {
+                // a file system that cannot splice: read and write through the buffer
+                splice = false;
+                buffer.reset(new char[COPY_BUFFER_SIZE]);
+                continue;
+            }
+        } else {
+            rv = ::pread(appimage_fd, buffer.get(), std::min(chunk, COPY_BUFFER_SIZE), copied);
+            if (rv > 0 && !skiffmate::writeAll(fd, buffer.get(), static_cast<size_t>(rv))) {
+                log_error("failed to write runtime to in-memory file: %s\n", std::strerror(errno));
+                return false;
+            }
+        }
         if (rv < 0 && errno == EINTR)
             continue;
         if (rv < 0) {
@@ -259,11 +266,7 @@ bool copy_and_patch_runtime(int fd, const char* appimage_filename, ssize_t elf_s
                       static_cast<long>(elf_size));
             return false;
         }
-        if (!write_all(fd, buffer.get(), static_cast<size_t>(rv))) {
-            log_error("failed to write runtime to in-memory file: %s\n", std::strerror(errno));
-            return false;
-        }
-        remaining -= rv;
+        copied += rv;
     }
 
     // blank the AppImage magic so that executing the copy does not end up in binfmt_misc again
@@ -282,16 +285,25 @@ bool copy_and_patch_runtime(int fd, const char* appimage_filename, ssize_t elf_s
     return true;
 }
 
-int create_memfd_with_patched_runtime(const char* appimage_filename, ssize_t elf_size)
+int create_memfd_with_patched_runtime(int appimage_fd, const char* appimage_filename, ssize_t elf_size)
 {
-    FileDescriptor memfd(memfd_create("runtime", MFD_CLOEXEC));
-    if (memfd.get() < 0) {
+    // the ELF size comes from the file's headers: a runtime said to reach past the file's end
+    // is refused before anything is copied
+    struct stat info = {};
+    if (::fstat(appimage_fd, &info) == 0 && info.st_size < elf_size) {
+        log_error("AppImage %s ends before its runtime of %ld bytes\n", appimage_filename,
+                  static_cast<long>(elf_size));
+        return -1;
+    }
+
+    skiffmate::FileDescriptor memfd(memfd_create("runtime", MFD_CLOEXEC));
+    if (!memfd.valid()) {
         log_error("memfd_create failed: %s\n", std::strerror(errno));
         return -1;
     }
 
     // a runtime with holes or zeros must not be executed
-    if (!copy_and_patch_runtime(memfd.get(), appimage_filename, elf_size))
+    if (!copy_and_patch_runtime(memfd.get(), appimage_fd, appimage_filename, elf_size))
         return -1;
 
     return memfd.release();
@@ -299,35 +311,57 @@ int create_memfd_with_patched_runtime(const char* appimage_filename, ssize_t elf
 
 int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vector<char*>& target_args)
 {
-    const ssize_t size = elf_binary_size(appimage_path);
+    const skiffmate::FileDescriptor appimage(open_appimage(appimage_path));
+    if (!appimage.valid())
+        return 255;
+
+    const ssize_t size = elf_binary_size(appimage.get());
     // zero is as unusable as negative: there would be no runtime to execute
     if (size <= 0) {
         log_error("failed to detect runtime size\n");
         return 255;
     }
 
-    const int runtime_fd = create_memfd_with_patched_runtime(appimage_path.c_str(), size);
-    if (runtime_fd < 0) {
+    skiffmate::FileDescriptor runtime(create_memfd_with_patched_runtime(appimage.get(), appimage_path.c_str(), size));
+    if (!runtime.valid()) {
         log_error("failed to set up in-memory file with patched runtime\n");
         return 255;
     }
 
-    pid_t pid;
-    {
-        const BlockedSignals blocked;
-        pid = fork();
-        if (pid == -1) {
-            log_error("fork() failed: %s\n", std::strerror(errno));
-            ::close(runtime_fd);
-            return 255;
-        }
-        if (pid > 0) {
-            subprocess_pid = pid;
-            install_forwarding_handlers();
-        }
-    }
+    // everything the child needs is prepared here, so that the child only executes. Signals
+    // wait from here until the handlers forward them: one arriving meanwhile must neither end
+    // the interpreter with a temporary library copy left behind nor miss the child.
+    BlockedSignals blocked;
+    const bool is_32bit = is_32bit_elf(appimage.get());
+    // the temporary library copy belongs to this process and goes when the run has ended
+    std::unique_ptr<TemporaryPreloadLibFile> temporary_preload_lib;
+    const std::string preload_lib_path =
+        provide_preload_library(is_32bit, is_statically_linked_elf(appimage.get()), temporary_preload_lib);
+    if (!prepare_environment(appimage_path, preload_lib_path))
+        return 255;
 
-    if (pid == 0)
-        return execute_runtime(runtime_fd, appimage_path, target_args);
-    return supervise_child(runtime_fd);
+    // argv[0] is the AppImage path as the interpreter received it
+    std::string argv0 = appimage_path;
+    std::vector<char*> new_argv;
+    new_argv.reserve(target_args.size() + 2);
+    new_argv.push_back(argv0.data());
+    new_argv.insert(new_argv.end(), target_args.begin(), target_args.end());
+    new_argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == -1) {
+        log_error("fork() failed: %s\n", std::strerror(errno));
+        return 255;
+    }
+    if (pid == 0) {
+        blocked.unblock();
+        execute_runtime(runtime.get(), new_argv.data());
+    }
+    subprocess_pid = pid;
+    install_forwarding_handlers();
+    blocked.unblock();
+
+    // the child holds its own reference until the runtime's image replaces it
+    runtime.reset();
+    return supervise_child();
 }

@@ -2,8 +2,7 @@
 // magic is blanked, so that binfmt_misc does not hand it back to this interpreter.
 #pragma once
 
-#include <filesystem>
-#include <ios>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -13,23 +12,26 @@
 // number of the signal that ended it, or 255.
 int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vector<char*>& target_args);
 
-// An in-memory file "runtime" holding the first elf_size bytes of the AppImage with offsets
-// 8 to 10 zeroed, or -1.
-int create_memfd_with_patched_runtime(const char* appimage_filename, ssize_t elf_size);
+// An in-memory file "runtime" holding the first elf_size bytes of the AppImage open at
+// appimage_fd, with offsets 8 to 10 zeroed, or -1. The name is for messages.
+int create_memfd_with_patched_runtime(int appimage_fd, const char* appimage_filename, ssize_t elf_size);
 
-// Copies elf_size bytes of the AppImage to fd and zeroes the magic; false (after an error
-// line) when the runtime could not be copied whole.
-bool copy_and_patch_runtime(int fd, const char* appimage_filename, ssize_t elf_size);
+// Copies elf_size bytes of the AppImage open at appimage_fd to fd and zeroes the magic; false
+// (after an error line) when the runtime could not be copied whole.
+bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filename, ssize_t elf_size);
 
 // Signal handler of the supervising parent: passes the signal on to the child.
 void forwardSignal(int signal);
 
 // Where the preload library for the runtime's word size is expected: next to the
-// interpreter's own executable. Whether it exists is not examined.
-std::filesystem::path find_preload_library(bool is_32bit);
+// interpreter's own executable. Whether it exists is not examined. Plain strings, not
+// std::filesystem: that would pull the stream and locale machinery into the static program.
+// Throws std::runtime_error when "/proc/self/exe" cannot be read.
+std::string find_preload_library(bool is_32bit);
 
 // Owner of a temporary copy of an embedded preload library image, closed and deleted on
-// destruction. Throws std::runtime_error when the copy cannot be made.
+// destruction by the process that made it (a forked child leaves it to its parent). Throws
+// std::runtime_error when the copy cannot be made.
 class TemporaryPreloadLibFile {
 public:
     TemporaryPreloadLibFile(const unsigned char* libContents, std::streamsize libContentsSize);
@@ -42,7 +44,8 @@ public:
 
 private:
     int _fd;
-    std::filesystem::path _path;
+    std::string _path;
+    pid_t _owner;
 };
 
 // The two builds of the preload library carried inside the interpreter.

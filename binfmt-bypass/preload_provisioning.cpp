@@ -1,6 +1,7 @@
 #include "lib.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "binfmt-bypass-preload.h"
+#include "posix_io.h"
 #include "binfmt-bypass-preload_32bit.h"
 
 namespace {
@@ -20,14 +22,18 @@ constexpr int TEMP_FILE_SUFFIX_LENGTH = 3;
 
 }  // namespace
 
-std::filesystem::path find_preload_library(bool is_32bit)
+std::string find_preload_library(bool is_32bit)
 {
     // "/proc/self/exe" names the resolved executable, so a symlinked interpreter still finds
     // the libraries next to its real file
-    const auto own_binary_path = std::filesystem::read_symlink("/proc/self/exe");
-    const auto dir_path = own_binary_path.parent_path();
-    auto rv = dir_path / (is_32bit ? PRELOAD_LIB_NAME_32BIT : PRELOAD_LIB_NAME);
-    return rv;
+    char own_binary_path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", own_binary_path, sizeof(own_binary_path));
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof(own_binary_path))
+        throw std::runtime_error(std::string("could not read /proc/self/exe: ")
+                                 + (length < 0 ? std::strerror(errno) : "name too long"));
+    const std::string own(own_binary_path, static_cast<size_t>(length));
+    const std::string dir_path = own.substr(0, own.rfind('/') + 1);
+    return dir_path + (is_32bit ? PRELOAD_LIB_NAME_32BIT : PRELOAD_LIB_NAME);
 }
 
 EmbeddedPreloadLibrary embedded_preload_library(bool is_32bit)
@@ -47,30 +53,24 @@ TemporaryPreloadLibFile::TemporaryPreloadLibFile(const unsigned char* libContent
     if (_fd == -1)
         throw std::runtime_error("could not create temporary preload lib file");
     _path = tempFilePattern;
+    _owner = getpid();
 
-    // write in a loop: a single write may be short
-    std::streamsize written = 0;
-    while (written < libContentsSize) {
-        const ssize_t rv = ::write(_fd, libContents + written, static_cast<size_t>(libContentsSize - written));
-        if (rv < 0 && errno == EINTR)
-            continue;
-        if (rv <= 0) {
-            // the destructor does not run for a throwing constructor: clean up here
-            ::close(_fd);
-            ::unlink(_path.c_str());
-            throw std::runtime_error("failed to write contents to temporary preload lib");
-        }
-        written += rv;
+    if (!skiffmate::writeAll(_fd, libContents, static_cast<size_t>(libContentsSize))) {
+        // the destructor does not run for a throwing constructor: clean up here
+        ::close(_fd);
+        ::unlink(_path.c_str());
+        throw std::runtime_error("failed to write contents to temporary preload lib");
     }
 }
 
 TemporaryPreloadLibFile::~TemporaryPreloadLibFile()
 {
     ::close(_fd);
-    ::unlink(_path.c_str());
+    if (getpid() == _owner)
+        ::unlink(_path.c_str());
 }
 
 std::string TemporaryPreloadLibFile::path() const
 {
-    return _path.string();
+    return _path;
 }

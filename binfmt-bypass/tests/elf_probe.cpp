@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "elf.h"
+#include "elf_inspection.h"
 
 int main(int argc, char** argv)
 {

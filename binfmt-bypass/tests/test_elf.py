@@ -112,6 +112,9 @@ class ElfInspection(bt.TempDirTestCase):
     def test_short_and_missing_files(self):
         missing = os.path.join(self.tmp, "does-not-exist")
         short = self.variant_file("short", self.runtimes["dyn64"][:10])
+        fifo = os.path.join(self.tmp, "fifo")
+        if not os.path.exists(fifo):
+            os.mkfifo(fifo)
         cases = [
             ("is32", missing, "0", LIB + "could not open file: %s\n" % missing),
             ("static", missing, "0", LIB + "could not open file: %s\n" % missing),
@@ -119,6 +122,9 @@ class ElfInspection(bt.TempDirTestCase):
             ("is32", short, "0", LIB + "failed to read e_ident from ELF file\n"),
             ("static", short, "0", LIB + "failed to read e_ident from ELF file\n" + LIB + "failed to read ELF header\n"),
             ("size", short, "-1", LIB + "failed to read e_ident from ELF file\n" + LIB + "failed to read ELF header\n"),
+            # opened without blocking and read like a file that has nothing to give
+            ("is32", fifo, "0", LIB + "failed to read e_ident from ELF file\n"),
+            ("size", fifo, "-1", LIB + "failed to read e_ident from ELF file\n" + LIB + "failed to read ELF header\n"),
         ]
         for question, path, answer, lines in cases:
             with self.subTest(question=question, path=path):

@@ -3,6 +3,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -25,6 +26,29 @@ def run_with(interpreter, appimage, *args):
     return done.returncode, bt.Report(done.stdout.decode()), done.stderr.decode()
 
 
+def run_and_look_at_the_copy(interpreter, appimage, directory):
+    """Runs the AppImage until its runtime has reported, then reads the library file its
+    LD_PRELOAD names while it runs, and ends it with SIGTERM. Returns the interpreter's status,
+    the report, its standard error and the (mode, contents) of the file seen during the run."""
+    report_path = os.path.join(directory, "report")
+    process = subprocess.Popen([interpreter, appimage, "--sleep=600"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE,
+                               env=bt.clean_env(SKIFFMATE_DISABLE="1", DEBUG="", FIXTURE_REPORT=report_path))
+    try:
+        bt.wait_for(lambda: os.path.exists(report_path) and b"LD_PRELOAD_after=" in bt.read_file(report_path),
+                    "the runtime's report")
+        report = bt.Report(bt.read_file(report_path).decode())
+        library = report["LD_PRELOAD"]
+        seen = (stat.S_IMODE(os.stat(library).st_mode), bt.read_file(library)) if os.path.exists(library) else None
+        process.send_signal(signal.SIGTERM)
+        _, err = process.communicate(timeout=120)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    return process.returncode, report, err.decode(), seen
+
+
 class Provisioning(bt.TempDirTestCase):
     @classmethod
     def setUpClass(cls):
@@ -39,13 +63,11 @@ class Provisioning(bt.TempDirTestCase):
             shutil.copy2(library, directory)
         return copy
 
-    def check_temporary_copy(self, path, library):
+    def check_removed_copy(self, path):
         self.addCleanup(lambda: os.path.exists(path) and os.unlink(path))
         self.assertRegex(path, TEMP_NAME)
-        # left behind after a successful start, owner-only, byte for byte the built library
-        info = os.stat(path)
-        self.assertEqual(stat.S_IMODE(info.st_mode), 0o600)
-        self.assertEqual(bt.read_file(path), bt.read_file(library))
+        # the run has ended: the copy is gone, so that /tmp does not fill up
+        self.assertFalse(os.path.exists(path), "temporary copy %s left behind" % path)
 
     def test_library_next_to_the_interpreter(self):
         link_dir = self.new_dir()
@@ -74,21 +96,24 @@ class Provisioning(bt.TempDirTestCase):
         for libraries, variant, image in cases:
             with self.subTest(libraries=[os.path.basename(x) for x in libraries], variant=variant):
                 bt.skip_unless_runnable(self, variant)
-                status, report, err = run_with(self.interpreter_copy(*libraries), self.appimages[variant])
-                self.assertEqual(status, 0)
+                status, report, err, seen = run_and_look_at_the_copy(self.interpreter_copy(*libraries),
+                                                                     self.appimages[variant], self.new_dir())
+                # while the runtime runs: owner-only, byte for byte the built library
+                self.assertEqual(seen, (0o600, bt.read_file(image)))
+                self.assertEqual(status, 15)
                 self.assertIn(WARNING, err)
-                self.check_temporary_copy(report["LD_PRELOAD"], image)
                 self.assertEqual(DEBUG_PRELOAD.search(err).group(1), report["LD_PRELOAD"])
                 # the runtime loaded it and the redirection works
                 self.assertEqual(report["readlink"], self.appimages[variant])
+                self.check_removed_copy(report["LD_PRELOAD"])
 
-    def test_every_start_writes_a_new_copy(self):
+    def test_every_start_writes_a_new_copy_and_removes_it(self):
         interpreter = self.interpreter_copy()
         paths = set()
         for _ in range(3):
             status, report, _ = run_with(interpreter, self.appimages["dyn64"])
             self.assertEqual(status, 0)
-            self.check_temporary_copy(report["LD_PRELOAD"], LIB_64)
+            self.check_removed_copy(report["LD_PRELOAD"])
             paths.add(report["LD_PRELOAD"])
         self.assertEqual(len(paths), 3)
 
@@ -103,35 +128,41 @@ class Provisioning(bt.TempDirTestCase):
         self.assertRegex(path, TEMP_NAME)
         self.assertFalse(os.path.exists(path))
 
-    def test_static_runtime_still_gets_a_copy(self):
-        # the copy is written before the runtime is inspected; it shows only as a new file in
-        # /tmp, so this case runs with a private /tmp in its own namespace
+    def test_only_a_dynamic_runtime_gets_a_copy_and_none_is_left(self):
+        # a copy would show only as a file in /tmp, so the runs use a private /tmp in a
+        # namespace of their own
         unshare = shutil.which("unshare")
         ns = [unshare, "--user", "--map-root-user", "--mount"] if unshare else None
         if ns is None or subprocess.run(ns + ["true"], stderr=subprocess.DEVNULL).returncode != 0:
             self.skipTest("a private user and mount namespace is refused here, so /tmp cannot be private")
-        # the files are read before the private /tmp hides them, and written back into it
+        # the files are read before the private /tmp hides them, and written back into it; per
+        # AppImage: the exit status, the runtime's LD_PRELOAD, whether the warning of a new
+        # copy was written, and what is in /tmp afterwards
         script = ("import json, os, shutil, subprocess, sys\n"
-                  "blobs = [open(p, 'rb').read() for p in sys.argv[1:3]]\n"
+                  "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
                   "subprocess.run(['mount', '-t', 'tmpfs', 'tmpfs', '/tmp'], check=True)\n"
                   "os.mkdir('/tmp/work')\n"
-                  "paths = ['/tmp/work/binfmt-bypass-interpreter', '/tmp/work/static.AppImage']\n"
+                  "paths = ['/tmp/work/binfmt-bypass-interpreter']\n"
+                  "paths += ['/tmp/work/%d.AppImage' % i for i in range(len(blobs) - 1)]\n"
                   "for path, blob in zip(paths, blobs):\n"
                   "    open(path, 'wb').write(blob)\n"
                   "    os.chmod(path, 0o755)\n"
-                  "done = subprocess.run(paths, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)\n"
-                  "files = {n: [os.stat('/tmp/' + n).st_mode & 0o777, os.path.getsize('/tmp/' + n)]\n"
-                  "         for n in os.listdir('/tmp') if n != 'work'}\n"
-                  "print(json.dumps({'status': done.returncode, 'files': files}))\n")
-        done = subprocess.run(ns + [sys.executable, "-c", script, INTERPRETER, self.appimages["static64"]],
+                  "results = []\n"
+                  "for appimage in paths[1:]:\n"
+                  "    done = subprocess.run([paths[0], appimage], capture_output=True, text=True)\n"
+                  "    preload = [l for l in done.stdout.splitlines() if l.startswith('LD_PRELOAD=')]\n"
+                  "    results.append({'status': done.returncode, 'preload': preload,\n"
+                  "                    'warned': 'could not find preload library' in done.stderr,\n"
+                  "                    'files': sorted(n for n in os.listdir('/tmp') if n != 'work')})\n"
+                  "print(json.dumps(results))\n")
+        done = subprocess.run(ns + [sys.executable, "-c", script, INTERPRETER, self.appimages["static64"],
+                                    self.appimages["dyn64"]],
                               env=bt.clean_env(SKIFFMATE_DISABLE="1"), stdout=subprocess.PIPE, text=True, timeout=120,
                               check=True)
-        result = json.loads(done.stdout)
-        self.assertEqual(result["status"], 0)
-        self.assertEqual(len(result["files"]), 1)
-        name, (mode, size) = next(iter(result["files"].items()))
-        self.assertRegex("/tmp/" + name, TEMP_NAME)
-        self.assertEqual((mode, size), (0o600, os.path.getsize(LIB_64)))
+        static, dynamic = json.loads(done.stdout)
+        self.assertEqual(static, {"status": 0, "preload": ["LD_PRELOAD=<unset>"], "warned": False, "files": []})
+        self.assertEqual((dynamic["status"], dynamic["warned"], dynamic["files"]), (0, True, []))
+        self.assertRegex(dynamic["preload"][0][len("LD_PRELOAD="):], TEMP_NAME)
 
 if __name__ == "__main__":
     unittest.main()

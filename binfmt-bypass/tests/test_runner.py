@@ -246,6 +246,22 @@ class Runner(bt.TempDirTestCase):
         self.assertEqual(done.stderr.decode(),
                          bt.interpreter_line(None, "Usage: %s <AppImage file> [args...]" % INTERPRETER))
 
+    def test_files_that_are_not_regular_are_refused_without_blocking(self):
+        if MODE != "direct":
+            self.skipTest("binfmt_misc only starts the interpreter for files that can be executed")
+        fifo = os.path.join(self.new_dir(), "fifo.AppImage")
+        os.mkfifo(fifo)
+        # (name, path): a FIFO without a writer, a directory, a character device
+        cases = [("FIFO", fifo), ("directory", self.new_dir()), ("character device", "/dev/zero")]
+        for name, path in cases:
+            with self.subTest(case=name):
+                # a short limit: opening a FIFO for reading would wait for a writer forever
+                done = subprocess.run([INTERPRETER, path], env=runner_env(), stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, timeout=20)
+                self.assertEqual(done.returncode, 255)
+                self.assertEqual(done.stdout, b"")
+                self.assertIn(bt.lib_line("ERROR", "AppImage %s is not a regular file" % path), done.stderr.decode())
+
 
 def enter_private_binfmt_misc():
     """Re-runs this program in its own user and mount namespace; exits with its status."""

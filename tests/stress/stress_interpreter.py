@@ -3,9 +3,9 @@
 
 1,000 starts in a row and 50 at once, a fifth of them hit by a signal at a random moment.
 Checked: every exit status, the descriptors each runtime holds, no process left behind, and
-exactly one temporary preload library copy per start of an interpreter that has no library
-next to it (none for one that has). The copies are counted in a private /tmp (a tmpfs in a
-new mount namespace); where no namespace can be made, only the copies the runs name are
+no temporary preload library copy left behind by any start, signalled or not, of an
+interpreter that has no library next to it. The copies are counted in a private /tmp (a tmpfs
+in a new mount namespace); where no namespace can be made, only the copies the runs name are
 checked.
 
 Environment: STRESS_INTERPRETER, STRESS_PRELOAD_64, STRESS_PRELOAD_32 and the fixture
@@ -60,8 +60,6 @@ class Stress:
         self.rng = rng
         self.private_tmp = private_tmp
         self.token = "skiffmate-stress-%d-%d" % (os.getpid(), rng.randrange(1 << 30))
-        self.images = {64: open(os.environ["STRESS_PRELOAD_64"], "rb").read(),
-                       32: open(os.environ["STRESS_PRELOAD_32"], "rb").read()}
         # The interpreter as built, with both libraries beside it, and a copy without them.
         self.with_libs = os.environ["STRESS_INTERPRETER"]
         libless_dir = os.path.join(work, "libless")
@@ -112,7 +110,7 @@ class Stress:
         extra = {fd: target for fd, target in fds.items() if fd > 2}
         check(not extra, "%s: descriptors leaked into the runtime: %r" % (what, extra))
 
-    def check_report(self, report, fds, variant, libless, what):
+    def check_report(self, report, fds, variant, libless, what, ended=True):
         appimage = self.appimages[variant]
         check(report.get("TARGET_APPIMAGE") == os.path.realpath(appimage),
               "%s: TARGET_APPIMAGE is %r" % (what, report.get("TARGET_APPIMAGE")))
@@ -121,12 +119,10 @@ class Stress:
                   "%s: /proc/self/exe not redirected: %r" % (what, report.get("readlink")))
             preload = report.get("LD_PRELOAD", "")
             if libless:
-                # a fresh copy of the library of the runtime's word size, left behind on purpose
+                # a fresh copy of the library, removed once the run has ended
                 check(TEMP_RE.match(preload), "%s: LD_PRELOAD is %r" % (what, preload))
-                check(preload not in self.known_copies, "%s: copy %s used twice" % (what, preload))
-                bits = 32 if variant.endswith("32") else 64
-                with open(preload, "rb") as f:
-                    check(f.read() == self.images[bits], "%s: %s is not the %d-bit library" % (what, preload, bits))
+                # (for runs still going, check_copies looks once they all have ended)
+                check(not ended or not os.path.exists(preload), "%s: copy %s left behind" % (what, preload))
                 self.known_copies.add(preload)
         else:
             check(report.get("LD_PRELOAD") == "<unset>", "%s: static runtime got LD_PRELOAD" % what)
@@ -151,15 +147,12 @@ class Stress:
     def in_a_row(self, count):
         for i in range(count):
             variant = self.runtimes[i % len(self.runtimes)]
-            # in a shared /tmp the copies of static runtimes could not be told from others' and
-            # would stay behind
-            libless = i % 4 != 3 and (self.private_tmp or variant.startswith("dyn"))
+            libless = i % 4 != 3
             exit_code = self.rng.randrange(0, 100)
             signalled = i % 5 == 4
             sleeping = signalled and self.rng.random() < 0.5
             what = "start %d (%s, %s)" % (i, variant, "no library beside" if libless else "library beside")
             args = ["--exit=%d" % exit_code, "--list-fds"] + (["--sleep=30"] if sleeping else [])
-            before = len(self.temp_copies()) if self.private_tmp and libless and not signalled else None
 
             process = self.start(variant, libless, args)
             if signalled:
@@ -176,15 +169,15 @@ class Stress:
                   % (what, process.returncode, exit_code, err.decode(errors="replace")))
             report, fds = parse_report(out.decode(errors="replace"))
             self.check_report(report, fds, variant, libless, what)
-            if before is not None:
-                after = len(self.temp_copies())
-                check(after == before + 1, "%s: %d temporary copies written, expected 1" % (what, after - before))
+            if self.private_tmp:
+                copies = self.temp_copies()
+                check(not copies, "%s: temporary copies left behind: %r" % (what, sorted(copies)[:5]))
 
     def at_once(self, count):
         runs = []
         for i in range(count):
             variant = self.rng.choice(self.runtimes)
-            libless = self.rng.random() < 0.7 and (self.private_tmp or variant.startswith("dyn"))
+            libless = self.rng.random() < 0.7
             signalled = i % 5 == 4
             report = os.path.join(self.work, "report-%d" % i)
             process = self.start(variant, libless, ["--exit=%d" % i, "--sleep=2", "--list-fds"], report)
@@ -219,7 +212,7 @@ class Stress:
                        for name in os.listdir("/proc/%d/fd" % pid)}
             except FileNotFoundError:
                 pass
-            self.check_report(reported, fds, variant, libless, what)
+            self.check_report(reported, fds, variant, libless, what, ended=False)
 
         for run in runs:
             i, variant, libless, signalled, report, process = run[:6]
@@ -263,14 +256,10 @@ class Stress:
 
     def check_copies(self):
         copies = self.temp_copies()
-        check(self.known_copies <= copies, "copies named by runs are gone: %r" % sorted(self.known_copies - copies)[:5])
-        plain, signalled = self.starts["libless plain"], self.starts["libless signalled"]
+        check(not self.known_copies & copies, "copies named by runs left behind: %r"
+              % sorted(self.known_copies & copies)[:5])
         if self.private_tmp:
-            check(plain <= len(copies) <= plain + signalled,
-                  "%d temporary copies for %d completed and %d signalled starts without a library beside"
-                  % (len(copies), plain, signalled))
-            for copy in copies:
-                check(TEMP_RE.match(copy), "unexpected temporary file name %s" % copy)
+            check(not copies, "temporary copies left behind: %r" % sorted(copies)[:5])
         return len(copies)
 
 
@@ -308,7 +297,8 @@ def run_inside(args):
         if not args.private_tmp and "stress" in locals():
             # in the shared /tmp only the copies the runs named are known to be ours
             for copy in stress.known_copies:
-                os.unlink(copy)
+                if os.path.exists(copy):
+                    os.unlink(copy)
 
 
 def main():

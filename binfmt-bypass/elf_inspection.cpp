@@ -1,13 +1,18 @@
-#include "elf.h"
+#include "elf_inspection.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
 
+#include <fcntl.h>
 #include <linux/elf.h>
+#include <sys/stat.h>
 
 #include "logging.h"
+#include "posix_io.h"
 
 namespace {
 
@@ -33,25 +38,25 @@ void swap_data_if_necessary(const EhdrT& ehdr, T& val)
         val = bswap(val);
 }
 
-// Size of the stream's file, or -1. Leaves the stream's state cleared.
-std::uint64_t stream_size(std::ifstream& ifs, bool& ok)
+// Size of the descriptor's file, or false.
+bool file_size(int fd, std::uint64_t& size)
 {
-    ifs.clear();
-    ifs.seekg(0, std::ios::end);
-    const auto end = ifs.tellg();
-    ifs.clear();
-    ok = end >= 0;
-    return ok ? static_cast<std::uint64_t>(end) : 0;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || info.st_size < 0)
+        return false;
+    size = static_cast<std::uint64_t>(info.st_size);
+    return true;
 }
 
+// One record at an offset taken from the file; an offset that off_t cannot hold is past any
+// end.
 template <typename RecordT>
-bool read_record_at(std::ifstream& ifs, std::uint64_t offset, RecordT& record)
+bool read_record_at(int fd, std::uint64_t offset, RecordT& record)
 {
     record = RecordT{};
-    ifs.clear();
-    ifs.seekg(static_cast<std::streamoff>(offset));
-    ifs.read(reinterpret_cast<char*>(&record), sizeof(record));
-    return static_cast<bool>(ifs);
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return false;
+    return skiffmate::preadExact(fd, &record, sizeof(record), static_cast<off_t>(offset));
 }
 
 // A table of count entries of entsize bytes at offset must lie inside a file of file_size
@@ -66,19 +71,19 @@ bool table_fits(std::uint64_t offset, std::uint64_t entsize, std::uint64_t count
 }
 
 template <typename EhdrT>
-bool read_elf_header(std::ifstream& ifs, EhdrT& elf_header)
+bool read_elf_header(int fd, EhdrT& elf_header)
 {
-    if (read_record_at(ifs, 0, elf_header))
+    if (read_record_at(fd, 0, elf_header))
         return true;
     log_error("failed to read ELF header\n");
     return false;
 }
 
 template <typename EhdrT, typename ShdrT>
-off_t get_elf_size(std::ifstream& ifs)
+off_t get_elf_size(int fd)
 {
     EhdrT elf_header{};
-    if (!read_elf_header(ifs, elf_header))
+    if (!read_elf_header(fd, elf_header))
         return -1;
 
     auto e_shoff = elf_header.e_shoff;
@@ -90,9 +95,8 @@ off_t get_elf_size(std::ifstream& ifs)
 
     // A corrupt or hostile header must not yield a size outside the file: without a section
     // header table, or with one that does not lie in the file, there is no last section.
-    bool size_known = false;
-    const std::uint64_t file_size = stream_size(ifs, size_known);
-    if (!size_known || e_shnum == 0 || !table_fits(e_shoff, e_shentsize, e_shnum, sizeof(ShdrT), file_size)) {
+    std::uint64_t size = 0;
+    if (!file_size(fd, size) || e_shnum == 0 || !table_fits(e_shoff, e_shentsize, e_shnum, sizeof(ShdrT), size)) {
         log_error("failed to read ELF section header\n");
         return -1;
     }
@@ -101,7 +105,7 @@ off_t get_elf_size(std::ifstream& ifs)
     const std::uint64_t last_shdr_offset = sht_end - e_shentsize;
 
     ShdrT section_header{};
-    if (!read_record_at(ifs, last_shdr_offset, section_header)) {
+    if (!read_record_at(fd, last_shdr_offset, section_header)) {
         log_error("failed to read ELF section header\n");
         return -1;
     }
@@ -118,16 +122,16 @@ off_t get_elf_size(std::ifstream& ifs)
         return -1;
     }
 
-    return static_cast<off_t>(sht_end > last_section_end ? sht_end : last_section_end);
+    return static_cast<off_t>(std::max(sht_end, last_section_end));
 }
 
 // Statically linked means: no PT_INTERP, so no dynamic loader that would honour LD_PRELOAD.
 // That holds for classic static executables and for static-pie ones (PT_DYNAMIC, no PT_INTERP).
 template <typename EhdrT, typename PhdrT>
-bool has_no_program_interpreter(std::ifstream& ifs)
+bool has_no_program_interpreter(int fd)
 {
     EhdrT elf_header{};
-    if (!read_elf_header(ifs, elf_header))
+    if (!read_elf_header(fd, elf_header))
         return false;
 
     auto e_phoff = elf_header.e_phoff;
@@ -137,39 +141,48 @@ bool has_no_program_interpreter(std::ifstream& ifs)
     swap_data_if_necessary(elf_header, e_phentsize);
     swap_data_if_necessary(elf_header, e_phnum);
 
-    bool size_known = false;
-    const std::uint64_t file_size = stream_size(ifs, size_known);
-    if (!size_known || !table_fits(e_phoff, e_phentsize, e_phnum, sizeof(PhdrT), file_size)) {
+    std::uint64_t size = 0;
+    if (!file_size(fd, size) || !table_fits(e_phoff, e_phentsize, e_phnum, sizeof(PhdrT), size)) {
         log_error("failed to read ELF program headers\n");
         return false;
     }
 
-    for (std::uint64_t i = 0; i < e_phnum; ++i) {
-        PhdrT program_header{};
-        if (!read_record_at(ifs, std::uint64_t{e_phoff} + i * e_phentsize, program_header)) {
+    // the table comes in batches of one read each; a runtime's whole table is one batch
+    unsigned char batch[4096];
+    const std::uint64_t per_batch = std::max<std::uint64_t>(1, sizeof(batch) / e_phentsize);
+    for (std::uint64_t first = 0; first < e_phnum;) {
+        const std::uint64_t count = std::min<std::uint64_t>(per_batch, e_phnum - first);
+        // of the last entry only its record is needed
+        const std::size_t bytes = static_cast<std::size_t>((count - 1) * e_phentsize + sizeof(PhdrT));
+        if (!skiffmate::preadExact(fd, batch, bytes, static_cast<off_t>(e_phoff + first * e_phentsize))) {
             log_error("failed to read ELF program headers\n");
             return false;
         }
-        auto p_type = program_header.p_type;
-        swap_data_if_necessary(elf_header, p_type);
-        if (p_type == PT_INTERP)
-            return false;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            PhdrT program_header{};
+            std::memcpy(&program_header, batch + i * e_phentsize, sizeof(program_header));
+            auto p_type = program_header.p_type;
+            swap_data_if_necessary(elf_header, p_type);
+            if (p_type == PT_INTERP)
+                return false;
+        }
+        first += count;
     }
     return true;
 }
 
+// The name forms open without blocking: a FIFO in a file's place must not hold the caller.
+int open_for_inspection(const std::string& filename)
+{
+    return ::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
 }  // namespace
 
-bool is_32bit_elf(std::ifstream& ifs)
+bool is_32bit_elf(int fd)
 {
-    if (ifs.fail()) {
-        log_error("failed to read e_ident from ELF file\n");
-        return false;
-    }
-
     unsigned char e_ident[EI_NIDENT] = {};
-    ifs.read(reinterpret_cast<char*>(e_ident), sizeof(e_ident));
-    if (ifs.gcount() != static_cast<std::streamsize>(sizeof(e_ident))) {
+    if (!skiffmate::preadExact(fd, e_ident, sizeof(e_ident), 0)) {
         log_error("failed to read e_ident from ELF file\n");
         return false;
     }
@@ -186,45 +199,44 @@ bool is_32bit_elf(std::ifstream& ifs)
 
 bool is_32bit_elf(const std::string& filename)
 {
-    std::ifstream ifs(filename);
-    if (!ifs) {
+    const skiffmate::FileDescriptor fd(open_for_inspection(filename));
+    if (!fd.valid()) {
         log_error("could not open file: %s\n", filename.c_str());
         return false;
     }
-    return is_32bit_elf(ifs);
+    return is_32bit_elf(fd.get());
 }
 
-bool is_statically_linked_elf(std::ifstream& ifs)
+bool is_statically_linked_elf(int fd)
 {
-    if (ifs.fail()) {
-        log_error("failed to read e_ident from ELF file\n");
-        return false;
-    }
-
-    if (is_32bit_elf(ifs))
-        return has_no_program_interpreter<elf32_hdr, elf32_phdr>(ifs);
-    return has_no_program_interpreter<elf64_hdr, elf64_phdr>(ifs);
+    if (is_32bit_elf(fd))
+        return has_no_program_interpreter<elf32_hdr, elf32_phdr>(fd);
+    return has_no_program_interpreter<elf64_hdr, elf64_phdr>(fd);
 }
 
 bool is_statically_linked_elf(const std::string& filename)
 {
-    std::ifstream ifs(filename);
-    if (!ifs) {
+    const skiffmate::FileDescriptor fd(open_for_inspection(filename));
+    if (!fd.valid()) {
         log_error("could not open file: %s\n", filename.c_str());
         return false;
     }
-    return is_statically_linked_elf(ifs);
+    return is_statically_linked_elf(fd.get());
+}
+
+ssize_t elf_binary_size(int fd)
+{
+    if (is_32bit_elf(fd))
+        return get_elf_size<elf32_hdr, elf32_shdr>(fd);
+    return get_elf_size<elf64_hdr, elf64_shdr>(fd);
 }
 
 ssize_t elf_binary_size(const std::string& filename)
 {
-    std::ifstream ifs(filename);
-    if (!ifs) {
+    const skiffmate::FileDescriptor fd(open_for_inspection(filename));
+    if (!fd.valid()) {
         log_error("could not open file\n");
         return -1;
     }
-
-    if (is_32bit_elf(ifs))
-        return get_elf_size<elf32_hdr, elf32_shdr>(ifs);
-    return get_elf_size<elf64_hdr, elf64_shdr>(ifs);
+    return elf_binary_size(fd.get());
 }
