@@ -121,6 +121,22 @@ Stattdessen kopieren?</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Integrates the AppImages in the watched directories into the desktop as they arrive and leave, and tells about their updates.</source>
+        <translation>Integriert die AppImages in den überwachten Verzeichnissen in die Arbeitsumgebung, sobald sie hinzukommen oder verschwinden, und meldet ihre Aktualisierungen.</translation>
+    </message>
+    <message>
+        <source>Log every step.</source>
+        <translation>Jeden Schritt protokollieren.</translation>
+    </message>
+    <message>
+        <source>Wait until a new file has not changed for this long before integrating it.</source>
+        <translation>Eine neue Datei erst integrieren, wenn sie sich so lange nicht mehr verändert hat.</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -163,6 +179,37 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
 %1</source>
         <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotifier</name>
+    <message>
+        <source>Update available</source>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.</source>
+        <translation>Eine neue Version von %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is available.</source>
+        <translation>Version %2 von %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Aktualisierungen verfügbar</translation>
+    </message>
+    <message>
+        <source>New versions are available for: %1</source>
+        <translation>Neue Versionen sind verfügbar für: %1</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Alle aktualisieren</translation>
     </message>
 </context>
 <context>

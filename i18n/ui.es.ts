@@ -121,6 +121,22 @@ Try to copy AppImage instead?</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>Integrates the AppImages in the watched directories into the desktop as they arrive and leave, and tells about their updates.</source>
+        <translation>Integra en el escritorio las AppImages de los directorios vigilados a medida que llegan y se van, e informa de sus actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Log every step.</source>
+        <translation>Registrar cada paso.</translation>
+    </message>
+    <message>
+        <source>Wait until a new file has not changed for this long before integrating it.</source>
+        <translation>Esperar a que un archivo nuevo no haya cambiado durante este tiempo antes de integrarlo.</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>milisegundos</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -163,6 +179,37 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
 %1</source>
         <translation>No se pudo buscar actualizaciones:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotifier</name>
+    <message>
+        <source>Update available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.</source>
+        <translation>Hay una nueva versión de %1 disponible.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is available.</source>
+        <translation>La versión %2 de %1 está disponible.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Actualizaciones disponibles</translation>
+    </message>
+    <message>
+        <source>New versions are available for: %1</source>
+        <translation>Hay nuevas versiones disponibles de: %1</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Actualizar todas</translation>
     </message>
 </context>
 <context>

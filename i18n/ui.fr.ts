@@ -37,11 +37,11 @@ Syntaxe invalide :
     </message>
     <message>
         <source>Could not find suitable permissions helper, aborting</source>
-        <translation>Aucun programme adapté pour obtenir les permissions n'a été trouvé, abandon</translation>
+        <translation>Aucun programme adapté pour obtenir les permissions n&apos;a été trouvé, abandon</translation>
     </message>
     <message>
         <source>Failed to run permissions helper, exited with return code %1</source>
-        <translation>Le programme d'obtention des permissions a échoué avec le code de retour %1</translation>
+        <translation>Le programme d&apos;obtention des permissions a échoué avec le code de retour %1</translation>
     </message>
 </context>
 <context>
@@ -121,6 +121,22 @@ Essayer plutôt de la copier ?</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Integrates the AppImages in the watched directories into the desktop as they arrive and leave, and tells about their updates.</source>
+        <translation>Intègre au bureau les AppImages des dossiers surveillés à mesure qu’elles arrivent et disparaissent, et signale leurs mises à jour.</translation>
+    </message>
+    <message>
+        <source>Log every step.</source>
+        <translation>Journaliser chaque étape.</translation>
+    </message>
+    <message>
+        <source>Wait until a new file has not changed for this long before integrating it.</source>
+        <translation>Attendre qu’un nouveau fichier soit resté inchangé pendant cette durée avant de l’intégrer.</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>millisecondes</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
@@ -163,6 +179,37 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
 %1</source>
         <translation>Impossible de rechercher des mises à jour :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotifier</name>
+    <message>
+        <source>Update available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.</source>
+        <translation>Une nouvelle version de %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is available.</source>
+        <translation>La version %2 de %1 est disponible.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Mises à jour disponibles</translation>
+    </message>
+    <message>
+        <source>New versions are available for: %1</source>
+        <translation>De nouvelles versions sont disponibles pour : %1</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Tout mettre à jour</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,27 @@
+#include "candidatefiles.h"
+
+#include <QStringList>
+
+namespace {
+
+// Firefox, Chromium, Safari/Epiphany, Opera, wget/curl-style tools, KDE, qBittorrent.
+const QStringList downloadInProgressSuffixes{
+    QStringLiteral(".part"),     QStringLiteral(".crdownload"), QStringLiteral(".download"),
+    QStringLiteral(".opdownload"), QStringLiteral(".partial"),  QStringLiteral(".!qb"),
+};
+
+} // namespace
+
+bool isCandidateName(const QString& name) {
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    for (const auto& suffix : downloadInProgressSuffixes) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+bool looksLikeAppImageName(const QString& name) {
+    return name.endsWith(QLatin1String(".appimage"), Qt::CaseInsensitive);
+}
