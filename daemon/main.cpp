@@ -3,12 +3,16 @@
 
 #include "daemonversion.h"
 #include "instancelock.h"
+#include "daemonsettings.h"
 #include "integrationdaemon.h"
 #include "log.h"
 #include "signalpipe.h"
+#include "updatechecks.h"
+#include "updatenotifier.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSettings>
 
 #include "shared.h"
 #include "translationmanager.h"
@@ -16,6 +20,7 @@
 #include <appimage/utils/logging.h>
 
 #include <csignal>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -94,7 +99,17 @@ int main(int argc, char** argv) {
             return 0;
         daemonlog::detail(QStringLiteral("started (process %1)").arg(QCoreApplication::applicationPid()));
 
-        Q_UNUSED(headlessRequested);
+        UpdateNotifier notifier(headlessRequested);
+        UpdateChecks updateChecks([&daemon] { return daemon.integratedAppImages(); }, &notifier);
+        const auto configureChecks = [&updateChecks] {
+            const std::unique_ptr<QSettings> config(getConfig());
+            updateChecks.configure(readDaemonSettings(*config));
+        };
+        configureChecks();
+        // Checks begin once the AppImages present at start are known.
+        QObject::connect(&daemon, &IntegrationDaemon::initialScanFinished, &updateChecks, &UpdateChecks::begin);
+        QObject::connect(&daemon, &IntegrationDaemon::configurationChanged, &updateChecks, configureChecks);
+
         return QCoreApplication::exec();
     });
 }

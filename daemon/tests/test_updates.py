@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""skiffmated's update notifications against real update servers on 127.0.0.1 and a
+notification server of the test's own on a private session bus: found updates are told
+once per interval, with an action that starts the update program; none or a server that is
+down tell nothing."""
+
+import json
+import os
+import shutil
+import socket
+import stat
+import subprocess
+import sys
+import time
+import unittest
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from daemon_harness import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
+
+APP = "App-x86_64.AppImage"
+
+
+def closed_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Server:
+    """tests/support/update_server.py serving a directory."""
+
+    def __init__(self):
+        self.root = os.path.join(os.environ.get("TMPDIR", "/tmp"), "skiffmated-server-%d" % os.getpid())
+        shutil.rmtree(self.root, ignore_errors=True)
+        os.makedirs(self.root)
+        port_file = self.root + ".port"
+        if os.path.exists(port_file):
+            os.unlink(port_file)
+        self.process = subprocess.Popen([sys.executable, os.environ["UPDATE_SERVER"], "--root", self.root,
+                                         "--port", "0", "--port-file", port_file], stdout=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists(port_file) and open(port_file).read().strip(), what="the update server")
+        self.port = int(open(port_file).read())
+
+    def url(self, path):
+        return "http://127.0.0.1:%d/%s" % (self.port, path)
+
+    def publish(self, appimage):
+        """Makes appimage the version the server offers."""
+        target = os.path.join(self.root, APP)
+        shutil.copyfile(appimage, target)
+        subprocess.run(["zsyncmake", "-u", APP, "-o", target + ".zsync", target], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=self.root)
+
+    def requests(self):
+        with urllib.request.urlopen(self.url("__stats")) as response:
+            return json.load(response)["requests"]
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Updates(DaemonTestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.v1 = fixture_appimage(update_info="zsync|" + cls.server.url(APP + ".zsync"))
+        cls.v2 = fixture_appimage(version="2.0")
+        cls.unreachable = fixture_appimage(
+            update_info="zsync|http://127.0.0.1:%d/%s.zsync" % (closed_port(), APP))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        super().setUp()
+        self.record = os.path.join(self.home.root, "notifications.jsonl")
+        self.recorder = subprocess.Popen([os.environ["NOTIFICATION_RECORDER"], self.record],
+                                         stdout=subprocess.PIPE, text=True)
+        self.assertEqual(self.recorder.stdout.readline().strip(), "ready")
+        os.makedirs(self.home.applications)
+
+    def tearDown(self):
+        super().tearDown()
+        self.recorder.terminate()
+        self.recorder.wait()
+        self.recorder.stdout.close()
+
+    def notifications(self):
+        if not os.path.exists(self.record):
+            return []
+        with open(self.record) as f:
+            return [json.loads(line) for line in f]
+
+    def place(self, source, name=APP):
+        path = os.path.join(self.home.applications, name)
+        shutil.copyfile(source, path)
+        os.utime(path, (time.time() - 60, time.time() - 60))
+        return path
+
+    def checked_daemon(self, **kwargs):
+        daemon = self.start_ready_daemon(**kwargs)
+        daemon.wait_for("update check finished")
+        return daemon
+
+    def test_outcomes(self):
+        """What a round of checks tells the user, by what the server says."""
+        cases = [
+            # label, installed AppImages, offered version, notified, summary, text in the body
+            ("update found", [(lambda: self.v1, APP)], lambda: self.v2, True, "Update available", APP),
+            ("several updates", [(lambda: self.v1, APP), (lambda: self.v1, "Second.AppImage")],
+             lambda: self.v2, True, "Updates available", "Second.AppImage"),
+            ("up to date", [(lambda: self.v1, APP)], lambda: self.v1, False, None, None),
+            ("server down", [(lambda: self.unreachable, APP)], lambda: self.v2, False, None, None),
+            ("no update information", [(lambda: self.v2, APP)], lambda: self.v2, False, None, None),
+        ]
+        for label, installed, offered, notified, summary, text in cases:
+            with self.subTest(label):
+                self.tearDown()
+                self.setUp()
+                self.server.publish(offered())
+                for source, name in installed:
+                    self.place(source(), name)
+                daemon = self.checked_daemon()
+                if not notified:
+                    time.sleep(0.5)
+                    self.assertEqual(self.notifications(), [], daemon.log())
+                    if label == "server down":
+                        daemon.wait_for(r"Warning: update check failed for .*" + APP)
+                    if label == "up to date":
+                        daemon.wait_for(APP + " is up to date")
+                    continue
+                shown = wait_until(self.notifications, what="a notification")
+                self.assertEqual(len(shown), 1)
+                self.assertEqual(shown[0]["summary"], summary)
+                self.assertIn(text, shown[0]["body"])
+                self.assertIn("update", shown[0]["actions"])
+                self.assertEqual(shown[0]["app_name"], "Skiffmate")
+
+    def test_interval_is_kept_across_restarts(self):
+        self.server.publish(self.v2)
+        self.place(self.v1)
+        first = self.checked_daemon()
+        wait_until(self.notifications, what="a notification")
+        self.assertEqual(first.stop(), 0)
+        requests = self.server.requests()
+        state = os.path.join(self.home.state, "skiffmate", "skiffmated-update-checks.json")
+        self.assertTrue(os.path.exists(state))
+
+        # within the interval: no check, nothing told again
+        second = self.start_ready_daemon()
+        second.wait_for("next update check at")
+        time.sleep(1)
+        self.assertEqual(self.server.requests(), requests)
+        self.assertEqual(len(self.notifications()), 1)
+        self.assertEqual(second.count("checking .* for updates"), 0)
+        self.assertEqual(second.stop(), 0)
+
+        # a day later: checked and told again
+        with open(state, "w") as f:
+            json.dump({"lastCheck": "2020-01-01T00:00:00Z"}, f)
+        third = self.checked_daemon()
+        wait_until(lambda: len(self.notifications()) == 2, what="a second notification")
+        self.assertGreater(self.server.requests(), requests)
+        self.assertEqual(third.stop(), 0)
+
+        # a short interval from the configuration: checked again while running
+        self.home.write_config("[skiffmated]\nupdate_check_interval = 0.001\n")
+        fourth = self.start_ready_daemon()
+        fourth.wait_for("Warning: update_check_interval must be")
+        self.home.write_config("[skiffmated]\nupdate_check_interval = 0.01\n")
+        fourth.wait_for("next update check at")
+
+    def test_switched_off(self):
+        self.server.publish(self.v2)
+        self.place(self.v1)
+        requests = self.server.requests()
+        self.home.write_config("[skiffmated]\ncheck_for_updates = false\n")
+        daemon = self.start_ready_daemon()
+        daemon.wait_for("update checks are switched off")
+        time.sleep(1)
+        self.assertEqual(self.server.requests(), requests)
+        self.assertEqual(self.notifications(), [])
+
+    def test_action_starts_the_update_program(self):
+        """The notification's action starts <private lib dir>/update with the AppImage; a
+        recording stand-in takes its place in an installed layout."""
+        prefix = os.path.join(self.home.root, "prefix")
+        bindir = os.path.join(prefix, "bin")
+        libdir = os.path.join(prefix, "lib", "x86_64-linux-gnu", "skiffmate")
+        os.makedirs(bindir)
+        os.makedirs(libdir)
+        program = os.path.join(bindir, "skiffmated")
+        shutil.copy2(SKIFFMATED, program)
+        started = os.path.join(self.home.root, "update-started")
+        with open(os.path.join(libdir, "update"), "w") as f:
+            f.write("#!/bin/sh\nprintf '%%s|%%s\\n' \"$*\" \"${_FORCE_HEADLESS-unset}\" >> '%s'\n" % started)
+        os.chmod(os.path.join(libdir, "update"), 0o755)
+
+        self.server.publish(self.v2)
+        apps = [self.place(self.v1), self.place(self.v1, "Other App.AppImage")]
+        daemon = self.checked_daemon(program=program)
+        shown = wait_until(self.notifications, what="a notification")[0]
+        subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.Notifications",
+                        "--object-path", "/org/freedesktop/Notifications",
+                        "--method", "org.skiffmate.test.NotificationRecorder.InvokeAction",
+                        str(shown["id"]), "update"], check=True, stdout=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists(started) and len(open(started).readlines()) == 2, what="update started")
+        with open(started) as f:
+            lines = sorted(line.rstrip("\n") for line in f)
+        self.assertEqual(lines, sorted(app + "|unset" for app in apps))
+        daemon.wait_for("started the update of")
+        self.assertIsNone(daemon.process.poll())
+
+
+if __name__ == "__main__":
+    unittest.main()

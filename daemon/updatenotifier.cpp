@@ -1,0 +1,114 @@
+#include "updatenotifier.h"
+#include "log.h"
+#include "shared.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+const QString SERVICE = QStringLiteral("org.freedesktop.Notifications");
+const QString PATH = QStringLiteral("/org/freedesktop/Notifications");
+const QString INTERFACE = QStringLiteral("org.freedesktop.Notifications");
+const QString UPDATE_ACTION = QStringLiteral("update");
+// The Desktop Notifications Specification's key for a click on the notification itself.
+const QString DEFAULT_ACTION = QStringLiteral("default");
+
+QString displayName(const AvailableUpdate& update) {
+    return QFileInfo(update.pathToAppImage).fileName();
+}
+
+} // namespace
+
+UpdateNotifier::UpdateNotifier(bool restoreHeadless, QObject* parent)
+    : QObject(parent), _restoreHeadless(restoreHeadless) {
+    auto bus = QDBusConnection::sessionBus();
+    bus.connect(QString(), PATH, INTERFACE, QStringLiteral("ActionInvoked"), this,
+                SLOT(onActionInvoked(uint, QString)));
+    bus.connect(QString(), PATH, INTERFACE, QStringLiteral("NotificationClosed"), this,
+                SLOT(onNotificationClosed(uint, uint)));
+}
+
+void UpdateNotifier::notify(const QList<AvailableUpdate>& updates) {
+    if (updates.isEmpty())
+        return;
+
+    QString summary;
+    QString body;
+    QString actionLabel;
+    if (updates.size() == 1) {
+        const auto& update = updates.first();
+        summary = tr("Update available");
+        body = update.newVersion.isEmpty()
+                   ? tr("A new version of %1 is available.").arg(displayName(update))
+                   : tr("Version %2 of %1 is available.").arg(displayName(update), update.newVersion);
+        actionLabel = tr("Update");
+    } else {
+        QStringList names;
+        for (const auto& update : updates)
+            names.append(displayName(update));
+        summary = tr("Updates available");
+        body = tr("New versions are available for: %1").arg(names.join(QStringLiteral(", ")));
+        actionLabel = tr("Update all");
+    }
+
+    QStringList paths;
+    for (const auto& update : updates)
+        paths.append(update.pathToAppImage);
+
+    auto message = QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, QStringLiteral("Notify"));
+    // The earlier notification, if still shown, is replaced rather than stacked.
+    message << QStringLiteral("Skiffmate") << _lastId << QStringLiteral("Skiffmate") << summary << body
+            << QStringList{DEFAULT_ACTION, actionLabel, UPDATE_ACTION, actionLabel} << QVariantMap() << qint32(-1);
+
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, paths] {
+        watcher->deleteLater();
+        const QDBusPendingReply<uint> reply = *watcher;
+        if (reply.isError()) {
+            daemonlog::warning(QStringLiteral("cannot show a notification: %1").arg(reply.error().message()));
+            return;
+        }
+        _pathsByNotification.remove(_lastId);
+        _lastId = reply.value();
+        _pathsByNotification.insert(_lastId, paths);
+        daemonlog::detail(QStringLiteral("notification %1 shown").arg(_lastId));
+    });
+}
+
+bool UpdateNotifier::startUpdate(const QString& pathToAppImage) {
+    QProcess process;
+    process.setProgram(privateLibDirPath(QStringLiteral("ui")) + QStringLiteral("/update"));
+    process.setArguments({pathToAppImage});
+    auto environment = QProcessEnvironment::systemEnvironment();
+    if (!_restoreHeadless)
+        environment.remove(QStringLiteral("_FORCE_HEADLESS"));
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+
+    if (!process.startDetached()) {
+        daemonlog::warning(QStringLiteral("cannot start %1: %2").arg(process.program(), process.errorString()));
+        return false;
+    }
+    daemonlog::info(QStringLiteral("started the update of %1").arg(pathToAppImage));
+    return true;
+}
+
+void UpdateNotifier::onActionInvoked(uint id, const QString& actionKey) {
+    if (actionKey != UPDATE_ACTION && actionKey != DEFAULT_ACTION)
+        return;
+    const auto paths = _pathsByNotification.take(id);
+    for (const auto& path : paths)
+        startUpdate(path);
+}
+
+void UpdateNotifier::onNotificationClosed(uint id, uint /*reason*/) {
+    // Some servers close the notification before telling which action was chosen; the
+    // paths are kept until the next notification replaces them.
+    Q_UNUSED(id);
+}
