@@ -58,6 +58,9 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# The integration library stays in the user's package rather than a libskiffmate-shared0 of
+# its own (lintian: package-name-doesnt-match-sonames): it changes with the programs that use
+# it, and the shlibs file still ties outside programs to this exact version.
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_NAME skiffmate)
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_SECTION utils)
 # dpkg-shlibdeps adds the shared libraries (shlibdeps.cmake, run by CPack)
