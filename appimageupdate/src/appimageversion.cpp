@@ -1,4 +1,5 @@
 #include "appimageversion.h"
+#include "io/unixfile.h"
 
 #include <appimage/appimage.h>
 
@@ -47,7 +48,13 @@ std::string versionFromDesktopEntry(const std::string& text)
 
 std::string appImageVersion(const std::string& pathToAppImage)
 {
-    const std::unique_ptr<char*, StringListDeleter> files(appimage_list_files(pathToAppImage.c_str()));
+    // libappimage opens the path itself and would block on a FIFO: it gets the already
+    // opened regular file through /proc instead.
+    const FileDescriptor fd = openRegularFile(pathToAppImage);
+    if (!fd.valid())
+        return {};
+    const std::string path = "/proc/self/fd/" + std::to_string(fd.get());
+    const std::unique_ptr<char*, StringListDeleter> files(appimage_list_files(path.c_str()));
     if (!files)
         return {};
     for (char** file = files.get(); *file; ++file) {
@@ -57,7 +64,7 @@ std::string appImageVersion(const std::string& pathToAppImage)
             continue;
         char* buffer = nullptr;
         unsigned long size = 0;
-        if (!appimage_read_file_into_buffer_following_symlinks(pathToAppImage.c_str(), name.c_str(), &buffer, &size))
+        if (!appimage_read_file_into_buffer_following_symlinks(path.c_str(), name.c_str(), &buffer, &size))
             return {};
         const std::unique_ptr<char, decltype(&std::free)> owned(buffer, &std::free);
         // A desktop entry of megabytes is no desktop entry.

@@ -50,11 +50,13 @@ public:
     CheckResult run(const std::string& path) const
     {
         CheckResult result;
-        {
-            const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-            if (!fd.valid())
-                return fail(result, "Could not read the AppImage " + path + ": " + systemErrorText(errno) + ".");
-        }
+        struct stat st {};
+        const FileDescriptor fd = openRegularFile(path, &st);
+        if (!fd.valid() && errno == EINVAL)
+            return fail(result, "The AppImage " + path + " is not a regular file.");
+        if (!fd.valid())
+            return fail(result, "Could not read the AppImage " + path + ": " + systemErrorText(errno) + ".");
+        result.checkedFile = FileIdentity::of(st);
         status("Reading the update information of " + path);
         result.updateInformation = readUpdateInformation(path);
         if (result.updateInformation.empty()) {
@@ -79,6 +81,8 @@ public:
             const auto release = findGitHubRelease(*source, _cancel, error);
             if (!release)
                 return fail(result, error);
+            if (http::isDowngrade(gitHubApiBaseUrl(), release->controlFileUrl))
+                return fail(result, http::downgradeRefusal(gitHubApiBaseUrl(), release->controlFileUrl) + ".");
             result.newVersion = release->tagName;
             controlFileUrl = release->controlFileUrl;
             status("Release " + release->tagName + " offers " + release->assetName);
@@ -115,7 +119,7 @@ public:
                + " bytes, " + result.controlFile.mtime + ")");
 
         status("Computing the checksum of the local file");
-        const std::string localSha1 = sha1OfFile(path, _cancel);
+        const std::string localSha1 = sha1OfDescriptor(fd.get(), _cancel);
         if (localSha1.empty())
             return fail(result, "Could not read the AppImage " + path + " to compute its checksum.");
         if (lowercase(result.controlFile.sha1) == localSha1) {

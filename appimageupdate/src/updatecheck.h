@@ -4,6 +4,7 @@
 // local file's.
 
 #include "download/downloader.h"
+#include "io/unixfile.h"
 #include "zsync/controlfile.h"
 
 #include <atomic>
@@ -22,6 +23,7 @@ struct CheckResult {
     zsync::ControlFile controlFile; // parsed, for UpdateAvailable and UpToDate
     std::string currentVersion;     // "X-AppImage-Version" of the local AppImage, when stated
     std::string newVersion;         // release tag when the source names one
+    FileIdentity checkedFile;       // the file whose SHA-1 was compared: an update replaces only it
 };
 
 // Control files larger than this are refused (a 4 GiB AppImage needs about 20 MiB).

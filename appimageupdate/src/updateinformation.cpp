@@ -55,7 +55,7 @@ int appImageType(int fd)
 
 std::string readUpdateInformation(const std::string& pathToAppImage)
 {
-    const FileDescriptor fd(::open(pathToAppImage.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())
         return {};
     switch (appImageType(fd.get())) {

@@ -1,5 +1,6 @@
 #include "updateinstall.h"
 #include "appimageversion.h"
+#include "download/partialfiles.h"
 #include "io/sha1.h"
 #include "io/text.h"
 #include "io/unixfile.h"
@@ -11,7 +12,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <stdio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,6 +33,9 @@ public:
         _fd = FileDescriptor(mkostemp(name.data(), O_CLOEXEC));
         if (_fd.valid())
             _path = name.data();
+        // Held while the update runs, so that no other update removes it as left over.
+        if (_fd.valid())
+            ::flock(_fd.get(), LOCK_EX | LOCK_NB);
     }
     ~TemporaryFile()
     {
@@ -72,6 +78,35 @@ void syncDirectory(const std::string& directory)
         ::fsync(fd.get());
 }
 
+std::string fileNameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+// "<name>.zs-old", with name shortened (not inside a UTF-8 sequence) when it would not fit NAME_MAX.
+std::string backupPathFor(const std::string& directory, const std::string& name)
+{
+    const std::size_t suffix = std::char_traits<char>::length(BACKUP_SUFFIX);
+    std::size_t size = std::min(name.size(), std::size_t(NAME_MAX) - suffix);
+    while (size > 0 && size < name.size() && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+        --size;
+    return (directory == "/" ? "" : directory) + "/" + name.substr(0, size) + BACKUP_SUFFIX;
+}
+
+// Puts from at to, failing with EEXIST when to exists (also when it appeared meanwhile).
+bool renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without RENAME_NOREPLACE: link() refuses an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 UpdateResult failure(const std::string& message, const StatusCallback& onStatus)
 {
     UpdateResult result;
@@ -85,7 +120,10 @@ UpdateResult failure(const std::string& message, const StatusCallback& onStatus)
 
 bool isSafeFileName(const std::string& name)
 {
-    if (name.empty() || name == "." || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    // No paths and no hidden files: an update writes a visible file next to the AppImage.
+    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return false;
+    if (name.size() > NAME_MAX)
         return false;
     return std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
@@ -104,12 +142,37 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
 
     const std::string oldPath = realPath(pathToAppImage);
     struct stat oldStat {};
-    if (oldPath.empty() || ::stat(oldPath.c_str(), &oldStat) != 0)
+    const FileDescriptor old = oldPath.empty() ? FileDescriptor() : openRegularFile(oldPath, &oldStat);
+    if (!old.valid() && !oldPath.empty() && errno == EINVAL)
+        return failure("The AppImage " + pathToAppImage + " is not a regular file.", onStatus);
+    if (!old.valid())
         return failure("Could not find the AppImage " + pathToAppImage + ": " + systemErrorText(errno) + ".", onStatus);
+    // The AppImage is held for the whole update: a second update of it is refused instead
+    // of racing this one for the file and its kept old version.
+    if (::flock(old.get(), LOCK_EX | LOCK_NB) != 0)
+        return failure("Another update of " + pathToAppImage + " is already running.", onStatus);
+    const std::string changed = "The AppImage " + pathToAppImage
+        + " was changed or replaced after the update check; the update was not installed.";
+    const auto stillChecked = [&] {
+        struct stat now {};
+        return !check.checkedFile.known()
+            || (::stat(oldPath.c_str(), &now) == 0 && FileIdentity::of(now) == check.checkedFile
+                && FileIdentity::of(oldStat) == check.checkedFile);
+    };
+    if (!stillChecked())
+        return failure(changed, onStatus);
+
     const std::string directory = directoryOf(oldPath);
     const std::string targetPath = (directory == "/" ? "" : directory) + "/" + control.filename;
+    // Only the AppImage itself is replaced; any other existing name is left alone.
+    const bool replacesItself = control.filename == fileNameOf(oldPath);
+    struct stat targetStat {};
+    if (!replacesItself && ::lstat(targetPath.c_str(), &targetStat) == 0)
+        return failure("The update description names the new file \"" + control.filename + "\", but " + targetPath
+                           + " already exists; the update was refused.",
+                       onStatus);
 
-    TemporaryFile temporary(directory + "/." + control.filename + ".part-XXXXXX");
+    TemporaryFile temporary(partialFileTemplate(directory, control.filename));
     if (!temporary.valid())
         return failure("Could not create a file in " + directory + ": " + systemErrorText(errno) + ".", onStatus);
 
@@ -155,14 +218,15 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     if (::fsync(temporary.fd()) != 0 || !temporary.close())
         return failure("Could not write the new file: " + systemErrorText(errno) + ".", onStatus);
 
+    // Right before replacing: still the file that was checked.
+    if (!stillChecked())
+        return failure(changed, onStatus);
     UpdateResult result;
     bool backupByRename = false;
-    struct stat targetStat {};
-    const bool targetExists = ::lstat(targetPath.c_str(), &targetStat) == 0;
-    if (targetExists && !overwrite) {
+    if (replacesItself && !overwrite) {
         // Keep the replaced file: a hard link keeps the name pointing at a whole file at
         // every moment; where links are impossible, fall back to renaming it away.
-        const std::string backupPath = targetPath + BACKUP_SUFFIX;
+        const std::string backupPath = backupPathFor(directory, control.filename);
         if (::unlink(backupPath.c_str()) != 0 && errno != ENOENT)
             return failure("Could not replace " + backupPath + ": " + systemErrorText(errno) + ".", onStatus);
         if (::link(targetPath.c_str(), backupPath.c_str()) != 0) {
@@ -173,15 +237,20 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
         }
         result.backupPath = backupPath;
     }
-    if (::rename(temporary.path().c_str(), targetPath.c_str()) != 0) {
+    const bool renamed = replacesItself ? ::rename(temporary.path().c_str(), targetPath.c_str()) == 0
+                                        : renameWithoutReplacing(temporary.path(), targetPath);
+    if (!renamed) {
         const int error = errno;
         if (backupByRename)
             ::rename(result.backupPath.c_str(), targetPath.c_str());
         return failure("Could not put the new version in place at " + targetPath + ": " + systemErrorText(error) + ".",
                        onStatus);
     }
+    const std::string partialPath = temporary.path();
     temporary.keep();
     syncDirectory(directory);
+    // What interrupted updates of this file left is of no use any more; still under the lock.
+    removeSiblingPartialFiles(partialPath);
 
     result.status = UpdateResult::Status::Succeeded;
     result.newFilePath = targetPath;

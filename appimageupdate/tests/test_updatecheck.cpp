@@ -1,6 +1,7 @@
 // The update check against a real local HTTP server: every result the check can give.
 
 #include "github.h"
+#include "io/http.h"
 #include "testsupport.h"
 #include "updatecheck.h"
 
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using appimage::update::CheckResult;
 
@@ -46,6 +48,8 @@ private slots:
     void check();
     void statusMessagesDescribeTheCheck();
     void cancelledBeforeStart();
+    void notARegularFile();
+    void tricklingControlFile();
 
 private:
     QString appImageWith(const QString& updateInformation, int version);
@@ -203,6 +207,33 @@ void UpdateCheckTest::cancelledBeforeStart()
     const std::atomic<bool> cancel{true};
     const CheckResult result = appimage::update::checkForUpdate(path.toStdString(), {}, &cancel);
     QCOMPARE(int(result.status), int(CheckResult::Status::Cancelled));
+}
+
+// A FIFO in the place of the AppImage is refused without waiting for a writer.
+void UpdateCheckTest::notARegularFile()
+{
+    const QString fifo = _dir.filePath("fifo.AppImage");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CheckResult result = appimage::update::checkForUpdate(fifo.toStdString(), {});
+    QCOMPARE(int(result.status), int(CheckResult::Status::Failed));
+    QVERIFY2(QString::fromStdString(result.message).contains("not a regular file"), result.message.c_str());
+}
+
+// A control file trickling in just above the stall limit ends by itself (limits shortened
+// to a second of grace and 1000 bytes per second).
+void UpdateCheckTest::tricklingControlFile()
+{
+    testsupport::UpdateServer slow(_root, {"--fault-only", ".zsync", "--trickle", "20"});
+    QVERIFY(slow.start());
+    const QString path = appImageWith("zsync|" + slow.url("App-x86_64.AppImage.zsync"), 1);
+    auto& limits = appimage::update::http::limits();
+    const auto saved = limits;
+    limits.graceSeconds = 1;
+    limits.minimumRate = 1000;
+    const CheckResult result = appimage::update::checkForUpdate(path.toStdString(), {});
+    limits = saved;
+    QCOMPARE(int(result.status), int(CheckResult::Status::Failed));
+    QVERIFY2(QString::fromStdString(result.message).contains("too slowly"), result.message.c_str());
 }
 
 QTEST_GUILESS_MAIN(UpdateCheckTest)

@@ -12,8 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using appimage::update::CheckResult;
 using appimage::update::UpdateResult;
@@ -32,6 +35,14 @@ private slots:
     void unsafeFileName();
     void tls_data();
     void tls();
+    void downgrade_data();
+    void downgrade();
+    void fileNameInFolder_data();
+    void fileNameInFolder();
+    void concurrentUpdates();
+    void changedAfterCheck_data();
+    void changedAfterCheck();
+    void partialFilesRemoved();
 
 private:
     // A fresh local copy of version 1 in its own directory, with the given mode.
@@ -39,6 +50,8 @@ private:
     CheckResult check(const QString& path);
     UpdateResult install(const QString& path, const CheckResult& check, bool overwrite = false);
     bool makeCertificates();
+    // An AppImage oldName in _local whose control file on the server names filename.
+    QString appImageWithFilename(const QString& oldName, const QString& filename);
 
     QTemporaryDir _dir;
     QString _root;
@@ -272,6 +285,239 @@ void UpdateInstallTest::tls()
     qunsetenv(variable.toLatin1());
     QVERIFY2(result.status == UpdateResult::Status::Succeeded, result.message.c_str());
     QVERIFY(testsupport::readFile(old) == testsupport::readFile(_v2));
+}
+
+void UpdateInstallTest::downgrade_data()
+{
+    QTest::addColumn<QString>("updateInformation"); // @TLS@: the https server's base URL
+    QTest::addColumn<bool>("refusedByCheck");       // else refused by the update
+
+    QTest::newRow("control file redirected to http") << "zsync|@TLS@/moved.zsync" << true;
+    QTest::newRow("GitHub release names an http asset") << "gh-releases-zsync|owner|app|latest|App-*-x86_64.AppImage.zsync" << true;
+    QTest::newRow("new version named by an http URL") << "zsync|@TLS@/absolute.zsync" << false;
+    QTest::newRow("new version redirected to http") << "zsync|@TLS@/App-x86_64.AppImage.zsync" << false;
+}
+
+// Once https, always https: a redirect or a named address that falls back to plain http is refused.
+void UpdateInstallTest::downgrade()
+{
+    QFETCH(QString, updateInformation);
+    QFETCH(bool, refusedByCheck);
+    QVERIFY(makeCertificates());
+    const QString ca = _dir.filePath("ca");
+    const QString plain = _server->baseUrl();
+
+    const QString tlsRoot = _dir.filePath(QString("tls-downgrade-%1").arg(_folders));
+    QVERIFY(QDir().mkpath(tlsRoot + "/repos/owner/app/releases"));
+    QVERIFY(testsupport::publish(_v2, tlsRoot));
+    QByteArray control = testsupport::readFile(tlsRoot + "/App-x86_64.AppImage.zsync");
+    control.replace("URL: App-x86_64.AppImage\n", "URL: " + (plain + "/App-x86_64.AppImage").toUtf8() + "\n");
+    QVERIFY(testsupport::writeFile(tlsRoot + "/absolute.zsync", control));
+    const QByteArray release = "{\"tag_name\": \"v2\", \"draft\": false, \"prerelease\": false, \"assets\": ["
+                               "{\"name\": \"App-2-x86_64.AppImage.zsync\", \"browser_download_url\": \""
+        + (plain + "/App-x86_64.AppImage.zsync").toUtf8() + "\"}]}";
+    QVERIFY(testsupport::writeFile(tlsRoot + "/repos/owner/app/releases/latest.json", release));
+    testsupport::UpdateServer server(tlsRoot, {"--tls-cert", ca + "/server.pem", "--tls-key", ca + "/server.key",
+                                               "--redirect", "/moved.zsync=" + plain + "/App-x86_64.AppImage.zsync",
+                                               "--redirect", "/App-x86_64.AppImage=" + plain + "/App-x86_64.AppImage"});
+    QVERIFY(server.start());
+    qputenv("CURL_CA_BUNDLE", (ca + "/ca.pem").toUtf8());
+    qputenv("SKIFFMATE_GITHUB_API_URL", server.baseUrl().toUtf8());
+    const QString old = _local + "/" + testsupport::APPIMAGE_NAME;
+    QVERIFY(testsupport::makeAppImage(old, {"--name", "App", "--version", "1", "--payload-size", "1048576",
+                                            "--update-info", QString(updateInformation).replace("@TLS@", server.baseUrl())}));
+    const QByteArray oldBytes = testsupport::readFile(old);
+
+    const CheckResult checked = check(old);
+    QString message = QString::fromStdString(checked.message);
+    if (!refusedByCheck) {
+        QVERIFY2(checked.status == CheckResult::Status::UpdateAvailable, checked.message.c_str());
+        const UpdateResult result = install(old, checked);
+        QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
+        message = QString::fromStdString(result.message);
+    } else {
+        QCOMPARE(int(checked.status), int(CheckResult::Status::Failed));
+    }
+    qunsetenv("CURL_CA_BUNDLE");
+    qunsetenv("SKIFFMATE_GITHUB_API_URL");
+    QVERIFY2(message.contains("insecure address " + plain + "/"), qPrintable(message));
+    QVERIFY2(message.contains("protection of https"), qPrintable(message));
+    QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
+    QVERIFY(testsupport::readFile(old) == oldBytes);
+}
+
+QString UpdateInstallTest::appImageWithFilename(const QString& oldName, const QString& filename)
+{
+    const QString controlName = QString("named-%1.zsync").arg(_folders);
+    QByteArray control = testsupport::readFile(_root + "/App-x86_64.AppImage.zsync");
+    control.replace("Filename: App-x86_64.AppImage\n", "Filename: " + filename.toUtf8() + "\n");
+    // The new version stays where it is: the control file's URL names it.
+    control.replace("URL: App-x86_64.AppImage\n", "URL: " + _server->url("App-x86_64.AppImage").toUtf8() + "\n");
+    // Built under a short name: the fixture tool's own temporary name would not fit a long one.
+    const QString built = _local + "/built";
+    const QString old = _local + "/" + oldName;
+    if (!testsupport::writeFile(_root + "/" + controlName, control)
+        || !testsupport::makeAppImage(built, {"--name", "App", "--version", "1", "--payload-size", "1048576",
+                                              "--update-info", "zsync|" + _server->url(controlName)})
+        || !QFile::rename(built, old))
+        return {};
+    return old;
+}
+
+void UpdateInstallTest::fileNameInFolder_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("filename");
+    QTest::addColumn<QString>("existing"); // "file", "dir" or "" for a name that is free
+    QTest::addColumn<QString>("messageMentions"); // empty: the update succeeds
+
+    const QString longName = QString(246, QLatin1Char('a')) + ".AppImage"; // 255 bytes
+    const QString longUtf8 = QString(120, QChar(0xE4)) + ".AppImage";     // 249 bytes, two per character
+    QTest::newRow("dot-file") << "App.AppImage" << ".bashrc" << "file" << "not a plain file name";
+    QTest::newRow("hidden name, free") << "App.AppImage" << ".hidden" << "" << "not a plain file name";
+    QTest::newRow("other existing file") << "App.AppImage" << "notes.txt" << "file" << "already exists";
+    QTest::newRow("existing directory") << "App.AppImage" << "Documents" << "dir" << "already exists";
+    QTest::newRow("new free name") << "App.AppImage" << "App-2.AppImage" << "" << "";
+    QTest::newRow("itself, 255 bytes") << longName << longName << "" << "";
+    QTest::newRow("new name, 255 bytes") << "App.AppImage" << longName << "" << "";
+    QTest::newRow("itself, long UTF-8") << longUtf8 << longUtf8 << "" << "";
+}
+
+// The new version replaces only the AppImage itself or takes a name that is free.
+void UpdateInstallTest::fileNameInFolder()
+{
+    QFETCH(QString, oldName);
+    QFETCH(QString, filename);
+    QFETCH(QString, existing);
+    QFETCH(QString, messageMentions);
+
+    const QString old = appImageWithFilename(oldName, filename);
+    QVERIFY(!old.isEmpty());
+    const QString target = _local + "/" + filename;
+    if (existing == "file")
+        QVERIFY(testsupport::writeFile(target, "the user's own file\n"));
+    else if (existing == "dir")
+        QVERIFY(QDir().mkpath(target + "/inside"));
+    const QStringList before = testsupport::entries(_local);
+    const QByteArray oldBytes = testsupport::readFile(old);
+
+    const CheckResult checked = check(old);
+    QCOMPARE(int(checked.status), int(CheckResult::Status::UpdateAvailable));
+    const UpdateResult result = install(old, checked);
+    if (!messageMentions.isEmpty()) {
+        QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
+        QVERIFY2(QString::fromStdString(result.message).contains(messageMentions), result.message.c_str());
+        QCOMPARE(testsupport::entries(_local), before);
+        QVERIFY(testsupport::readFile(old) == oldBytes);
+        if (existing == "file")
+            QCOMPARE(testsupport::readFile(target), QByteArray("the user's own file\n"));
+        if (existing == "dir")
+            QVERIFY(QFileInfo(target + "/inside").isDir());
+        return;
+    }
+    QVERIFY2(result.status == UpdateResult::Status::Succeeded, result.message.c_str());
+    QCOMPARE(QString::fromStdString(result.newFilePath), target);
+    QVERIFY(testsupport::readFile(target) == testsupport::readFile(_v2));
+    if (oldName == filename) {
+        QVERIFY(testsupport::readFile(QString::fromStdString(result.backupPath)) == oldBytes);
+        QCOMPARE(testsupport::entries(_local).size(), 2);
+    } else {
+        QVERIFY(testsupport::readFile(old) == oldBytes);
+        QStringList expected{oldName, filename};
+        expected.sort();
+        QCOMPARE(testsupport::entries(_local), expected);
+    }
+}
+
+// The "Update" action clicked twice: both checked the same old version, the second update
+// must not replace the kept old version with the first one's result.
+void UpdateInstallTest::concurrentUpdates()
+{
+    const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
+    const CheckResult first = check(old);
+    const CheckResult second = check(old);
+    QCOMPARE(int(second.status), int(CheckResult::Status::UpdateAvailable));
+
+    // While an update holds the AppImage, another is refused at once.
+    {
+        const int fd = ::open(QFile::encodeName(old).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+        const UpdateResult refused = install(old, second);
+        ::close(fd);
+        QCOMPARE(int(refused.status), int(UpdateResult::Status::Failed));
+        QVERIFY2(QString::fromStdString(refused.message).contains("Another update"), refused.message.c_str());
+    }
+    const UpdateResult done = install(old, first);
+    QVERIFY2(done.status == UpdateResult::Status::Succeeded, done.message.c_str());
+    // Afterwards the second one finds another file than the one it checked.
+    const UpdateResult late = install(old, second);
+    QCOMPARE(int(late.status), int(UpdateResult::Status::Failed));
+    QVERIFY2(QString::fromStdString(late.message).contains("changed or replaced"), late.message.c_str());
+    QVERIFY(testsupport::readFile(old) == testsupport::readFile(_v2));
+    QVERIFY(testsupport::readFile(old + ".zs-old") == testsupport::readFile(_v1));
+    QCOMPARE(testsupport::entries(_local), QStringList({testsupport::APPIMAGE_NAME, QString(testsupport::APPIMAGE_NAME) + ".zs-old"}));
+}
+
+void UpdateInstallTest::changedAfterCheck_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("appended to") << "append";
+    QTest::newRow("replaced by a copy") << "replace";
+    QTest::newRow("replaced by a FIFO") << "fifo";
+}
+
+void UpdateInstallTest::changedAfterCheck()
+{
+    QFETCH(QString, change);
+    const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
+    const QByteArray path = QFile::encodeName(old);
+    const CheckResult checked = check(old);
+    QCOMPARE(int(checked.status), int(CheckResult::Status::UpdateAvailable));
+    QByteArray expected = testsupport::readFile(old);
+    if (change == "append") {
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("more");
+        expected += "more";
+    } else if (change == "replace") {
+        QVERIFY(QFile::remove(old) && QFile::copy(_v1, old));
+    } else {
+        QVERIFY(QFile::remove(old));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    }
+    const UpdateResult result = install(old, checked);
+    QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
+    QVERIFY2(QString::fromStdString(result.message).contains(change == "fifo" ? "not a regular file" : "changed or replaced"),
+             result.message.c_str());
+    // (The listing leaves the FIFO out.)
+    QCOMPARE(testsupport::entries(_local), change == "fifo" ? QStringList() : QStringList{testsupport::APPIMAGE_NAME});
+    if (change != "fifo")
+        QVERIFY(testsupport::readFile(old) == expected);
+}
+
+// Interrupted updates leave partial files; a successful update of the same file removes
+// them, but not those a running update holds, nor anything else.
+void UpdateInstallTest::partialFilesRemoved()
+{
+    const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
+    const QString prefix = _local + "/." + testsupport::APPIMAGE_NAME + ".part-";
+    QVERIFY(testsupport::writeFile(prefix + "AAAAAA", testsupport::readFile(_v2).left(300000)));
+    QVERIFY(testsupport::writeFile(prefix + "BBBBBB", "interrupted"));
+    QVERIFY(testsupport::writeFile(prefix + "HELDXX", "being written"));
+    QVERIFY(testsupport::writeFile(_local + "/.other.part-CCCCCC", "another file's"));
+    QVERIFY(QDir().mkpath(prefix + "DIRXXX"));
+    const int held = ::open(QFile::encodeName(prefix + "HELDXX").constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+
+    const UpdateResult result = install(old, check(old));
+    ::close(held);
+    QVERIFY2(result.status == UpdateResult::Status::Succeeded, result.message.c_str());
+    const QString name = testsupport::APPIMAGE_NAME;
+    QCOMPARE(testsupport::entries(_local),
+             QStringList({"." + name + ".part-DIRXXX", "." + name + ".part-HELDXX", ".other.part-CCCCCC", name,
+                          name + ".zs-old"}));
 }
 
 QTEST_GUILESS_MAIN(UpdateInstallTest)

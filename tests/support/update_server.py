@@ -56,6 +56,11 @@ def parse_args(argv):
                         help="after N body bytes of a response, send nothing more until the client goes away")
     parser.add_argument("--delay", type=float, default=0.0, metavar="SECONDS",
                         help="sleep this long before each 64 KiB piece of a body")
+    parser.add_argument("--trickle", type=float, metavar="BYTES_PER_SECOND",
+                        help="send bodies a few bytes at a time at about this rate")
+    parser.add_argument("--multipart-fault", choices=["endless-headers", "endless-parts"],
+                        help="answer requests for several ranges with a multipart body that never ends: "
+                             "one part whose headers go on, or the requested parts repeated")
     parser.add_argument("--status", action="append", default=[], metavar="PATH=CODE",
                         help="answer PATH with this HTTP status and an empty body (repeatable)")
     parser.add_argument("--redirect", action="append", default=[], metavar="PATH=LOCATION",
@@ -201,6 +206,10 @@ class Handler(BaseHTTPRequestHandler):
             self.end_headers()
             return
 
+        if faulty and options.multipart_fault and ranges and len(ranges) > 1:
+            self.send_endless_multipart(filename, ranges, size, options.multipart_fault)
+            return
+
         # The body as a list of pieces: bytes (multipart framing) or (first, last) of the file.
         pieces = []
         if ranges is None:
@@ -237,6 +246,10 @@ class Handler(BaseHTTPRequestHandler):
                 else:
                     chunks = self.file_chunks(f, piece, faulty)
                 for _, data in chunks:
+                    if faulty and options.trickle:
+                        self.send_trickling(data, options.trickle)
+                        sent += len(data)
+                        continue
                     if faulty and options.delay:
                         time.sleep(options.delay)
                     if faulty and options.drop_after is not None and sent + len(data) > options.drop_after:
@@ -252,6 +265,38 @@ class Handler(BaseHTTPRequestHandler):
                     self.write_counted(data)
                     sent += len(data)
         self.server.stats.write()
+
+    def send_trickling(self, data, rate):
+        """Sends data in pieces of a few bytes, at about rate bytes per second."""
+        step = max(1, int(rate / 4))
+        for start in range(0, len(data), step):
+            self.write_counted(data[start:start + step])
+            self.wfile.flush()
+            time.sleep(step / rate)
+
+    def send_endless_multipart(self, filename, ranges, size, fault):
+        """A multipart/byteranges answer without end, until the client goes away."""
+        boundary = "%032x" % random.getrandbits(128)
+        self.send_response(206)
+        self.send_header("Content-Type", "multipart/byteranges; boundary=" + boundary)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        with open(filename, "rb") as f:
+            try:
+                if fault == "endless-headers":
+                    self.write_counted(("--%s\r\nContent-Type: application/octet-stream\r\n" % boundary).encode())
+                    while not self.server.stopping.is_set():
+                        self.write_counted(b"X-Filler: " + b"x" * 100 + b"\r\n")
+                else:
+                    while not self.server.stopping.is_set():
+                        for first, last in ranges:
+                            f.seek(first)
+                            self.write_counted(("\r\n--%s\r\nContent-Range: bytes %d-%d/%d\r\n\r\n"
+                                                % (boundary, first, last, size)).encode())
+                            self.write_counted(f.read(last - first + 1))
+            except OSError:
+                return
 
     def file_chunks(self, f, piece, faulty):
         first, last = piece

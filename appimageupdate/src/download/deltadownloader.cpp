@@ -1,5 +1,6 @@
 #include "download/deltadownloader.h"
 
+#include "download/partialfiles.h"
 #include "download/wholefiledownloader.h"
 #include "io/http.h"
 #include "io/sha1.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <utility>
@@ -54,29 +54,6 @@ std::string rangeHeader(const std::vector<ByteRange>& ranges, size_t count)
 int percent(uint64_t part, uint64_t whole)
 {
     return whole ? int(part * 100 / whole) : 100;
-}
-
-// Siblings of the output that an earlier, interrupted attempt left behind: the output is
-// "<dir>/<prefix>.part-XXXXXX" and so were they. Their blocks are as good as the old file's.
-std::vector<std::string> earlierPartialFiles(const std::string& outputPath)
-{
-    const size_t slash = outputPath.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : outputPath.substr(0, slash ? slash : 1);
-    const std::string name = outputPath.substr(slash == std::string::npos ? 0 : slash + 1);
-    const size_t marker = name.rfind(".part-");
-    if (marker == std::string::npos)
-        return {};
-    const std::string prefix = name.substr(0, marker + 6);
-    std::vector<std::string> files;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), &::closedir);
-    if (!dir)
-        return files;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string entryName = entry->d_name;
-        if (entryName != name && entryName.size() > prefix.size() && entryName.compare(0, prefix.size(), prefix) == 0)
-            files.push_back(directory + "/" + entryName);
-    }
-    return files;
 }
 
 // What one Range request brought.
@@ -144,6 +121,8 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
     const std::string url = http::resolveUrl(request.controlFileUrl, reference);
     if (url.empty())
         return failedResult("The address of the new version (\"" + http::redactUrl(reference) + "\") is not a valid URL.");
+    if (http::isDowngrade(request.controlFileUrl, url))
+        return failedResult(http::downgradeRefusal(request.controlFileUrl, url) + ".");
     if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
         return downloadWhole(request, "The update description has no block checksums; downloading the whole file");
 
@@ -169,7 +148,7 @@ std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const Download
             request.onProgress(known, length);
     };
     std::vector<std::string> seeds = {request.oldFilePath};
-    for (const std::string& partial : earlierPartialFiles(request.outputPath))
+    for (const std::string& partial : siblingPartialFiles(request.outputPath))
         seeds.push_back(partial);
     for (const std::string& seed : seeds) {
         if (matcher.complete())
@@ -222,6 +201,11 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
         const std::vector<ByteRange> missing = matcher.missingRanges();
         const size_t count = multiRange ? std::min(_maxRanges, missing.size()) : 1;
         const uint64_t knownBefore = matcher.knownBytes();
+        // What the answer may bring at most: the ranges, multipart framing, an error page.
+        uint64_t allowance = 64 * 1024 + 1024 * count;
+        for (size_t i = 0; i < count; ++i)
+            allowance += missing[i].end - missing[i].begin;
+        uint64_t received = 0;
 
         Exchange exchange;
         std::unique_ptr<ByteRangesParser> parser;
@@ -270,6 +254,10 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
         };
         get.onBody = [&](const char* data, size_t size) {
             _statistics.bytesDownloaded += size;
+            if ((received += size) > allowance && exchange.kind != Exchange::Kind::Whole) {
+                exchange.error = "the server sent more data than requested";
+                return false;
+            }
             bool ok = true;
             switch (exchange.kind) {
             case Exchange::Kind::Multipart:

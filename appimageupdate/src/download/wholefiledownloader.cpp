@@ -27,6 +27,10 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
         result.message = "The address of the new version (\"" + http::redactUrl(_url) + "\") is not a valid URL.";
         return result;
     }
+    if (http::isDowngrade(request.controlFileUrl, url)) {
+        result.message = http::downgradeRefusal(request.controlFileUrl, url) + ".";
+        return result;
+    }
     if (request.onStatus)
         request.onStatus("Downloading " + http::redactUrl(url));
 

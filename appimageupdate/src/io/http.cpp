@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -54,12 +55,23 @@ const char* environmentValue(const char* name)
     return (value && *value) ? value : nullptr;
 }
 
+bool hasScheme(const std::string& url, const char* scheme)
+{
+    const std::size_t length = std::char_traits<char>::length(scheme);
+    return url.size() > length && url[length] == ':' && lowercase(url.substr(0, length)) == scheme;
+}
+
 // State shared with libcurl's callbacks during one transfer.
 struct Transfer {
     const Request* request = nullptr;
     Response response;
+    CURL* handle = nullptr;
     bool headDelivered = false;
     bool abortedByCallback = false;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    uint64_t received = 0;       // header and body bytes
+    std::size_t headerBytes = 0; // of the current response
+    std::string failure;         // why a callback ended the transfer, when it was not the caller
 
     bool deliverHead()
     {
@@ -78,10 +90,12 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* userData)
 {
     auto* transfer = static_cast<Transfer*>(userData);
     const size_t length = size * count;
+    transfer->received += length;
     const std::string line(data, length);
     if (line.rfind("HTTP/", 0) == 0) {
         // A new response begins (a redirect or an interim 1xx answer came before it).
         transfer->response.headers.clear();
+        transfer->headerBytes = 0;
         const auto space = line.find(' ');
         transfer->response.status = space == std::string::npos ? 0 : std::atol(line.c_str() + space + 1);
         return length;
@@ -89,8 +103,23 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* userData)
     const auto colon = line.find(':');
     if (colon == std::string::npos)
         return length;
+    if ((transfer->headerBytes += length) > limits().maxHeaderBytes) {
+        transfer->failure = "The server sent endless response headers";
+        return 0;
+    }
     const std::string name = lowercase(trim(line.substr(0, colon)));
     const std::string value = trim(line.substr(colon + 1));
+    // A redirect from https to http is refused before it is followed.
+    const long status = transfer->response.status;
+    if (name == "location" && status >= 300 && status < 400 && transfer->request->followRedirects) {
+        char* current = nullptr;
+        curl_easy_getinfo(transfer->handle, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string from = current ? current : transfer->request->url;
+        if (isDowngrade(from, value)) {
+            transfer->failure = downgradeRefusal(from, value);
+            return 0;
+        }
+    }
     auto& slot = transfer->response.headers[name];
     slot = slot.empty() ? value : slot + ", " + value;
     return length;
@@ -100,6 +129,7 @@ size_t onBodyData(char* data, size_t size, size_t count, void* userData)
 {
     auto* transfer = static_cast<Transfer*>(userData);
     const size_t length = size * count;
+    transfer->received += length;
     if (!transfer->deliverHead())
         return CURL_WRITEFUNC_ERROR;
     if (transfer->request->onBody && length > 0 && !transfer->request->onBody(data, length)) {
@@ -113,7 +143,16 @@ int onProgress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto* transfer = static_cast<Transfer*>(userData);
     const auto* cancel = transfer->request->cancel;
-    return (cancel && cancel->load()) ? 1 : 0;
+    if (cancel && cancel->load())
+        return 1;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer->start).count();
+    const Limits& bounds = limits();
+    if (elapsed > bounds.graceSeconds && double(transfer->received) < double(bounds.minimumRate) * elapsed) {
+        transfer->failure = "The server sends too slowly (under " + std::to_string(bounds.minimumRate)
+            + " bytes per second on average)";
+        return 1;
+    }
+    return 0;
 }
 
 // Words a user understands for the usual failures; libcurl's own text follows for detail.
@@ -163,6 +202,23 @@ std::string describeFailure(CURLcode code, const char* detail)
 
 } // namespace
 
+Limits& limits()
+{
+    static Limits values;
+    return values;
+}
+
+bool isDowngrade(const std::string& from, const std::string& to)
+{
+    return hasScheme(from, "https") && hasScheme(trim(to), "http");
+}
+
+std::string downgradeRefusal(const std::string& from, const std::string& to)
+{
+    return "The secure address " + redactUrl(from) + " leads to the insecure address " + redactUrl(trim(to))
+        + "; it was refused because plain http would give up the protection of https";
+}
+
 std::string Response::header(const std::string& lowercaseName) const
 {
     const auto it = headers.find(lowercaseName);
@@ -182,10 +238,13 @@ Response get(const Request& request)
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* h = handle.get();
+    transfer.handle = h;
+    const Limits& bounds = limits();
+    const bool secure = hasScheme(request.url, "https");
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -194,10 +253,11 @@ Response get(const Request& request)
     // representation of it (RFC 9110, 14.1.1), and AppImages are compressed already.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A stalled connection (under 1 byte/s for a minute) is given up.
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, bounds.connectSeconds);
+    // A stalled connection (under 1 byte/s for stallSeconds) is given up; a slow trickle
+    // is ended by the average rate check in onProgress.
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, bounds.stallSeconds);
     if (const char* bundle = environmentValue("CURL_CA_BUNDLE"))
         curl_easy_setopt(h, CURLOPT_CAINFO, bundle);
     else if (const char* file = environmentValue("SSL_CERT_FILE"))
@@ -243,6 +303,9 @@ Response get(const Request& request)
             return transfer.response;
         }
         transfer.response.outcome = Response::Outcome::Completed;
+    } else if (!transfer.failure.empty() && !cancelled) {
+        transfer.response.outcome = Response::Outcome::Failed;
+        transfer.response.error = transfer.failure;
     } else if (transfer.abortedByCallback || cancelled || code == CURLE_ABORTED_BY_CALLBACK) {
         transfer.response.outcome = Response::Outcome::Aborted;
     } else {

@@ -50,7 +50,23 @@ struct Request {
     bool followRedirects = true;                              // up to 10, http/https only
 };
 
+// Bounds every transfer keeps, whatever the server sends (tests shorten them). A transfer
+// ends as Failed when it cannot connect within connectSeconds, receives nothing for
+// stallSeconds, or, after graceSeconds, has received less than minimumRate bytes per second
+// on average since it began (so a trickle just above the stall limit ends too: a response
+// of N bytes takes at most graceSeconds + N / minimumRate seconds). Response headers are
+// capped at maxHeaderBytes.
+struct Limits {
+    long connectSeconds = 30;
+    long stallSeconds = 60;
+    long graceSeconds = 60;
+    uint64_t minimumRate = 2048;
+    std::size_t maxHeaderBytes = 256 * 1024;
+};
+Limits& limits();
+
 // Performs the request. Never throws for network trouble: see Response::outcome.
+// Redirects from https never lead to plain http: the transfer fails and says why.
 Response get(const Request& request);
 
 // Convenience: the whole body in memory, for small documents (control files, JSON).
@@ -62,6 +78,11 @@ Response getToString(const std::string& url, std::string& body, std::size_t maxB
 // Resolves a possibly relative reference against a base URL (RFC 3986). Returns an empty
 // string when either cannot be parsed.
 std::string resolveUrl(const std::string& base, const std::string& reference);
+
+// Whether going from the address from to the address to gives up https for plain http.
+bool isDowngrade(const std::string& from, const std::string& to);
+// The sentence that refuses such a step.
+std::string downgradeRefusal(const std::string& from, const std::string& to);
 
 // The URL without user name, password, query and fragment, for status messages and logs.
 std::string redactUrl(const std::string& url);

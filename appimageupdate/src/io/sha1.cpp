@@ -68,7 +68,7 @@ std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel)
 
 std::string sha1OfFile(const std::string& path, const std::atomic<bool>* cancel)
 {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd = openRegularFile(path);
     if (!fd.valid())
         return {};
     return sha1OfDescriptor(fd.get(), cancel);

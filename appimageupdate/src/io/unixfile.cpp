@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace appimage {
@@ -36,6 +37,36 @@ bool FileDescriptor::close()
     const int result = ::close(_fd);
     _fd = -1;
     return result == 0 || errno == EINTR;
+}
+
+FileDescriptor openRegularFile(const std::string& path, struct stat* st, int extraFlags)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | extraFlags));
+    struct stat own {};
+    struct stat& status = st ? *st : own;
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0)
+        return FileDescriptor();
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return FileDescriptor();
+    }
+    return fd;
+}
+
+FileIdentity FileIdentity::of(const struct stat& st)
+{
+    FileIdentity identity;
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = st.st_size;
+    identity.mtime = st.st_mtim;
+    return identity;
+}
+
+bool FileIdentity::operator==(const FileIdentity& o) const
+{
+    return device == o.device && inode == o.inode && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+        && mtime.tv_nsec == o.mtime.tv_nsec;
 }
 
 ssize_t preadRetrying(int fd, void* buffer, std::size_t size, off_t offset)

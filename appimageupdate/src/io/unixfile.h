@@ -3,7 +3,9 @@
 // Small RAII and EINTR-safe helpers around file descriptors.
 
 #include <cstddef>
+#include <ctime>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace appimage {
@@ -26,6 +28,23 @@ public:
 
 private:
     int _fd;
+};
+
+// Opens a file for reading that must be a regular file. O_NONBLOCK: a FIFO or device in its
+// place never blocks the open; it is refused with EINVAL. st, when given, receives its fstat.
+FileDescriptor openRegularFile(const std::string& path, struct stat* st = nullptr, int extraFlags = 0);
+
+// Which file a path named at one moment, to notice that it was replaced or changed since.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec mtime{};
+
+    static FileIdentity of(const struct stat& st);
+    bool known() const { return size >= 0; }
+    bool operator==(const FileIdentity& o) const;
+    bool operator!=(const FileIdentity& o) const { return !(*this == o); }
 };
 
 ssize_t preadRetrying(int fd, void* buffer, std::size_t size, off_t offset);

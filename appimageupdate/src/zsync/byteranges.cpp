@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t maxLine = 8192;
 constexpr std::size_t maxSkipped = 64 * 1024;
+constexpr std::size_t maxPartHeaders = 16 * 1024;
 
 std::string lowercase(std::string s)
 {
@@ -111,12 +112,15 @@ bool ByteRangesParser::handleLine(const std::string& line)
         } else if (line == _delimiter || trim(line) == _delimiter) {
             _state = State::Headers;
             _haveRange = false;
+            _headerBytes = 0;
         } else if ((_skipped += line.size() + 1) > maxSkipped) {
             return fail("the server's multipart answer has no part boundary where one was expected");
         }
         return true;
     }
     // Headers of a part, up to an empty line.
+    if ((_headerBytes += line.size() + 1) > maxPartHeaders)
+        return fail("a part of the server's multipart answer has endless headers");
     if (line.empty()) {
         if (!_haveRange)
             return fail("a part of the server's multipart answer has no Content-Range");

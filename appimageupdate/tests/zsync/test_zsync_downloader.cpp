@@ -183,3 +183,24 @@ TEST_F(DeltaDownloaderTest, UnusableAddressIsReportedWithoutCredentials)
     EXPECT_EQ(result.message.find("secret"), std::string::npos) << result.message;
     EXPECT_EQ(downloader.statistics().requests, 0u);
 }
+
+// Answers that never end by themselves: the download stops on its own, with a reason.
+TEST_F(DeltaDownloaderTest, EndlessMultipartAnswersAreCutOff)
+{
+    const struct {
+        const char* fault;
+        const char* message;
+    } cases[] = {
+        {"endless-headers", "endless headers"},
+        {"endless-parts", "more data than requested"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"), {"--multipart-fault", c.fault});
+        DeltaDownloader downloader(parseControlFile(controlText));
+        const DownloadResult result = download(downloader, server, "new.bin");
+        EXPECT_EQ(result.status, DownloadResult::Status::Failed);
+        EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+        EXPECT_LT(downloader.statistics().bytesDownloaded, 1024u * 1024u);
+    }
+}
