@@ -41,7 +41,8 @@ foreach(script postinst prerm postrm)
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     list(APPEND maintainer_scripts "${CMAKE_BINARY_DIR}/packaging/scripts/${script}")
 endforeach()
-list(APPEND maintainer_scripts "${SKIFFMATE_DEB_SOURCE}/triggers")
+# Files under /etc are the administrator's to change: dpkg keeps their changes (conffiles).
+list(APPEND maintainer_scripts "${SKIFFMATE_DEB_SOURCE}/triggers" "${SKIFFMATE_DEB_SOURCE}/conffiles")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skiffmate)
