@@ -54,6 +54,17 @@ void removeIcons(const QString& iconsDir, const QString& iconName) {
 
 } // namespace
 
+std::optional<QString> appImagePathOfDesktopEntry(const QString& desktopEntryPath) {
+    const auto entry = makeKeyFile();
+    GError* error = nullptr;
+    const auto loaded =
+        g_key_file_load_from_file(entry.get(), desktopEntryPath.toUtf8().constData(), G_KEY_FILE_NONE, &error);
+    gErrorDeleter()(error);
+    if (!loaded)
+        return std::nullopt;
+    return appImagePathOfEntry(entry.get());
+}
+
 bool cleanUpOldDesktopIntegrationResources(bool verbose) {
     const auto dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QDir applicationsDir(dataDir + "/applications");

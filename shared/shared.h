@@ -225,6 +225,11 @@ bool unregisterAppImage(const QString& pathToAppImage);
 // exists, and their icons. Prints one pair of lines per removed entry when verbose. Always true.
 bool cleanUpOldDesktopIntegrationResources(bool verbose = false);
 
+// The AppImage a desktop entry launches: "TryExec" when present, else the program of "Exec"
+// read by the Desktop Entry quoting rules. Nothing when the entry cannot be read or has no
+// usable "Exec".
+std::optional<QString> appImagePathOfDesktopEntry(const QString& desktopEntryPath);
+
 // Modification time in seconds since the epoch, or -1 after an error message.
 time_t getMTime(const QString& path);
 

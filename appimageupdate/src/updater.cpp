@@ -1,5 +1,16 @@
+// The public Updater: the one road through the library for the Qt interface, the update
+// program and outside callers. It ties the check, the download and the installation
+// together and turns their internal results into the stable public ones.
+
 #include "appimage/update.h"
+#include "updatecheck.h"
 #include "updateinformation.h"
+#include "updateinstall.h"
+#include "download/deltadownloader.h"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
 
 namespace appimage {
 namespace update {
@@ -8,7 +19,98 @@ class Updater::Private {
 public:
     std::string pathToAppImage;
     bool overwrite = false;
+    std::atomic<bool> cancelled{false};
+    // Held for the whole of check() and update(), so they run one at a time and the
+    // destructor can wait for a running one.
+    std::mutex operation;
+    std::optional<CheckResult> lastCheck;
+    ::appimage::update::CheckResult lastInternalCheck;
+    ProgressCallback onProgress;
+    StatusCallback onStatus;
+
+    void status(const std::string& message) const
+    {
+        if (onStatus)
+            onStatus(message);
+    }
+
+    ::appimage::update::CheckResult runCheck();
 };
+
+namespace {
+
+using InternalCheck = ::appimage::update::CheckResult;
+
+// Formats this library cannot follow, as opposed to a known format that is written wrongly.
+bool isUnsupportedFormat(const std::string& updateInformation)
+{
+    const std::string format = updateInformation.substr(0, updateInformation.find('|'));
+    return format != "zsync" && format != "gh-releases-zsync";
+}
+
+Updater::CheckResult toPublic(const InternalCheck& check)
+{
+    Updater::CheckResult result;
+    result.message = check.message;
+    result.updateInformation = check.updateInformation;
+    result.currentVersion = check.currentVersion;
+    switch (check.status) {
+    case InternalCheck::Status::UpdateAvailable:
+        result.status = Updater::CheckStatus::UpdateAvailable;
+        result.message = "An update is available.";
+        break;
+    case InternalCheck::Status::UpToDate:
+        result.status = Updater::CheckStatus::UpToDate;
+        result.message = "The AppImage is up to date.";
+        break;
+    case InternalCheck::Status::NoUpdateInformation:
+        result.status = Updater::CheckStatus::NoUpdateInformation;
+        break;
+    case InternalCheck::Status::Cancelled:
+        result.status = Updater::CheckStatus::Cancelled;
+        break;
+    case InternalCheck::Status::Failed:
+        result.status = !check.updateInformation.empty() && isUnsupportedFormat(check.updateInformation)
+            ? Updater::CheckStatus::Unsupported
+            : Updater::CheckStatus::Failed;
+        break;
+    }
+    if (result.status == Updater::CheckStatus::UpdateAvailable || result.status == Updater::CheckStatus::UpToDate) {
+        result.newVersion = check.newVersion;
+        result.newFileName = check.controlFile.filename;
+        result.newFileSize = check.controlFile.length;
+        result.newFileDate = check.controlFile.mtime;
+    }
+    return result;
+}
+
+Updater::UpdateStatus updateStatusOf(Updater::CheckStatus status)
+{
+    switch (status) {
+    case Updater::CheckStatus::UpToDate:
+        return Updater::UpdateStatus::UpToDate;
+    case Updater::CheckStatus::NoUpdateInformation:
+        return Updater::UpdateStatus::NoUpdateInformation;
+    case Updater::CheckStatus::Unsupported:
+        return Updater::UpdateStatus::Unsupported;
+    case Updater::CheckStatus::Cancelled:
+        return Updater::UpdateStatus::Cancelled;
+    case Updater::CheckStatus::UpdateAvailable:
+    case Updater::CheckStatus::Failed:
+        break;
+    }
+    return Updater::UpdateStatus::Failed;
+}
+
+} // namespace
+
+InternalCheck Updater::Private::runCheck()
+{
+    InternalCheck check = checkForUpdate(pathToAppImage, onStatus, &cancelled);
+    lastInternalCheck = check;
+    lastCheck = toPublic(check);
+    return check;
+}
 
 Updater::Updater(const std::string& pathToAppImage, bool overwrite)
     : d(std::make_unique<Private>())
@@ -17,11 +119,149 @@ Updater::Updater(const std::string& pathToAppImage, bool overwrite)
     d->overwrite = overwrite;
 }
 
-Updater::~Updater() = default;
+Updater::~Updater()
+{
+    cancel();
+    const std::lock_guard<std::mutex> waitForRunningOperation(d->operation);
+}
 
 std::string Updater::updateInformation() const
 {
     return readUpdateInformation(d->pathToAppImage);
+}
+
+void Updater::setProgressCallback(ProgressCallback onProgress)
+{
+    const std::lock_guard<std::mutex> lock(d->operation);
+    d->onProgress = std::move(onProgress);
+}
+
+void Updater::setStatusCallback(StatusCallback onStatus)
+{
+    const std::lock_guard<std::mutex> lock(d->operation);
+    d->onStatus = std::move(onStatus);
+}
+
+void Updater::cancel()
+{
+    d->cancelled = true;
+}
+
+bool Updater::isCancelled() const
+{
+    return d->cancelled;
+}
+
+Updater::CheckResult Updater::check()
+{
+    const std::lock_guard<std::mutex> lock(d->operation);
+    d->runCheck();
+    return *d->lastCheck;
+}
+
+Updater::UpdateResult Updater::update()
+{
+    const std::lock_guard<std::mutex> lock(d->operation);
+    UpdateResult result;
+    if (!d->lastCheck || d->lastCheck->status != CheckStatus::UpdateAvailable)
+        d->runCheck();
+    if (d->lastCheck->status != CheckStatus::UpdateAvailable) {
+        result.status = updateStatusOf(d->lastCheck->status);
+        result.message = d->lastCheck->message;
+        return result;
+    }
+
+    // The delta downloader knows how much of the new file came from the old one; while it
+    // searches the old file, everything it reports as done is reused.
+    DeltaDownloader downloader;
+    const auto progressOf = [&](uint64_t done, uint64_t total) {
+        const auto& statistics = downloader.statistics();
+        Progress progress;
+        progress.bytesTotal = total;
+        progress.bytesDone = std::min(done, total);
+        const bool seeding = !statistics.wholeDownload && statistics.bytesReused == 0 && statistics.bytesDownloaded == 0;
+        progress.bytesReused = seeding ? progress.bytesDone : std::min(statistics.bytesReused, progress.bytesDone);
+        progress.bytesDownloaded = statistics.bytesDownloaded;
+        return progress;
+    };
+    const auto onProgress = [&](uint64_t done, uint64_t total) {
+        result.progress = progressOf(done, total);
+        if (d->onProgress)
+            d->onProgress(result.progress);
+    };
+    const auto installed = installUpdate(d->pathToAppImage, d->lastInternalCheck, d->overwrite, downloader, onProgress,
+                                         d->onStatus, &d->cancelled);
+    // The downloader's own count once it is done: a server that sent the whole file after
+    // all leaves nothing reused.
+    if (installed.status == ::appimage::update::UpdateResult::Status::Succeeded)
+        result.progress = progressOf(d->lastCheck->newFileSize, d->lastCheck->newFileSize);
+    result.message = installed.message;
+    switch (installed.status) {
+    case ::appimage::update::UpdateResult::Status::Succeeded: {
+        result.status = UpdateStatus::Updated;
+        result.newFilePath = installed.newFilePath;
+        result.newVersion = installed.newVersion;
+        result.oldFilePath = installed.backupPath;
+        if (result.oldFilePath.empty()) {
+            // A new file name leaves the old file where it was.
+            std::unique_ptr<char, decltype(&std::free)> old(::realpath(d->pathToAppImage.c_str(), nullptr), &std::free);
+            if (old && installed.newFilePath != old.get())
+                result.oldFilePath = old.get();
+        }
+        if (result.message.empty())
+            result.message = "The AppImage was updated.";
+        // The next update() checks again: this result described the old file.
+        d->lastCheck.reset();
+        break;
+    }
+    case ::appimage::update::UpdateResult::Status::Cancelled:
+        result.status = UpdateStatus::Cancelled;
+        if (result.message.empty())
+            result.message = "The update was cancelled.";
+        break;
+    case ::appimage::update::UpdateResult::Status::Failed:
+        result.status = UpdateStatus::Failed;
+        break;
+    }
+    return result;
+}
+
+const char* toString(Updater::CheckStatus status)
+{
+    switch (status) {
+    case Updater::CheckStatus::UpdateAvailable:
+        return "update available";
+    case Updater::CheckStatus::UpToDate:
+        return "up to date";
+    case Updater::CheckStatus::NoUpdateInformation:
+        return "no update information";
+    case Updater::CheckStatus::Unsupported:
+        return "unsupported update information";
+    case Updater::CheckStatus::Failed:
+        return "failed";
+    case Updater::CheckStatus::Cancelled:
+        return "cancelled";
+    }
+    return "failed";
+}
+
+const char* toString(Updater::UpdateStatus status)
+{
+    switch (status) {
+    case Updater::UpdateStatus::Updated:
+        return "updated";
+    case Updater::UpdateStatus::UpToDate:
+        return "up to date";
+    case Updater::UpdateStatus::NoUpdateInformation:
+        return "no update information";
+    case Updater::UpdateStatus::Unsupported:
+        return "unsupported update information";
+    case Updater::UpdateStatus::Failed:
+        return "failed";
+    case Updater::UpdateStatus::Cancelled:
+        return "cancelled";
+    }
+    return "failed";
 }
 
 } // namespace update

@@ -1,0 +1,111 @@
+// "integrate": the integration workflow without questions.
+
+#include "commandparser.h"
+#include "commands.h"
+#include "exitcodes.h"
+#include "terminal.h"
+
+#include "shared.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// Where an AppImage that already lies in the destination or a watched directory stays: the
+// launcher runs those without moving them, and the daemon integrates them in place.
+bool staysInPlace(const QString& absolutePath) {
+    if (isInDirectory(absolutePath, integratedAppImagesDestination()))
+        return true;
+    const std::unique_ptr<QSettings> config(getConfig());
+    for (const auto& directory : daemonDirectoriesToWatch(config.get())) {
+        if (isInDirectory(absolutePath, directory))
+            return true;
+    }
+    return false;
+}
+
+// Brings the AppImage to target: a rename where possible, a copy where the original cannot
+// be moved (read-only media, a folder the user may not change). Empty on success.
+QString bringToTarget(const QString& source, const QString& target, bool force, bool& copied) {
+    copied = false;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        if (!force)
+            return QObject::tr("%1 already exists; it was left alone (use --force to replace it)").arg(target);
+        if (!QFile::remove(target))
+            return QObject::tr("could not replace %1").arg(target);
+    }
+    if (QFile::rename(source, target))
+        return {};
+    // QFile::copy writes a temporary file and renames it, so the target is never half-written.
+    if (!QFile::copy(source, target))
+        return QObject::tr("could neither move nor copy it to %1").arg(target);
+    copied = true;
+    return {};
+}
+
+} // namespace
+
+int runIntegrateCommand(const QStringList& arguments) {
+    CommandParser command("integrate",
+                          QObject::tr("Integrates AppImages into the desktop without asking: moves each into the "
+                                      "integration destination (a copy when it cannot be moved) and adds its menu "
+                                      "entry and icons. AppImages in the destination or in a watched directory stay "
+                                      "where they are."),
+                          "PATH...");
+    command.addFlag("force", QObject::tr("Replace a file that already occupies the target path."), "f");
+    if (const auto done = command.parse(arguments))
+        return *done;
+    const QStringList paths = command.parser().positionalArguments();
+    if (paths.isEmpty())
+        return command.usageError(QObject::tr("no AppImage given"));
+    const bool force = command.parser().isSet("force");
+
+    int status = EXIT_OK;
+    bool changed = false;
+    for (const auto& path : paths) {
+        const QFileInfo file(path);
+        if (!file.exists()) {
+            printError(QObject::tr("%1: no such file").arg(path));
+            status = EXIT_ERROR;
+            continue;
+        }
+        if (!file.isFile() || !isAppImage(path)) {
+            printError(QObject::tr("%1: not an AppImage").arg(path));
+            status = EXIT_ERROR;
+            continue;
+        }
+        const QString source = file.absoluteFilePath();
+        QString target = source;
+        bool copied = false;
+        if (!staysInPlace(source)) {
+            target = buildPathToIntegratedAppImage(source);
+            const QString problem = bringToTarget(source, target, force, copied);
+            if (!problem.isEmpty()) {
+                printError(QObject::tr("%1: %2").arg(path, problem));
+                status = EXIT_ERROR;
+                continue;
+            }
+        }
+        makeExecutable(target);
+        if (!installDesktopFileAndIcons(target, true)) {
+            printError(QObject::tr("%1: the menu entry could not be installed").arg(target));
+            status = EXIT_ERROR;
+            continue;
+        }
+        changed = true;
+        if (target == source)
+            printLine(QObject::tr("Integrated %1").arg(target));
+        else if (copied)
+            printLine(QObject::tr("Integrated %1 as a copy at %2 (the original could not be moved)").arg(path, target));
+        else
+            printLine(QObject::tr("Integrated %1, moved to %2").arg(path, target));
+    }
+    if (changed)
+        updateDesktopDatabaseAndIconCaches();
+    return status;
+}

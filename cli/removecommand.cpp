@@ -1,0 +1,86 @@
+// "remove": what the menu's "Delete this AppImage" does, through the integration library's
+// removal: the file goes to the trash and its menu entry and icons go.
+
+#include "commandparser.h"
+#include "commands.h"
+#include "exitcodes.h"
+#include "terminal.h"
+
+#include "removal.h"
+#include "shared.h"
+
+#include <QFileInfo>
+
+int runRemoveCommand(const QStringList& arguments) {
+    CommandParser command("remove",
+                          QObject::tr("Deletes AppImages as the menu's \"Delete this AppImage\" does: each file "
+                                      "is moved to the trash and its menu entry and icons are removed. Asks first "
+                                      "unless --yes is given."),
+                          "PATH...");
+    command.addFlag("yes", QObject::tr("Do not ask for confirmation."), "y");
+    if (const auto done = command.parse(arguments))
+        return *done;
+    const QStringList paths = command.parser().positionalArguments();
+    if (paths.isEmpty())
+        return command.usageError(QObject::tr("no AppImage given"));
+    const bool interactive = stdinIsTerminal();
+    const bool confirmed = command.parser().isSet("yes");
+    if (!confirmed && !interactive) {
+        printError(QObject::tr("not deleting without confirmation: there is no terminal to ask on "
+                               "(use --yes)"));
+        return EXIT_ERROR;
+    }
+
+    int status = EXIT_OK;
+    for (const auto& path : paths) {
+        const QFileInfo file(path);
+        const QString absolutePath = file.absoluteFilePath();
+        const bool exists = file.exists() || file.isSymLink();
+        if (!exists && !hasAlreadyBeenIntegrated(absolutePath)) {
+            printError(QObject::tr("%1: no such file").arg(path));
+            status = EXIT_ERROR;
+            continue;
+        }
+        if (exists && (!file.isFile() || !isAppImage(path))) {
+            printError(QObject::tr("%1: not an AppImage").arg(path));
+            status = EXIT_ERROR;
+            continue;
+        }
+        if (exists && !confirmed) {
+            const QString question = QObject::tr("Delete this AppImage?") + "\n  " + file.fileName() + "\n  "
+                + absolutePath + "\n" + QObject::tr("It will be moved to the trash.");
+            if (!askYesNo(question, false)) {
+                // As apt does when told no: nothing done is not success.
+                printLine(QObject::tr("Kept %1").arg(path));
+                status = EXIT_ERROR;
+                continue;
+            }
+        }
+        // Only where the file system has no trash: asked on a terminal, never assumed.
+        bool deletedPermanently = false;
+        const auto confirmPermanentDeletion = [&](const QString&) {
+            deletedPermanently = interactive
+                && askYesNo(QObject::tr("%1 cannot be moved to the trash. Delete it permanently?").arg(path), false);
+            return deletedPermanently;
+        };
+        const RemovalOutcome outcome = removeAppImage(absolutePath, confirmPermanentDeletion);
+        switch (outcome.result) {
+        case RemovalResult::REMOVED:
+            printLine(deletedPermanently ? QObject::tr("Deleted %1").arg(path)
+                                         : QObject::tr("Moved %1 to the trash").arg(path));
+            break;
+        case RemovalResult::STALE_REMOVED:
+            printLine(QObject::tr("%1 no longer exists; its menu entry was removed").arg(path));
+            break;
+        case RemovalResult::CANCELLED:
+            printError(QObject::tr("%1: its file system has no trash; it was not deleted").arg(path));
+            status = EXIT_ERROR;
+            break;
+        case RemovalResult::FAILED:
+            printError(QObject::tr("%1: could not be moved to the trash: %2").arg(path, outcome.message));
+            status = EXIT_ERROR;
+            break;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Words for check and update outcomes: stable keywords for JSON and piped output, and
+// translated phrases for people.
+
+#include <appimage/update.h>
+
+#include <QString>
+
+// "update-available", "up-to-date", "no-update-information", "unsupported", "failed", "cancelled".
+QString checkKeyword(appimage::update::Updater::CheckStatus status);
+QString checkPhrase(appimage::update::Updater::CheckStatus status);

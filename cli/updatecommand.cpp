@@ -1,0 +1,129 @@
+// "update": downloads and installs updates, reusing what the old files hold.
+
+#include "commandparser.h"
+#include "commands.h"
+#include "exitcodes.h"
+#include "progressdisplay.h"
+#include "statuswords.h"
+#include "targets.h"
+#include "terminal.h"
+#include "updaterunner.h"
+
+#include "shared.h"
+
+#include <QFileInfo>
+
+using CheckStatus = appimage::update::Updater::CheckStatus;
+using UpdateStatus = appimage::update::Updater::UpdateStatus;
+
+namespace {
+
+struct Outcome {
+    QString line;
+    bool error = false;
+};
+
+Outcome describe(const UpdateJob& job) {
+    const auto& check = job.check;
+    const auto& update = job.update;
+    const QString& path = job.path;
+    switch (check.status) {
+    case CheckStatus::UpToDate:
+        return {QObject::tr("%1: already up to date").arg(path)};
+    case CheckStatus::Cancelled:
+        return {QObject::tr("%1: cancelled").arg(path)};
+    case CheckStatus::UpdateAvailable:
+        break;
+    default:
+        return {QObject::tr("%1: %2").arg(path, QString::fromStdString(check.message)), true};
+    }
+    switch (update.status) {
+    case UpdateStatus::Updated: {
+        const auto& p = update.progress;
+        const quint64 reused = p.bytesTotal > 0 ? p.bytesReused * 100 / p.bytesTotal : 0;
+        QString line = QObject::tr("%1: updated to %2 (%3% reused from the old file, %4 downloaded)")
+                           .arg(path, QString::fromStdString(update.newFilePath))
+                           .arg(reused)
+                           .arg(formatBytes(p.bytesDownloaded));
+        if (!update.oldFilePath.empty())
+            line += "; " + QObject::tr("the old version is kept as %1").arg(QString::fromStdString(update.oldFilePath));
+        return {line};
+    }
+    case UpdateStatus::UpToDate:
+        return {QObject::tr("%1: already up to date").arg(path)};
+    case UpdateStatus::Cancelled:
+        return {QObject::tr("%1: cancelled; the AppImage was not changed").arg(path)};
+    default:
+        return {QObject::tr("%1: %2").arg(path, QString::fromStdString(update.message)), true};
+    }
+}
+
+// An updated AppImage that was integrated keeps its menu entry: the entry follows a new file
+// name, and the old file that was kept no longer has one.
+bool refreshIntegration(const UpdateJob& job) {
+    const QString oldPath = QFileInfo(job.path).absoluteFilePath();
+    const QString newPath = QString::fromStdString(job.update.newFilePath);
+    if (!hasAlreadyBeenIntegrated(oldPath))
+        return false;
+    if (newPath != oldPath)
+        unregisterAppImage(oldPath);
+    if (!installDesktopFileAndIcons(newPath, true))
+        printWarning(QObject::tr("%1: the menu entry could not be updated").arg(newPath));
+    return true;
+}
+
+} // namespace
+
+int runUpdateCommand(const QStringList& arguments) {
+    CommandParser command("update",
+                          QObject::tr("Updates AppImages, downloading only the parts that changed where the "
+                                      "server allows. Shows progress bars on a terminal and one line per "
+                                      "AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they "
+                                      "were and nothing half-downloaded is left."),
+                          "[PATH...]");
+    addTargetOptions(command);
+    command.setExtraExitStatusLines({interruptedExitStatusLine()});
+    if (const auto done = command.parse(arguments))
+        return *done;
+    int status = EXIT_OK;
+    const auto targets = selectTargets(command, status);
+    if (!targets)
+        return status;
+    if (targets->paths.isEmpty() && targets->all) {
+        printLine(QObject::tr("No integrated AppImage carries update information."));
+        return status;
+    }
+
+    const bool interactive = stdoutIsInteractiveTerminal();
+    ProgressDisplay display;
+    UpdateRunner runner(UpdateRunner::Mode::Update, targets->paths, targets->parallelJobs);
+    runner.setOnFinished([&](UpdateJob& job) {
+        const Outcome outcome = describe(job);
+        if (outcome.error)
+            status = EXIT_ERROR;
+        if (interactive)
+            display.printAbove(outcome.line, outcome.error);
+        else if (outcome.error)
+            printError(outcome.line);
+        else
+            printLine(outcome.line);
+    });
+    if (interactive)
+        runner.setOnTick([&] { display.draw(runner.jobs()); });
+    const bool completed = runner.run();
+    if (interactive)
+        display.finish();
+
+    bool integrationChanged = false;
+    for (const auto& job : runner.jobs()) {
+        if (job->check.status == CheckStatus::UpdateAvailable && job->update.status == UpdateStatus::Updated)
+            integrationChanged |= refreshIntegration(*job);
+    }
+    if (integrationChanged)
+        updateDesktopDatabaseAndIconCaches();
+    if (!completed) {
+        printError(QObject::tr("interrupted; AppImages not updated yet were left as they were"));
+        return EXIT_INTERRUPTED;
+    }
+    return status;
+}
