@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <appimage/appimage.h>
+#include <appimage/update/qt-ui.h>
 
 #include "shared.h"
 #include "translationmanager.h"
@@ -18,6 +19,22 @@
 #include "updatedialog.h"
 
 namespace {
+
+// The program's exit status for the code the dialog closed with: 0 when the AppImage was
+// updated or is already current, 1 when the check or the update failed or no update is
+// possible, 2 when the user cancelled.
+int exitStatusOf(int dialogResult) {
+    using appimage::update::qt::QtUpdater;
+    switch (dialogResult) {
+    case QtUpdater::Updated:
+    case QtUpdater::AlreadyUpToDate:
+        return 0;
+    case QtUpdater::UpdateFailed:
+        return 1;
+    default:
+        return 2;
+    }
+}
 
 void criticalUpdaterError(const QString& message) {
     QMessageBox::critical(nullptr, "Error", message);
@@ -67,7 +84,8 @@ int main(int argc, char** argv) {
         // dialog alone rather than through Qt's last-window rule, which always reports 0.
         QApplication::setQuitOnLastWindowClosed(false);
         auto dialog = std::make_unique<UpdateDialog>(pathToAppImage);
-        QObject::connect(dialog.get(), &QDialog::finished, &app, &QCoreApplication::exit);
+        QObject::connect(dialog.get(), &QDialog::finished, &app,
+                         [](int result) { QCoreApplication::exit(exitStatusOf(result)); });
         dialog->show();
 
         // Destroying the dialog before the application cancels a check that still runs

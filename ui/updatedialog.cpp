@@ -119,6 +119,10 @@ void UpdateDialog::asyncCheckForUpdate() {
     _checkThread->start();
 }
 
+void UpdateDialog::done(int result) {
+    QDialog::done(_errorPageResult >= 0 ? _errorPageResult : result);
+}
+
 void UpdateDialog::markCheckBegun() {
     std::lock_guard<std::mutex> lock(_checkMutex);
     _checkBegun = true;
@@ -148,12 +152,14 @@ void UpdateDialog::showCheckResult(int checkResult) {
     QString title;
     QString message;
     bool closeAccepts = false;
+    _errorPageResult = QtUpdater::UpdateFailed;
 
     switch (checkResult) {
         case NO_UPDATE_AVAILABLE:
             title = tr("No updates found");
             message = tr("Could not find updates for AppImage %1").arg(_pathToAppImage);
             closeAccepts = true;
+            _errorPageResult = QtUpdater::AlreadyUpToDate;
             break;
         case NO_UPDATE_INFORMATION:
             title = tr("No update information found");

@@ -37,6 +37,11 @@ public:
 
     void asyncCheckForUpdate();
 
+    // Every way of closing the error page ends with its code: QtUpdater::AlreadyUpToDate
+    // after "No updates found", QtUpdater::UpdateFailed otherwise; the codes of the
+    // embedded updater pass unchanged.
+    void done(int result) override;
+
 signals:
     void updateCheckFinished(int checkResult);
 
@@ -56,4 +61,6 @@ private:
     std::mutex _checkMutex;
     std::condition_variable _checkBegunChanged;
     bool _checkBegun = false;
+    // The code the error page closes with; none while it is not shown.
+    int _errorPageResult = -1;
 };

@@ -173,7 +173,7 @@ Updater::UpdateResult Updater::update()
 
     // The delta downloader knows how much of the new file came from the old one; while it
     // searches the old file, everything it reports as done is reused.
-    DeltaDownloader downloader;
+    DeltaDownloader downloader(d->lastInternalCheck.controlFile);
     const auto progressOf = [&](uint64_t done, uint64_t total) {
         const auto& statistics = downloader.statistics();
         Progress progress;

@@ -248,7 +248,7 @@ void QtUpdaterTest::failedDownload()
     QVERIFY(!child<QPushButton>(updater, "runButton")->isVisible());
     QTest::mouseClick(child<QPushButton>(updater, "closeButton"), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QCOMPARE(finished.first().first().toInt(), int(QtUpdater::UpdateFailed));
     QVERIFY(testsupport::readFile(path) == before);
     QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
 }

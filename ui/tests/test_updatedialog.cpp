@@ -135,15 +135,17 @@ private slots:
         QTest::newRow("update available") << int(UpdateScenario::UPDATE_AVAILABLE) << "updaterPage"
                                           << "title placeholder" << "message placeholder" << -1 << "";
         QTest::newRow("up to date") << int(UpdateScenario::UP_TO_DATE) << "errorPage" << "No updates found"
-                                    << "Could not find updates for AppImage %1" << int(QDialog::Accepted)
+                                    << "Could not find updates for AppImage %1"
+                                    << int(appimage::update::qt::QtUpdater::AlreadyUpToDate)
                                     << "The AppImage is up to date.";
         QTest::newRow("no update information")
             << int(UpdateScenario::NO_UPDATE_INFORMATION) << "errorPage" << "No update information found"
             << "Could not find update information in AppImage:\n%1\n\nThe AppImage doesn't support updating. "
                "Please ask the authors to embed update information to allow for easy updating."
-            << int(QDialog::Rejected) << "The AppImage carries no update information.";
+            << int(appimage::update::qt::QtUpdater::UpdateFailed) << "The AppImage carries no update information.";
         QTest::newRow("server down") << int(UpdateScenario::SERVER_DOWN) << "errorPage" << "Update check failed"
-                                     << "Failed to check for updates:\n%1" << int(QDialog::Rejected)
+                                     << "Failed to check for updates:\n%1"
+                                     << int(appimage::update::qt::QtUpdater::UpdateFailed)
                                      << "Could not fetch the update description";
     }
 

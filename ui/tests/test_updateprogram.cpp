@@ -209,33 +209,38 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("errContains");
 
-        QTest::newRow("update available, updater finishes with 0")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 0 << 0 << "" << "" << "";
-        QTest::newRow("update available, updater finishes with 1")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 1 << 1 << "" << "" << "";
+        // Exit status: 0 updated or already current, 1 failed or no update possible, 2 cancelled.
+        QTest::newRow("update available, updater closed without updating")
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 0 << 2 << "" << "" << "";
+        QTest::newRow("update available, updated")
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 1 << 0 << "" << "" << "";
+        QTest::newRow("update available, updater found it up to date")
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 2 << 0 << "" << "" << "";
+        QTest::newRow("update available, update failed")
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 3 << 1 << "" << "" << "";
         QTest::newRow("update available, updater finishes with 7, type 1")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 1 << ENGLISH << false << 7 << 7 << "" << "" << "";
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 1 << ENGLISH << false << 7 << 2 << "" << "" << "";
         QTest::newRow("up to date: Close accepts")
-            << int(UpdateScenario::UP_TO_DATE) << 2 << ENGLISH << false << -1 << 1 << "No updates found"
+            << int(UpdateScenario::UP_TO_DATE) << 2 << ENGLISH << false << -1 << 0 << "No updates found"
             << "Could not find updates for AppImage %1" << "The AppImage is up to date.";
         QTest::newRow("no update information: Close rejects")
-            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << ENGLISH << false << -1 << 0
+            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << ENGLISH << false << -1 << 1
             << "No update information found" << NO_INFO_EN << "carries no update information";
         QTest::newRow("no update information, type 1, relative path")
-            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 1 << ENGLISH << true << -1 << 0
+            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 1 << ENGLISH << true << -1 << 1
             << "No update information found" << NO_INFO_EN << "";
         QTest::newRow("server down: check failed, Close rejects")
-            << int(UpdateScenario::SERVER_DOWN) << 2 << ENGLISH << false << -1 << 0 << "Update check failed"
+            << int(UpdateScenario::SERVER_DOWN) << 2 << ENGLISH << false << -1 << 1 << "Update check failed"
             << "Failed to check for updates:\n%1" << "Could not fetch the update description";
         QTest::newRow("German: no update information")
-            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << GERMAN << false << -1 << 0
+            << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << GERMAN << false << -1 << 1
             << "Keine Aktualisierungsinformationen gefunden" << NO_INFO_DE << "";
         QTest::newRow("German: server down")
-            << int(UpdateScenario::SERVER_DOWN) << 2 << GERMAN << false << -1 << 0
+            << int(UpdateScenario::SERVER_DOWN) << 2 << GERMAN << false << -1 << 1
             << "Suche nach Aktualisierungen fehlgeschlagen"
             << "Die Suche nach Aktualisierungen ist fehlgeschlagen:\n%1" << "";
         QTest::newRow("German: up to date")
-            << int(UpdateScenario::UP_TO_DATE) << 2 << GERMAN << false << -1 << 1
+            << int(UpdateScenario::UP_TO_DATE) << 2 << GERMAN << false << -1 << 0
             << "Keine Aktualisierungen gefunden" << "Für das AppImage %1 wurden keine Aktualisierungen gefunden"
             << "";
     }
@@ -290,7 +295,8 @@ private slots:
         QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
         const auto run = runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH,
                                    {"UPDATE_PROBE_CLOSE_ON_SPINNER=1"});
-        QCOMPARE(run.exitCode, 0);
+        // Closing the window before anything happened is a cancel.
+        QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.eventsOf("closing").size(), 1);
         QVERIFY(run.eventsOf("errorPage").isEmpty());
         QVERIFY(run.eventsOf("updaterPage").isEmpty());
@@ -313,7 +319,7 @@ private slots:
 
         const auto run = runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH,
                                    {"OPENSSL_CONF=" + config});
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.exitCode, 1);
         const auto errorPages = run.eventsOf("errorPage");
         QCOMPARE(errorPages.size(), 1);
         QCOMPARE(errorPages[0]["title"].toString(), QString("Update check failed"));

@@ -1,5 +1,5 @@
 #include "appimage/update/qt-ui.h"
-#include "updatecheck.h"
+#include "appimage/update.h"
 #include "updateworker.h"
 
 #include <QDateTime>
@@ -28,22 +28,26 @@ class QtUpdater::Private {
 public:
     explicit Private(const QString& path)
         : pathToAppImage(path)
+        , updater(path.toStdString())
     {
     }
 
     const QString pathToAppImage;
     bool runButtonEnabled = false;
 
-    // Shared with checks running on other threads.
+    // Checks and the update go through the library's one Updater; it reuses the result of
+    // a check that found an update. Checks may run on other threads.
+    Updater updater;
+    mutable std::atomic<bool> writeToStderr{false};
     mutable std::mutex mutex;
     mutable std::condition_variable checksDone;
     mutable int checksRunning = 0;
-    mutable std::optional<CheckResult> lastCheck;
-    mutable std::atomic<bool> destroying{false};
+    mutable std::optional<Updater::CheckResult> lastCheck;
 
     // GUI thread only.
     UpdateWorker* worker = nullptr;
     bool succeeded = false;
+    int result = QtUpdater::Closed;
     QString newFilePath;
     QElapsedTimer downloadTimer;
 
@@ -79,6 +83,11 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
 {
     // Status messages may be emitted on a checking thread and delivered queued.
     qRegisterMetaType<std::string>("std::string");
+    d->updater.setStatusCallback([this](const std::string& message) {
+        if (d->writeToStderr)
+            std::cerr << message << std::endl;
+        emit newStatusMessage(message);
+    });
 
     setObjectName(QStringLiteral("QtUpdater"));
     setWindowTitle(tr("Update AppImage"));
@@ -148,8 +157,7 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
 
     connect(d->updateButton, &QPushButton::clicked, this, &QtUpdater::startUpdate);
     connect(d->cancelButton, &QPushButton::clicked, this, &QtUpdater::reject);
-    connect(d->closeButton, &QPushButton::clicked, this,
-            [this] { QDialog::done(d->succeeded ? QDialog::Accepted : QDialog::Rejected); });
+    connect(d->closeButton, &QPushButton::clicked, this, [this] { QDialog::done(d->result); });
     connect(d->runButton, &QPushButton::clicked, this, &QtUpdater::runUpdatedAppImage);
     connect(this, &QtUpdater::newStatusMessage, this,
             [this](const std::string& message) { d->statusLabel->setText(QString::fromStdString(message)); });
@@ -159,7 +167,7 @@ QtUpdater::~QtUpdater()
 {
     // A check may be running on another thread and a download on ours: stop both and
     // wait, so neither touches this object once it is gone.
-    d->destroying = true;
+    d->updater.cancel();
     if (d->worker) {
         d->worker->cancel();
         d->worker->wait();
@@ -192,12 +200,8 @@ int QtUpdater::checkForUpdates(bool writeToStderr) const
     } running(*d);
 
     auto* self = const_cast<QtUpdater*>(this);
-    const StatusCallback onStatus = [self, writeToStderr](const std::string& message) {
-        if (writeToStderr)
-            std::cerr << message << std::endl;
-        emit self->newStatusMessage(message);
-    };
-    const CheckResult result = checkForUpdate(d->pathToAppImage.toStdString(), onStatus, &d->destroying);
+    d->writeToStderr = writeToStderr;
+    const Updater::CheckResult result = d->updater.check();
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         d->lastCheck = result;
@@ -205,12 +209,25 @@ int QtUpdater::checkForUpdates(bool writeToStderr) const
     // The widgets show the result on the GUI thread; the call is dropped if this object
     // is destroyed before it runs.
     QMetaObject::invokeMethod(self, [self] { self->showCheckResult(); }, Qt::QueuedConnection);
-    return static_cast<int>(result.status);
+    switch (result.status) {
+    case Updater::CheckStatus::UpdateAvailable:
+        return 1;
+    case Updater::CheckStatus::UpToDate:
+        return 0;
+    case Updater::CheckStatus::NoUpdateInformation:
+        return -1;
+    case Updater::CheckStatus::Cancelled:
+        return 3;
+    case Updater::CheckStatus::Unsupported:
+    case Updater::CheckStatus::Failed:
+        break;
+    }
+    return 2;
 }
 
 void QtUpdater::showCheckResult()
 {
-    std::optional<CheckResult> check;
+    std::optional<Updater::CheckResult> check;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         check = d->lastCheck;
@@ -222,10 +239,10 @@ void QtUpdater::showCheckResult()
         ? tr("%1, modified %2").arg(current.fileName(), QLocale().toString(current.lastModified(), QLocale::ShortFormat))
         : tr("version %1").arg(QString::fromStdString(check->currentVersion));
     QString versions = tr("Current version: %1").arg(currentVersion);
-    if (check->status == CheckResult::Status::UpdateAvailable || check->status == CheckResult::Status::UpToDate) {
-        const QString newFile = QString::fromStdString(check->controlFile.filename);
+    if (check->status == Updater::CheckStatus::UpdateAvailable || check->status == Updater::CheckStatus::UpToDate) {
+        const QString newFile = QString::fromStdString(check->newFileName);
         // "MTime" is an RFC 2822 date; shown in the user's short format when it parses.
-        const QString mtime = QString::fromStdString(check->controlFile.mtime);
+        const QString mtime = QString::fromStdString(check->newFileDate);
         const QDateTime published = QDateTime::fromString(mtime, Qt::RFC2822Date);
         const QString newVersion = check->newVersion.empty()
             ? tr("%1, published %2")
@@ -235,20 +252,21 @@ void QtUpdater::showCheckResult()
     }
     d->versionLabel->setText(versions);
     switch (check->status) {
-    case CheckResult::Status::UpdateAvailable:
+    case Updater::CheckStatus::UpdateAvailable:
         d->statusLabel->setText(tr("An update is available."));
         d->updateButton->setEnabled(true);
         break;
-    case CheckResult::Status::UpToDate:
+    case Updater::CheckStatus::UpToDate:
         d->statusLabel->setText(tr("This AppImage is up to date."));
         d->updateButton->setEnabled(false);
         break;
-    case CheckResult::Status::NoUpdateInformation:
+    case Updater::CheckStatus::NoUpdateInformation:
         d->statusLabel->setText(tr("This AppImage carries no update information."));
         d->updateButton->setEnabled(false);
         break;
-    case CheckResult::Status::Failed:
-    case CheckResult::Status::Cancelled:
+    case Updater::CheckStatus::Unsupported:
+    case Updater::CheckStatus::Failed:
+    case Updater::CheckStatus::Cancelled:
         d->statusLabel->setText(tr("The update check failed: %1").arg(QString::fromStdString(check->message)));
         break;
     }
@@ -258,11 +276,6 @@ void QtUpdater::startUpdate()
 {
     if (d->worker)
         return;
-    std::optional<CheckResult> check;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        check = d->lastCheck;
-    }
     d->updateButton->setEnabled(false);
     d->progressBar->setValue(0);
     d->progressBar->setVisible(true);
@@ -270,10 +283,8 @@ void QtUpdater::startUpdate()
     d->progressLabel->setVisible(true);
     d->downloadTimer.start();
 
-    d->worker = new UpdateWorker(d->pathToAppImage, std::move(check), this);
+    d->worker = new UpdateWorker(d->updater, this);
     connect(d->worker, &UpdateWorker::progress, this, &QtUpdater::showProgress);
-    connect(d->worker, &UpdateWorker::statusMessage, this,
-            [this](const QString& message) { emit newStatusMessage(message.toStdString()); });
     connect(d->worker, &UpdateWorker::finishedUpdate, this, &QtUpdater::updateFinished);
     d->worker->start();
 }
@@ -297,10 +308,12 @@ void QtUpdater::updateFinished(int outcome, const QString& message, const QStrin
     d->worker = nullptr;
 
     if (outcome == UpdateWorker::Cancelled) {
-        QDialog::done(QDialog::Rejected);
+        QDialog::done(Closed);
         return;
     }
     d->succeeded = outcome == UpdateWorker::Succeeded;
+    d->result = outcome == UpdateWorker::Succeeded ? Updated : outcome == UpdateWorker::UpToDate ? AlreadyUpToDate
+                                                                                                 : UpdateFailed;
     d->newFilePath = newFilePath;
     switch (outcome) {
     case UpdateWorker::Succeeded: {
@@ -334,7 +347,7 @@ void QtUpdater::runUpdatedAppImage()
         return;
     // Started directly from its path with an empty argument list: no shell involved.
     QProcess::startDetached(d->newFilePath, {}, QFileInfo(d->newFilePath).absolutePath());
-    QDialog::done(QDialog::Accepted);
+    QDialog::done(Updated);
 }
 
 void QtUpdater::reject()
@@ -346,7 +359,7 @@ void QtUpdater::reject()
         d->progressLabel->setText(tr("Cancelling..."));
         return;
     }
-    QDialog::done(d->succeeded ? QDialog::Accepted : QDialog::Rejected);
+    QDialog::done(d->result);
 }
 
 } // namespace qt

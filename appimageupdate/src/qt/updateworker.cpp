@@ -1,6 +1,4 @@
 #include "updateworker.h"
-#include "download/downloaderfactory.h"
-#include "updateinstall.h"
 
 #include <exception>
 #include <string>
@@ -9,10 +7,9 @@ namespace appimage {
 namespace update {
 namespace qt {
 
-UpdateWorker::UpdateWorker(const QString& pathToAppImage, std::optional<CheckResult> check, QObject* parent)
+UpdateWorker::UpdateWorker(Updater& updater, QObject* parent)
     : QThread(parent)
-    , _pathToAppImage(pathToAppImage)
-    , _check(std::move(check))
+    , _updater(updater)
 {
 }
 
@@ -31,47 +28,31 @@ void UpdateWorker::run()
 
 void UpdateWorker::runUpdate()
 {
-    const std::string path = _pathToAppImage.toStdString();
-    const StatusCallback onStatus = [this](const std::string& message) {
-        emit statusMessage(QString::fromStdString(message));
-    };
-    if (!_check || _check->status != CheckResult::Status::UpdateAvailable)
-        _check = checkForUpdate(path, onStatus, &_cancel);
-    switch (_check->status) {
-    case CheckResult::Status::UpdateAvailable:
-        break;
-    case CheckResult::Status::UpToDate:
-        emit finishedUpdate(UpToDate, {}, {}, {});
-        return;
-    case CheckResult::Status::Cancelled:
-        emit finishedUpdate(Cancelled, {}, {}, {});
-        return;
-    case CheckResult::Status::NoUpdateInformation:
-    case CheckResult::Status::Failed:
-        emit finishedUpdate(Failed, QString::fromStdString(_check->message), {}, {});
-        return;
-    }
-
     // Progress goes out in thousandths so the GUI thread gets at most about a thousand events.
     int lastPermille = -1;
-    const ProgressCallback onProgress = [&](uint64_t done, uint64_t total) {
-        const int permille = total ? static_cast<int>(done * 1000 / total) : 1000;
+    _updater.setProgressCallback([&](const Updater::Progress& p) {
+        const int permille = p.bytesTotal ? static_cast<int>(p.bytesDone * 1000 / p.bytesTotal) : 1000;
         if (permille != lastPermille) {
             lastPermille = permille;
-            emit progress(static_cast<qint64>(done), static_cast<qint64>(total));
+            emit progress(static_cast<qint64>(p.bytesDone), static_cast<qint64>(p.bytesTotal));
         }
-    };
-    const auto downloader = makeDownloader(_check->controlFile);
-    const UpdateResult result = installUpdate(path, *_check, false, *downloader, onProgress, onStatus, &_cancel);
+    });
+    const Updater::UpdateResult result = _updater.update();
+    _updater.setProgressCallback({});
     switch (result.status) {
-    case UpdateResult::Status::Succeeded:
-        emit finishedUpdate(Succeeded, QString::fromStdString(result.newVersion), QString::fromStdString(result.newFilePath),
-                            QString::fromStdString(result.backupPath));
+    case Updater::UpdateStatus::Updated:
+        emit finishedUpdate(Succeeded, QString::fromStdString(result.newVersion),
+                            QString::fromStdString(result.newFilePath), QString::fromStdString(result.oldFilePath));
         break;
-    case UpdateResult::Status::Cancelled:
+    case Updater::UpdateStatus::UpToDate:
+        emit finishedUpdate(UpToDate, {}, {}, {});
+        break;
+    case Updater::UpdateStatus::Cancelled:
         emit finishedUpdate(Cancelled, {}, {}, {});
         break;
-    case UpdateResult::Status::Failed:
+    case Updater::UpdateStatus::NoUpdateInformation:
+    case Updater::UpdateStatus::Unsupported:
+    case Updater::UpdateStatus::Failed:
         emit finishedUpdate(Failed, QString::fromStdString(result.message), {}, {});
         break;
     }

@@ -1,15 +1,13 @@
 #pragma once
 
-// The thread that downloads and installs an update for the Qt interface. Its signals are
-// emitted on the worker thread and reach GUI objects queued.
+// The thread that downloads and installs an update for the Qt interface, through the
+// library's public Updater. Its signals are emitted on the worker thread and reach GUI
+// objects queued.
 
-#include "updatecheck.h"
+#include "appimage/update.h"
 
 #include <QString>
 #include <QThread>
-
-#include <atomic>
-#include <optional>
 
 namespace appimage {
 namespace update {
@@ -22,16 +20,15 @@ public:
     enum Outcome { Succeeded, Failed, Cancelled, UpToDate };
     Q_ENUM(Outcome)
 
-    // check: a result of an earlier check, reused when it found an update; otherwise the
-    // worker checks first.
-    UpdateWorker(const QString& pathToAppImage, std::optional<CheckResult> check, QObject* parent = nullptr);
+    // updater: checked before when it found an update (its result is reused), otherwise
+    // it checks first; it must outlive the worker.
+    explicit UpdateWorker(Updater& updater, QObject* parent = nullptr);
 
     // Asks the worker to stop soon; finishedUpdate then reports Cancelled.
-    void cancel() { _cancel = true; }
+    void cancel() { _updater.cancel(); }
 
 signals:
     void progress(qint64 bytesDone, qint64 bytesTotal);
-    void statusMessage(const QString& message);
     // message: the reason for Failed, the new version (when stated) for Succeeded.
     void finishedUpdate(int outcome, const QString& message, const QString& newFilePath, const QString& backupPath);
 
@@ -41,9 +38,7 @@ protected:
 private:
     void runUpdate();
 
-    const QString _pathToAppImage;
-    std::optional<CheckResult> _check;
-    std::atomic<bool> _cancel{false};
+    Updater& _updater;
 };
 
 } // namespace qt

@@ -15,6 +15,14 @@ class QtUpdater : public QDialog {
     Q_OBJECT
 
 public:
+    // The codes the dialog finishes with (QDialog::finished, done).
+    enum Result {
+        Closed = QDialog::Rejected,  // closed or cancelled; the AppImage was not changed
+        Updated = QDialog::Accepted, // the new version is in place
+        AlreadyUpToDate = 2,         // the update found nothing to do
+        UpdateFailed = 3,            // the update failed; the AppImage was not changed
+    };
+
     explicit QtUpdater(const QString& pathToAppImage, QWidget* parent = nullptr);
     // Cancels a running check or download and waits for it, so no thread uses the object
     // once it is gone.
@@ -24,7 +32,8 @@ public:
     void enableRunUpdatedAppImageButton(bool enabled);
 
     // 1: an update is available, 0: up to date, -1: no update information,
-    // any other value: the check failed (the status messages say why).
+    // 3: cancelled (the dialog is being destroyed), any other value: the check failed
+    // (the status messages say why). Runs appimage::update::Updater::check().
     // Safe to call on a worker thread while the widget lives on the GUI thread: it touches
     // no widget, and its status messages reach the GUI thread queued.
     int checkForUpdates(bool writeToStderr = false) const;
