@@ -6,24 +6,36 @@
 
 #include <memory>
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 DaemonStatus daemonStatus() {
     DaemonStatus status;
+    // skiffmated holds an exclusive flock on this file while it runs and writes its process
+    // id into it.
     const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QByteArray lockPath = QDir(runtimeDir).filePath("skiffmated.lock").toUtf8();
     const int fd = open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return status;
     const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { close(*f); });
-    // F_GETLK names the holder of a conflicting lock without taking one.
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) {
-        status.running = true;
-        status.pid = lock.l_pid;
+    int locked;
+    do {
+        locked = flock(fd, LOCK_SH | LOCK_NB);
+    } while (locked < 0 && errno == EINTR);
+    if (locked == 0) {
+        flock(fd, LOCK_UN);
+        return status;
     }
+    if (errno != EWOULDBLOCK)
+        return status;
+    status.running = true;
+    char text[32] = {};
+    const ssize_t size = pread(fd, text, sizeof text - 1, 0);
+    if (size > 0)
+        status.pid = QByteArray(text, int(size)).trimmed().toLongLong();
     return status;
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>Could not parse desktop file translations:
@@ -136,6 +147,486 @@ Stattdessen kopieren?</translation>
     <message>
         <source>milliseconds</source>
         <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>Checks whether updates are available, without downloading them. Shows a table on a terminal and tab-separated lines (path, status, current version, new version) otherwise.</source>
+        <translation>Prüft, ob Aktualisierungen verfügbar sind, ohne sie herunterzuladen. Zeigt im Terminal eine Tabelle, sonst durch Tabulatoren getrennte Zeilen (Pfad, Status, aktuelle Version, neue Version).</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
+        <translation>Gibt ein JSON-Array mit einem Objekt je AppImage aus: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
+    </message>
+    <message>
+        <source>updates are available (and no check failed)</source>
+        <translation>Aktualisierungen sind verfügbar (und keine Prüfung ist fehlgeschlagen)</translation>
+    </message>
+    <message>
+        <source>Checking for updates: %1 of %2</source>
+        <translation>Suche nach Aktualisierungen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>APPIMAGE</source>
+        <translation>APPIMAGE</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>AKTUELL</translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>VERFÜGBAR</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No integrated AppImage carries update information.</source>
+        <translation>Kein integriertes AppImage enthält Aktualisierungsinformationen.</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of integrated AppImages that no longer exist, printing a line for each.</source>
+        <translation>Entfernt die Menüeinträge und Symbole integrierter AppImages, die es nicht mehr gibt, und gibt für jedes eine Zeile aus.</translation>
+    </message>
+    <message>
+        <source>cleanup takes no arguments</source>
+        <translation>cleanup nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C); nothing was left half-done</source>
+        <translation>abgebrochen (Strg-C); nichts blieb halb erledigt</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Rückgabewert:</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>an error (reported on standard error)</source>
+        <translation>ein Fehler (auf der Standardfehlerausgabe gemeldet)</translation>
+    </message>
+    <message>
+        <source>bad usage</source>
+        <translation>falscher Aufruf</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 %2 --help&quot;.</source>
+        <translation>Siehe „%1 %2 --help“.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it was left alone (use --force to replace it)</source>
+        <translation>%1 existiert bereits und wurde nicht angetastet (--force ersetzt es)</translation>
+    </message>
+    <message>
+        <source>could not replace %1</source>
+        <translation>%1 konnte nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>could neither move nor copy it to %1</source>
+        <translation>konnte weder nach %1 verschoben noch kopiert werden</translation>
+    </message>
+    <message>
+        <source>Integrates AppImages into the desktop without asking: moves each into the integration destination (a copy when it cannot be moved) and adds its menu entry and icons. AppImages in the destination or in a watched directory stay where they are.</source>
+        <translation>Integriert AppImages ohne Rückfrage in die Arbeitsumgebung: verschiebt jedes in das Integrationsziel (kopiert es, wenn es sich nicht verschieben lässt) und legt Menüeintrag und Symbole an. AppImages im Ziel oder in einem überwachten Verzeichnis bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Replace a file that already occupies the target path.</source>
+        <translation>Eine Datei ersetzen, die den Zielpfad bereits belegt.</translation>
+    </message>
+    <message>
+        <source>no AppImage given</source>
+        <translation>kein AppImage angegeben</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1: not an AppImage</source>
+        <translation>%1: kein AppImage</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be installed</source>
+        <translation>%1: der Menüeintrag konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Integrated %1</source>
+        <translation>%1 integriert</translation>
+    </message>
+    <message>
+        <source>Integrated %1 as a copy at %2 (the original could not be moved)</source>
+        <translation>%1 als Kopie unter %2 integriert (das Original ließ sich nicht verschieben)</translation>
+    </message>
+    <message>
+        <source>Integrated %1, moved to %2</source>
+        <translation>%1 integriert, verschoben nach %2</translation>
+    </message>
+    <message>
+        <source>Lists the integrated AppImages.</source>
+        <translation>Listet die integrierten AppImages auf.</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
+        <translation>Gibt ein JSON-Array mit einem Objekt je AppImage aus: path, name, version, updateInformation, desktopEntry, exists.</translation>
+    </message>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>AKTUALISIERUNGEN</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>PFAD</translation>
+    </message>
+    <message>
+        <source>(file missing)</source>
+        <translation>(Datei fehlt)</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>integrate AppImages into the desktop menu</source>
+        <translation>AppImages ins Menü der Arbeitsumgebung aufnehmen</translation>
+    </message>
+    <message>
+        <source>remove menu entries, keep the files</source>
+        <translation>Menüeinträge entfernen, Dateien behalten</translation>
+    </message>
+    <message>
+        <source>move AppImages to the trash and remove their menu entries</source>
+        <translation>AppImages in den Papierkorb verschieben und ihre Menüeinträge entfernen</translation>
+    </message>
+    <message>
+        <source>list the integrated AppImages</source>
+        <translation>die integrierten AppImages auflisten</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>update AppImages</source>
+        <translation>AppImages aktualisieren</translation>
+    </message>
+    <message>
+        <source>remove menu entries of AppImages that are gone</source>
+        <translation>Menüeinträge verschwundener AppImages entfernen</translation>
+    </message>
+    <message>
+        <source>show how Skiffmate is set up</source>
+        <translation>zeigen, wie Skiffmate eingerichtet ist</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
+        <translation>Aufruf: %1 &lt;Befehl&gt; [Optionen] [Argumente]</translation>
+    </message>
+    <message>
+        <source>Manages AppImages from a terminal: integration into the desktop, updates, cleanup.</source>
+        <translation>Verwaltet AppImages im Terminal: Integration in die Arbeitsumgebung, Aktualisierungen, Aufräumen.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Show this help; &quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s.</source>
+        <translation>Diese Hilfe anzeigen; „%1 &lt;Befehl&gt; --help“ zeigt die eines Befehls.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>&quot;check&quot; only: updates are available</source>
+        <translation>nur „check“: Aktualisierungen sind verfügbar</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Siehe „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>wird geprüft …</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>%1% reused</source>
+        <translation>%1 % wiederverwendet</translation>
+    </message>
+    <message>
+        <source>Deletes AppImages as the menu&apos;s &quot;Delete this AppImage&quot; does: each file is moved to the trash and its menu entry and icons are removed. Asks first unless --yes is given.</source>
+        <translation>Löscht AppImages wie „Dieses AppImage löschen“ im Menü: jede Datei wandert in den Papierkorb, ihr Menüeintrag und ihre Symbole werden entfernt. Fragt vorher, außer mit --yes.</translation>
+    </message>
+    <message>
+        <source>Do not ask for confirmation.</source>
+        <translation>Nicht nach Bestätigung fragen.</translation>
+    </message>
+    <message>
+        <source>not deleting without confirmation: there is no terminal to ask on (use --yes)</source>
+        <translation>ohne Bestätigung wird nicht gelöscht: es gibt kein Terminal für die Rückfrage (--yes verwenden)</translation>
+    </message>
+    <message>
+        <source>Delete this AppImage?</source>
+        <translation>Dieses AppImage löschen?</translation>
+    </message>
+    <message>
+        <source>It will be moved to the trash.</source>
+        <translation>Es wird in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>%1 behalten</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash. Delete it permanently?</source>
+        <translation>%1 kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; its menu entry was removed</source>
+        <translation>%1 existiert nicht mehr; sein Menüeintrag wurde entfernt</translation>
+    </message>
+    <message>
+        <source>%1: its file system has no trash; it was not deleted</source>
+        <translation>%1: sein Dateisystem hat keinen Papierkorb; es wurde nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>%1: could not be moved to the trash: %2</source>
+        <translation>%1: konnte nicht in den Papierkorb verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Shows how Skiffmate is set up: the binfmt_misc registration of its interpreter and any other AppImage handler, the launcher, the daemon, the configuration file and the watched directories.</source>
+        <translation>Zeigt, wie Skiffmate eingerichtet ist: die binfmt_misc-Registrierung seines Interpreters und anderer AppImage-Handler, den Starter, den Dienst, die Konfigurationsdatei und die überwachten Verzeichnisse.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object instead of text.</source>
+        <translation>Ein JSON-Objekt statt Text ausgeben.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments</source>
+        <translation>status nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>binfmt_misc:</source>
+        <translation>binfmt_misc:</translation>
+    </message>
+    <message>
+        <source>not available (not mounted at %1)</source>
+        <translation>nicht verfügbar (nicht unter %1 eingehängt)</translation>
+    </message>
+    <message>
+        <source>the Skiffmate interpreter is not registered</source>
+        <translation>der Skiffmate-Interpreter ist nicht registriert</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>other AppImage handler %1: %2 (%3)</source>
+        <translation>anderer AppImage-Handler %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Launcher %1 installed: %2</source>
+        <translation>Starter %1 installiert: %2</translation>
+    </message>
+    <message>
+        <source>Daemon running: yes (process %1)</source>
+        <translation>Dienst läuft: ja (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>Daemon running: no</source>
+        <translation>Dienst läuft: nein</translation>
+    </message>
+    <message>
+        <source>Configuration file: %1%2</source>
+        <translation>Konfigurationsdatei: %1%2</translation>
+    </message>
+    <message>
+        <source> (not created yet; defaults apply)</source>
+        <translation> (noch nicht angelegt; es gelten die Voreinstellungen)</translation>
+    </message>
+    <message>
+        <source>Integration destination: %1</source>
+        <translation>Integrationsziel: %1</translation>
+    </message>
+    <message>
+        <source>Watched directories:</source>
+        <translation>Überwachte Verzeichnisse:</translation>
+    </message>
+    <message>
+        <source> (does not exist)</source>
+        <translation> (existiert nicht)</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>keine Aktualisierungsinformationen</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nicht unterstützte Aktualisierungsinformationen</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Every integrated AppImage that carries update information.</source>
+        <translation>Jedes integrierte AppImage mit Aktualisierungsinformationen.</translation>
+    </message>
+    <message>
+        <source>Work on up to N AppImages at once (1 to %1, default %2).</source>
+        <translation>Bis zu N AppImages gleichzeitig bearbeiten (1 bis %1, Voreinstellung %2).</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number from 1 to %1</source>
+        <translation>--jobs braucht eine Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all</source>
+        <translation>AppImages oder --all angeben</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all, not both</source>
+        <translation>AppImages oder --all angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>[Y/n]</source>
+        <translation>[J/n]</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[j/N]</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of AppImages; the files themselves stay.</source>
+        <translation>Entfernt die Menüeinträge und Symbole von AppImages; die Dateien selbst bleiben.</translation>
+    </message>
+    <message>
+        <source>%1: not integrated</source>
+        <translation>%1: nicht integriert</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be removed</source>
+        <translation>%1: der Menüeintrag konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Removed the menu entry of %1</source>
+        <translation>Menüeintrag von %1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1: already up to date</source>
+        <translation>%1: bereits aktuell</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2 (%3% reused from the old file, %4 downloaded)</source>
+        <translation>%1: aktualisiert auf %2 (%3 % aus der alten Datei übernommen, %4 heruntergeladen)</translation>
+    </message>
+    <message>
+        <source>the old version is kept as %1</source>
+        <translation>die alte Version bleibt als %1 erhalten</translation>
+    </message>
+    <message>
+        <source>%1: cancelled; the AppImage was not changed</source>
+        <translation>%1: abgebrochen; das AppImage wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be updated</source>
+        <translation>%1: der Menüeintrag konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
+        <translation>Aktualisiert AppImages und lädt, wo der Server es erlaubt, nur die geänderten Teile herunter. Zeigt im Terminal Fortschrittsbalken, sonst eine Zeile je AppImage. Strg-C bricht sauber ab: die alten Dateien bleiben unverändert und nichts halb Heruntergeladenes bleibt zurück.</translation>
+    </message>
+    <message>
+        <source>interrupted; AppImages not updated yet were left as they were</source>
+        <translation>abgebrochen; noch nicht aktualisierte AppImages blieben unverändert</translation>
     </message>
 </context>
 <context>

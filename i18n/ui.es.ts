@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>Could not parse desktop file translations:
@@ -136,6 +147,486 @@ Try to copy AppImage instead?</source>
     <message>
         <source>milliseconds</source>
         <translation>milisegundos</translation>
+    </message>
+    <message>
+        <source>Checks whether updates are available, without downloading them. Shows a table on a terminal and tab-separated lines (path, status, current version, new version) otherwise.</source>
+        <translation>Comprueba si hay actualizaciones disponibles, sin descargarlas. Muestra una tabla en un terminal y, si no, líneas separadas por tabuladores (ruta, estado, versión actual, versión nueva).</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
+        <translation>Imprime un array JSON con un objeto por AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
+    </message>
+    <message>
+        <source>updates are available (and no check failed)</source>
+        <translation>hay actualizaciones disponibles (y ninguna comprobación ha fallado)</translation>
+    </message>
+    <message>
+        <source>Checking for updates: %1 of %2</source>
+        <translation>Buscando actualizaciones: %1 de %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrumpido</translation>
+    </message>
+    <message>
+        <source>APPIMAGE</source>
+        <translation>APPIMAGE</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ESTADO</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>ACTUAL</translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No integrated AppImage carries update information.</source>
+        <translation>Ninguna AppImage integrada contiene información de actualización.</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of integrated AppImages that no longer exist, printing a line for each.</source>
+        <translation>Elimina las entradas de menú y los iconos de las AppImages integradas que ya no existen, con una línea por cada una.</translation>
+    </message>
+    <message>
+        <source>cleanup takes no arguments</source>
+        <translation>cleanup no admite argumentos</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C); nothing was left half-done</source>
+        <translation>interrumpido (Ctrl-C); nada quedó a medias</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Código de salida:</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>éxito</translation>
+    </message>
+    <message>
+        <source>an error (reported on standard error)</source>
+        <translation>un error (indicado en la salida de error estándar)</translation>
+    </message>
+    <message>
+        <source>bad usage</source>
+        <translation>uso incorrecto</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 %2 --help&quot;.</source>
+        <translation>Pruebe «%1 %2 --help».</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it was left alone (use --force to replace it)</source>
+        <translation>%1 ya existe; no se ha tocado (use --force para reemplazarlo)</translation>
+    </message>
+    <message>
+        <source>could not replace %1</source>
+        <translation>no se pudo reemplazar %1</translation>
+    </message>
+    <message>
+        <source>could neither move nor copy it to %1</source>
+        <translation>no se pudo mover ni copiar a %1</translation>
+    </message>
+    <message>
+        <source>Integrates AppImages into the desktop without asking: moves each into the integration destination (a copy when it cannot be moved) and adds its menu entry and icons. AppImages in the destination or in a watched directory stay where they are.</source>
+        <translation>Integra AppImages en el escritorio sin preguntar: mueve cada una al destino de integración (la copia si no se puede mover) y añade su entrada de menú y sus iconos. Las AppImages que están en el destino o en un directorio vigilado se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>Replace a file that already occupies the target path.</source>
+        <translation>Reemplazar un archivo que ya ocupa la ruta de destino.</translation>
+    </message>
+    <message>
+        <source>no AppImage given</source>
+        <translation>no se ha indicado ninguna AppImage</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>%1: not an AppImage</source>
+        <translation>%1: no es una AppImage</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be installed</source>
+        <translation>%1: no se pudo instalar la entrada de menú</translation>
+    </message>
+    <message>
+        <source>Integrated %1</source>
+        <translation>%1 integrada</translation>
+    </message>
+    <message>
+        <source>Integrated %1 as a copy at %2 (the original could not be moved)</source>
+        <translation>%1 integrada como copia en %2 (no se pudo mover el original)</translation>
+    </message>
+    <message>
+        <source>Integrated %1, moved to %2</source>
+        <translation>%1 integrada, movida a %2</translation>
+    </message>
+    <message>
+        <source>Lists the integrated AppImages.</source>
+        <translation>Lista las AppImages integradas.</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
+        <translation>Imprime un array JSON con un objeto por AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
+    </message>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list no admite argumentos</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSIÓN</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>ACTUALIZACIONES</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>RUTA</translation>
+    </message>
+    <message>
+        <source>(file missing)</source>
+        <translation>(falta el archivo)</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>integrate AppImages into the desktop menu</source>
+        <translation>integrar AppImages en el menú del escritorio</translation>
+    </message>
+    <message>
+        <source>remove menu entries, keep the files</source>
+        <translation>eliminar entradas de menú, conservar los archivos</translation>
+    </message>
+    <message>
+        <source>move AppImages to the trash and remove their menu entries</source>
+        <translation>mover AppImages a la papelera y eliminar sus entradas de menú</translation>
+    </message>
+    <message>
+        <source>list the integrated AppImages</source>
+        <translation>listar las AppImages integradas</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>update AppImages</source>
+        <translation>actualizar AppImages</translation>
+    </message>
+    <message>
+        <source>remove menu entries of AppImages that are gone</source>
+        <translation>eliminar las entradas de menú de AppImages que ya no están</translation>
+    </message>
+    <message>
+        <source>show how Skiffmate is set up</source>
+        <translation>mostrar cómo está configurado Skiffmate</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
+        <translation>Uso: %1 &lt;orden&gt; [opciones] [argumentos]</translation>
+    </message>
+    <message>
+        <source>Manages AppImages from a terminal: integration into the desktop, updates, cleanup.</source>
+        <translation>Gestiona AppImages desde un terminal: integración en el escritorio, actualizaciones, limpieza.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Órdenes:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Show this help; &quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s.</source>
+        <translation>Mostrar esta ayuda; «%1 &lt;orden&gt; --help» muestra la de una orden.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>&quot;check&quot; only: updates are available</source>
+        <translation>solo «check»: hay actualizaciones disponibles</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>comprobando…</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>%1% reused</source>
+        <translation>%1 % reutilizado</translation>
+    </message>
+    <message>
+        <source>Deletes AppImages as the menu&apos;s &quot;Delete this AppImage&quot; does: each file is moved to the trash and its menu entry and icons are removed. Asks first unless --yes is given.</source>
+        <translation>Elimina AppImages como «Eliminar esta AppImage» del menú: cada archivo se mueve a la papelera y se eliminan su entrada de menú y sus iconos. Pregunta antes, salvo con --yes.</translation>
+    </message>
+    <message>
+        <source>Do not ask for confirmation.</source>
+        <translation>No pedir confirmación.</translation>
+    </message>
+    <message>
+        <source>not deleting without confirmation: there is no terminal to ask on (use --yes)</source>
+        <translation>no se elimina sin confirmación: no hay terminal en el que preguntar (use --yes)</translation>
+    </message>
+    <message>
+        <source>Delete this AppImage?</source>
+        <translation>¿Eliminar esta AppImage?</translation>
+    </message>
+    <message>
+        <source>It will be moved to the trash.</source>
+        <translation>Se moverá a la papelera.</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>%1 conservada</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash. Delete it permanently?</source>
+        <translation>%1 no se puede mover a la papelera. ¿Eliminarla definitivamente?</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>%1 eliminada</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 movida a la papelera</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; its menu entry was removed</source>
+        <translation>%1 ya no existe; se ha eliminado su entrada de menú</translation>
+    </message>
+    <message>
+        <source>%1: its file system has no trash; it was not deleted</source>
+        <translation>%1: su sistema de archivos no tiene papelera; no se ha eliminado</translation>
+    </message>
+    <message>
+        <source>%1: could not be moved to the trash: %2</source>
+        <translation>%1: no se pudo mover a la papelera: %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Shows how Skiffmate is set up: the binfmt_misc registration of its interpreter and any other AppImage handler, the launcher, the daemon, the configuration file and the watched directories.</source>
+        <translation>Muestra cómo está configurado Skiffmate: el registro binfmt_misc de su intérprete y de cualquier otro gestor de AppImages, el lanzador, el demonio, el archivo de configuración y los directorios vigilados.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object instead of text.</source>
+        <translation>Imprimir un objeto JSON en lugar de texto.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments</source>
+        <translation>status no admite argumentos</translation>
+    </message>
+    <message>
+        <source>binfmt_misc:</source>
+        <translation>binfmt_misc:</translation>
+    </message>
+    <message>
+        <source>not available (not mounted at %1)</source>
+        <translation>no disponible (no montado en %1)</translation>
+    </message>
+    <message>
+        <source>the Skiffmate interpreter is not registered</source>
+        <translation>el intérprete de Skiffmate no está registrado</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>other AppImage handler %1: %2 (%3)</source>
+        <translation>otro gestor de AppImages %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Launcher %1 installed: %2</source>
+        <translation>Lanzador %1 instalado: %2</translation>
+    </message>
+    <message>
+        <source>Daemon running: yes (process %1)</source>
+        <translation>Demonio en ejecución: sí (proceso %1)</translation>
+    </message>
+    <message>
+        <source>Daemon running: no</source>
+        <translation>Demonio en ejecución: no</translation>
+    </message>
+    <message>
+        <source>Configuration file: %1%2</source>
+        <translation>Archivo de configuración: %1%2</translation>
+    </message>
+    <message>
+        <source> (not created yet; defaults apply)</source>
+        <translation> (aún no creado; se aplican los valores predeterminados)</translation>
+    </message>
+    <message>
+        <source>Integration destination: %1</source>
+        <translation>Destino de integración: %1</translation>
+    </message>
+    <message>
+        <source>Watched directories:</source>
+        <translation>Directorios vigilados:</translation>
+    </message>
+    <message>
+        <source> (does not exist)</source>
+        <translation> (no existe)</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>actualización disponible</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>sin información de actualización</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>información de actualización no admitida</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>comprobación fallida</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>Every integrated AppImage that carries update information.</source>
+        <translation>Todas las AppImages integradas que contienen información de actualización.</translation>
+    </message>
+    <message>
+        <source>Work on up to N AppImages at once (1 to %1, default %2).</source>
+        <translation>Procesar hasta N AppImages a la vez (de 1 a %1, por defecto %2).</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number from 1 to %1</source>
+        <translation>--jobs necesita un número de 1 a %1</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all</source>
+        <translation>indique AppImages o --all</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all, not both</source>
+        <translation>indique AppImages o --all, no ambos</translation>
+    </message>
+    <message>
+        <source>[Y/n]</source>
+        <translation>[S/n]</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of AppImages; the files themselves stay.</source>
+        <translation>Elimina las entradas de menú y los iconos de AppImages; los archivos se conservan.</translation>
+    </message>
+    <message>
+        <source>%1: not integrated</source>
+        <translation>%1: no está integrada</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be removed</source>
+        <translation>%1: no se pudo eliminar la entrada de menú</translation>
+    </message>
+    <message>
+        <source>Removed the menu entry of %1</source>
+        <translation>Eliminada la entrada de menú de %1</translation>
+    </message>
+    <message>
+        <source>%1: already up to date</source>
+        <translation>%1: ya está al día</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: cancelado</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2 (%3% reused from the old file, %4 downloaded)</source>
+        <translation>%1: actualizada a %2 (%3 % reutilizado del archivo antiguo, %4 descargados)</translation>
+    </message>
+    <message>
+        <source>the old version is kept as %1</source>
+        <translation>la versión antigua se conserva como %1</translation>
+    </message>
+    <message>
+        <source>%1: cancelled; the AppImage was not changed</source>
+        <translation>%1: cancelado; la AppImage no se ha modificado</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be updated</source>
+        <translation>%1: no se pudo actualizar la entrada de menú</translation>
+    </message>
+    <message>
+        <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
+        <translation>Actualiza AppImages descargando solo las partes que han cambiado cuando el servidor lo permite. Muestra barras de progreso en un terminal y, si no, una línea por AppImage. Ctrl-C cancela limpiamente: los archivos antiguos quedan como estaban y no queda nada descargado a medias.</translation>
+    </message>
+    <message>
+        <source>interrupted; AppImages not updated yet were left as they were</source>
+        <translation>interrumpido; las AppImages aún no actualizadas quedaron como estaban</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage : %1</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments :</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>Could not parse desktop file translations:
@@ -136,6 +147,486 @@ Essayer plutôt de la copier ?</translation>
     <message>
         <source>milliseconds</source>
         <translation>millisecondes</translation>
+    </message>
+    <message>
+        <source>Checks whether updates are available, without downloading them. Shows a table on a terminal and tab-separated lines (path, status, current version, new version) otherwise.</source>
+        <translation>Vérifie si des mises à jour sont disponibles, sans les télécharger. Affiche un tableau dans un terminal, sinon des lignes séparées par des tabulations (chemin, état, version actuelle, nouvelle version).</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
+        <translation>Affiche un tableau JSON avec un objet par AppImage : path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
+    </message>
+    <message>
+        <source>updates are available (and no check failed)</source>
+        <translation>des mises à jour sont disponibles (et aucune vérification n’a échoué)</translation>
+    </message>
+    <message>
+        <source>Checking for updates: %1 of %2</source>
+        <translation>Recherche de mises à jour : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>APPIMAGE</source>
+        <translation>APPIMAGE</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>ÉTAT</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>ACTUELLE</translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No integrated AppImage carries update information.</source>
+        <translation>Aucune AppImage intégrée ne contient d’informations de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of integrated AppImages that no longer exist, printing a line for each.</source>
+        <translation>Supprime les entrées de menu et les icônes des AppImages intégrées qui n’existent plus, en affichant une ligne pour chacune.</translation>
+    </message>
+    <message>
+        <source>cleanup takes no arguments</source>
+        <translation>cleanup ne prend pas d’arguments</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C); nothing was left half-done</source>
+        <translation>interrompu (Ctrl-C) ; rien n’est resté à moitié fait</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Code de sortie :</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>succès</translation>
+    </message>
+    <message>
+        <source>an error (reported on standard error)</source>
+        <translation>une erreur (signalée sur la sortie d’erreur standard)</translation>
+    </message>
+    <message>
+        <source>bad usage</source>
+        <translation>mauvaise utilisation</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 %2 --help&quot;.</source>
+        <translation>Essayez « %1 %2 --help ».</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it was left alone (use --force to replace it)</source>
+        <translation>%1 existe déjà ; il n’a pas été touché (utilisez --force pour le remplacer)</translation>
+    </message>
+    <message>
+        <source>could not replace %1</source>
+        <translation>impossible de remplacer %1</translation>
+    </message>
+    <message>
+        <source>could neither move nor copy it to %1</source>
+        <translation>impossible de le déplacer ou de le copier vers %1</translation>
+    </message>
+    <message>
+        <source>Integrates AppImages into the desktop without asking: moves each into the integration destination (a copy when it cannot be moved) and adds its menu entry and icons. AppImages in the destination or in a watched directory stay where they are.</source>
+        <translation>Intègre des AppImages au bureau sans poser de question : déplace chacune vers la destination d’intégration (la copie si elle ne peut pas être déplacée) et ajoute son entrée de menu et ses icônes. Les AppImages situées dans la destination ou dans un dossier surveillé restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Replace a file that already occupies the target path.</source>
+        <translation>Remplacer un fichier qui occupe déjà le chemin cible.</translation>
+    </message>
+    <message>
+        <source>no AppImage given</source>
+        <translation>aucune AppImage indiquée</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: not an AppImage</source>
+        <translation>%1 : pas une AppImage</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be installed</source>
+        <translation>%1 : l’entrée de menu n’a pas pu être installée</translation>
+    </message>
+    <message>
+        <source>Integrated %1</source>
+        <translation>%1 intégrée</translation>
+    </message>
+    <message>
+        <source>Integrated %1 as a copy at %2 (the original could not be moved)</source>
+        <translation>%1 intégrée sous forme de copie dans %2 (l’original n’a pas pu être déplacé)</translation>
+    </message>
+    <message>
+        <source>Integrated %1, moved to %2</source>
+        <translation>%1 intégrée, déplacée vers %2</translation>
+    </message>
+    <message>
+        <source>Lists the integrated AppImages.</source>
+        <translation>Liste les AppImages intégrées.</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
+        <translation>Affiche un tableau JSON avec un objet par AppImage : path, name, version, updateInformation, desktopEntry, exists.</translation>
+    </message>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list ne prend pas d’arguments</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>MISES À JOUR</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>CHEMIN</translation>
+    </message>
+    <message>
+        <source>(file missing)</source>
+        <translation>(fichier manquant)</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>integrate AppImages into the desktop menu</source>
+        <translation>intégrer des AppImages au menu du bureau</translation>
+    </message>
+    <message>
+        <source>remove menu entries, keep the files</source>
+        <translation>supprimer les entrées de menu, garder les fichiers</translation>
+    </message>
+    <message>
+        <source>move AppImages to the trash and remove their menu entries</source>
+        <translation>mettre des AppImages à la corbeille et supprimer leurs entrées de menu</translation>
+    </message>
+    <message>
+        <source>list the integrated AppImages</source>
+        <translation>lister les AppImages intégrées</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>update AppImages</source>
+        <translation>mettre à jour des AppImages</translation>
+    </message>
+    <message>
+        <source>remove menu entries of AppImages that are gone</source>
+        <translation>supprimer les entrées de menu des AppImages disparues</translation>
+    </message>
+    <message>
+        <source>show how Skiffmate is set up</source>
+        <translation>afficher la configuration de Skiffmate</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
+        <translation>Usage : %1 &lt;commande&gt; [options] [arguments]</translation>
+    </message>
+    <message>
+        <source>Manages AppImages from a terminal: integration into the desktop, updates, cleanup.</source>
+        <translation>Gère les AppImages depuis un terminal : intégration au bureau, mises à jour, nettoyage.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Show this help; &quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s.</source>
+        <translation>Afficher cette aide ; « %1 &lt;commande&gt; --help » affiche celle d’une commande.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>&quot;check&quot; only: updates are available</source>
+        <translation>« check » seulement : des mises à jour sont disponibles</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>vérification…</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
+    </message>
+    <message>
+        <source>%1% reused</source>
+        <translation>%1 % réutilisés</translation>
+    </message>
+    <message>
+        <source>Deletes AppImages as the menu&apos;s &quot;Delete this AppImage&quot; does: each file is moved to the trash and its menu entry and icons are removed. Asks first unless --yes is given.</source>
+        <translation>Supprime des AppImages comme « Supprimer cette AppImage » dans le menu : chaque fichier est mis à la corbeille et son entrée de menu et ses icônes sont supprimées. Demande d’abord, sauf avec --yes.</translation>
+    </message>
+    <message>
+        <source>Do not ask for confirmation.</source>
+        <translation>Ne pas demander de confirmation.</translation>
+    </message>
+    <message>
+        <source>not deleting without confirmation: there is no terminal to ask on (use --yes)</source>
+        <translation>pas de suppression sans confirmation : aucun terminal pour poser la question (utilisez --yes)</translation>
+    </message>
+    <message>
+        <source>Delete this AppImage?</source>
+        <translation>Supprimer cette AppImage ?</translation>
+    </message>
+    <message>
+        <source>It will be moved to the trash.</source>
+        <translation>Elle sera mise à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>%1 conservée</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash. Delete it permanently?</source>
+        <translation>%1 ne peut pas être mise à la corbeille. La supprimer définitivement ?</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>%1 supprimée</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; its menu entry was removed</source>
+        <translation>%1 n’existe plus ; son entrée de menu a été supprimée</translation>
+    </message>
+    <message>
+        <source>%1: its file system has no trash; it was not deleted</source>
+        <translation>%1 : son système de fichiers n’a pas de corbeille ; il n’a pas été supprimé</translation>
+    </message>
+    <message>
+        <source>%1: could not be moved to the trash: %2</source>
+        <translation>%1 : impossible de mettre à la corbeille : %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Shows how Skiffmate is set up: the binfmt_misc registration of its interpreter and any other AppImage handler, the launcher, the daemon, the configuration file and the watched directories.</source>
+        <translation>Affiche la configuration de Skiffmate : l’enregistrement binfmt_misc de son interpréteur et de tout autre gestionnaire d’AppImage, le lanceur, le démon, le fichier de configuration et les dossiers surveillés.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object instead of text.</source>
+        <translation>Afficher un objet JSON au lieu de texte.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments</source>
+        <translation>status ne prend pas d’arguments</translation>
+    </message>
+    <message>
+        <source>binfmt_misc:</source>
+        <translation>binfmt_misc :</translation>
+    </message>
+    <message>
+        <source>not available (not mounted at %1)</source>
+        <translation>non disponible (non monté sur %1)</translation>
+    </message>
+    <message>
+        <source>the Skiffmate interpreter is not registered</source>
+        <translation>l’interpréteur de Skiffmate n’est pas enregistré</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>other AppImage handler %1: %2 (%3)</source>
+        <translation>autre gestionnaire d’AppImage %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Launcher %1 installed: %2</source>
+        <translation>Lanceur %1 installé : %2</translation>
+    </message>
+    <message>
+        <source>Daemon running: yes (process %1)</source>
+        <translation>Démon en cours d’exécution : oui (processus %1)</translation>
+    </message>
+    <message>
+        <source>Daemon running: no</source>
+        <translation>Démon en cours d’exécution : non</translation>
+    </message>
+    <message>
+        <source>Configuration file: %1%2</source>
+        <translation>Fichier de configuration : %1%2</translation>
+    </message>
+    <message>
+        <source> (not created yet; defaults apply)</source>
+        <translation> (pas encore créé ; les valeurs par défaut s’appliquent)</translation>
+    </message>
+    <message>
+        <source>Integration destination: %1</source>
+        <translation>Destination d’intégration : %1</translation>
+    </message>
+    <message>
+        <source>Watched directories:</source>
+        <translation>Dossiers surveillés :</translation>
+    </message>
+    <message>
+        <source> (does not exist)</source>
+        <translation> (n’existe pas)</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>à jour</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>pas d’informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informations de mise à jour non prises en charge</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>échec de la vérification</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>Every integrated AppImage that carries update information.</source>
+        <translation>Toutes les AppImages intégrées qui contiennent des informations de mise à jour.</translation>
+    </message>
+    <message>
+        <source>Work on up to N AppImages at once (1 to %1, default %2).</source>
+        <translation>Traiter jusqu’à N AppImages à la fois (1 à %1, par défaut %2).</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number from 1 to %1</source>
+        <translation>--jobs demande un nombre de 1 à %1</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all</source>
+        <translation>indiquez des AppImages ou --all</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all, not both</source>
+        <translation>indiquez des AppImages ou --all, pas les deux</translation>
+    </message>
+    <message>
+        <source>[Y/n]</source>
+        <translation>[O/n]</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[o/N]</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of AppImages; the files themselves stay.</source>
+        <translation>Supprime les entrées de menu et les icônes d’AppImages ; les fichiers eux-mêmes restent.</translation>
+    </message>
+    <message>
+        <source>%1: not integrated</source>
+        <translation>%1 : non intégrée</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be removed</source>
+        <translation>%1 : l’entrée de menu n’a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>Removed the menu entry of %1</source>
+        <translation>Entrée de menu de %1 supprimée</translation>
+    </message>
+    <message>
+        <source>%1: already up to date</source>
+        <translation>%1 : déjà à jour</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1 : annulé</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2 (%3% reused from the old file, %4 downloaded)</source>
+        <translation>%1 : mise à jour vers %2 (%3 % réutilisés de l’ancien fichier, %4 téléchargés)</translation>
+    </message>
+    <message>
+        <source>the old version is kept as %1</source>
+        <translation>l’ancienne version est conservée sous %1</translation>
+    </message>
+    <message>
+        <source>%1: cancelled; the AppImage was not changed</source>
+        <translation>%1 : annulé ; l’AppImage n’a pas été modifiée</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be updated</source>
+        <translation>%1 : l’entrée de menu n’a pas pu être mise à jour</translation>
+    </message>
+    <message>
+        <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
+        <translation>Met à jour des AppImages en ne téléchargeant que les parties modifiées quand le serveur le permet. Affiche des barres de progression dans un terminal, sinon une ligne par AppImage. Ctrl-C annule proprement : les anciens fichiers restent tels quels et rien de téléchargé à moitié ne subsiste.</translation>
+    </message>
+    <message>
+        <source>interrupted; AppImages not updated yet were left as they were</source>
+        <translation>interrompu ; les AppImages pas encore mises à jour sont restées telles quelles</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,50 @@ class InstalledLayoutTest(unittest.TestCase):
                     self.assertEqual(os.path.realpath(answers["pathToPrivateDataDirectory"]), installation.datadir,
                                      directory)
 
+    def test_pkg_config_builds_outside_program(self):
+        for name, installation in self.installations.items():
+            with self.subTest(installation=name):
+                pc_files = [os.path.join(d, f) for d, _, fs in os.walk(installation.root) for f in fs
+                            if f.endswith(".pc")]
+                self.assertEqual(sorted(os.path.basename(f) for f in pc_files),
+                                 ["skiffmate-appimageupdate-qt.pc", "skiffmate-appimageupdate.pc",
+                                  "skiffmate-shared.pc"])
+                env = clean_environment(PKG_CONFIG_PATH=os.path.dirname(pc_files[0]))
+                # Staged through DESTDIR, the files are not yet where their prefix says.
+                relocate = ["--define-variable=prefix=" + installation.root] if name == "DESTDIR" else []
+                flags = run(["pkg-config", "--cflags", "--libs"] + relocate +
+                            ["skiffmate-shared", "skiffmate-appimageupdate"], env=env)
+                self.assertEqual(flags.returncode, 0, flags.stderr)
+                qt_flags = run(["pkg-config", "--cflags", "--libs"] + relocate + ["skiffmate-appimageupdate-qt"],
+                               env=env)
+                self.assertEqual(qt_flags.returncode, 0, qt_flags.stderr)
+                program = os.path.join(self.scratch, "pkgconfig-probe-" + name)
+                compiled = run(["c++", "-std=c++17"] + os.environ.get("INSTALL_PROBE_CXX_FLAGS", "").split() +
+                               [os.path.join(os.environ["INSTALL_PROBE_SOURCE"], "pkgconfig_probe.cpp"),
+                                "-o", program] + flags.stdout.split(), env=env)
+                self.assertEqual(compiled.returncode, 0, compiled.stdout + compiled.stderr)
+                result = run([program, self.appimages["static64"]], env=clean_environment(QT_QPA_PLATFORM="offscreen"))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                answers = dict(line.split("=", 1) for line in result.stdout.splitlines())
+                self.assertEqual(answers["check"], "no update information")
+
+    def test_manual_pages_and_completion(self):
+        for name, installation in self.installations.items():
+            man1 = installation.path("share", "man", "man1")
+            pages = sorted(os.listdir(man1)) if os.path.isdir(man1) else []
+            with self.subTest(installation=name):
+                self.assertIn("skiffmate-cli.1", pages)
+                self.assertIn("update.1", pages)
+                self.assertTrue(os.path.isfile(installation.path("share", "bash-completion", "completions",
+                                                                 "skiffmate-cli")))
+            for page in pages:
+                with self.subTest(installation=name, page=page):
+                    result = run(["man", "--warnings", "-l", os.path.join(man1, page)],
+                                 env=clean_environment(MANWIDTH="80", LANG="C.UTF-8", MAN_DISABLE_SECCOMP="1"))
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertEqual(result.stderr, "", "no warnings")
+                    self.assertIn(page[:-2].upper(), result.stdout.upper())
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""skiffmate-cli status against a private binfmt_misc instance (in a user and mount namespace
+of the test's own, so the machine is never changed), a daemon's instance lock held by a
+stand-in process, and a configuration file in a throwaway home."""
+
+import fcntl
+import os
+import subprocess
+import sys
+import unittest
+
+from clitesting import CLI, Home, parse_json, run_cli
+
+SKIP_EXIT_CODE = 77
+INTERPRETER = "/opt/skiffmate/lib/x86_64-linux-gnu/skiffmate/binfmt-bypass-interpreter"
+# Registration strings (binfmt-misc.rst): ours matches the ELF magic and "AI" + type through
+# a mask, the competitor only "AI" + type at offset 8.
+OURS = (r":Skiffmate-AppImage-type2:M:0:\x7fELF\x00\x00\x00\x00\x00\x00\x00\x00AI\x02"
+        r":\xff\xff\xff\xff\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff:" + INTERPRETER + ":")
+COMPETITOR = r":appimage-type2:M:8:AI\x02::/usr/bin/appimage-run:"
+UNRELATED = r":python3:M::\x6f\x0d\x0d\x0a::/usr/bin/python3:"
+
+
+def in_binfmt_namespace(registrations, argv, env):
+    """argv run in a new user and mount namespace with a private binfmt_misc instance."""
+    script = ['mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || exit 77']
+    script += ["printf '%%s' '%s' > /proc/sys/fs/binfmt_misc/register || exit 78" % r for r in registrations]
+    script.append('exec "$@"')
+    return subprocess.run(["unshare", "--user", "--map-root-user", "--mount", "sh", "-c", "\n".join(script), "sh"]
+                          + argv, env=env, text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+
+
+class StatusTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Home()
+        probe = in_binfmt_namespace([], ["true"], self.home.env())
+        if probe.returncode != 0:
+            self.home.cleanup()
+            print("skipped: no private binfmt_misc instance on this machine: " + probe.stderr)
+            sys.exit(SKIP_EXIT_CODE)
+
+    def tearDown(self):
+        self.home.cleanup()
+
+    def status(self, registrations, *args):
+        result = in_binfmt_namespace(registrations, [CLI, "status"] + list(args), self.home.env())
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def test_binfmt_registrations(self):
+        cases = [
+            ("nothing registered", [], [], []),
+            ("ours", [OURS], ["Skiffmate-AppImage-type2"], []),
+            ("ours and a competitor", [OURS, COMPETITOR, UNRELATED], ["Skiffmate-AppImage-type2"],
+             ["appimage-type2"]),
+            ("only a competitor", [COMPETITOR, UNRELATED], [], ["appimage-type2"]),
+        ]
+        for name, registrations, ours, others in cases:
+            with self.subTest(name):
+                report = parse_json(self.status(registrations, "--json"))["binfmtMisc"]
+                self.assertTrue(report["available"])
+                self.assertEqual([h["name"] for h in report["skiffmate"]], ours)
+                self.assertEqual([h["name"] for h in report["others"]], others)
+                for handler in report["skiffmate"]:
+                    self.assertEqual(handler["interpreter"], INTERPRETER)
+                    self.assertTrue(handler["enabled"])
+        text = self.status([OURS, COMPETITOR])
+        self.assertIn("Skiffmate-AppImage-type2: " + INTERPRETER + " (enabled)", text)
+        self.assertIn("other AppImage handler appimage-type2: /usr/bin/appimage-run", text)
+        self.assertIn("is not registered", self.status([COMPETITOR]))
+
+    def test_daemon_configuration_and_watched_directories(self):
+        report = parse_json(run_cli(self.home, "status", "--json").stdout)
+        self.assertEqual(report["daemon"], {"running": False, "pid": 0})
+        self.assertEqual(report["launcher"]["installed"], os.access("/usr/bin/Skiffmate", os.X_OK))
+        self.assertEqual(report["configuration"]["exists"], False)
+        self.assertEqual(report["configuration"]["destination"], self.home.destination)
+        self.assertIn({"path": self.home.destination, "exists": False}, report["watchedDirectories"])
+
+        extra = self.home.path("More")
+        os.makedirs(extra)
+        with open(os.path.join(self.home.config, "skiffmate.cfg"), "w") as f:
+            f.write("[Skiffmate]\ndestination = ~/Apps\n\n[skiffmated]\nadditional_directories_to_watch = %s\n"
+                    % extra)
+        # A stand-in holds the daemon's instance lock, with its process id in the file.
+        with open(os.path.join(self.home.runtime, "skiffmated.lock"), "w") as lock:
+            lock.write("4242\n")
+            lock.flush()
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            report = parse_json(run_cli(self.home, "status", "--json").stdout)
+            text = run_cli(self.home, "status").stdout
+        self.assertEqual(report["daemon"], {"running": True, "pid": 4242})
+        self.assertIn("Daemon running: yes (process 4242)", text)
+        self.assertEqual(report["configuration"]["exists"], True)
+        self.assertEqual(report["configuration"]["destination"], self.home.path("Apps"))
+        self.assertIn({"path": extra, "exists": True}, report["watchedDirectories"])
+        self.assertIn({"path": self.home.path("Apps"), "exists": False}, report["watchedDirectories"])
+        self.assertIn(extra, text)
+        # The lock released: the daemon is gone.
+        self.assertFalse(parse_json(run_cli(self.home, "status", "--json").stdout)["daemon"]["running"])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
