@@ -18,3 +18,6 @@ function(skiffmate_place_in_folder target folder)
         RUNTIME_OUTPUT_DIRECTORY "${SKIFFMATE_BIN_ROOT}/${folder}"
         LIBRARY_OUTPUT_DIRECTORY "${SKIFFMATE_BIN_ROOT}/${folder}")
 endfunction()
+
+# pkg-config files name the prefix relative to their own directory.
+file(RELATIVE_PATH SKIFFMATE_PC_PREFIX_FROM_PCDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")

@@ -191,8 +191,7 @@ class InstalledLayoutTest(unittest.TestCase):
                                  ["skiffmate-appimageupdate-qt.pc", "skiffmate-appimageupdate.pc",
                                   "skiffmate-shared.pc"])
                 env = clean_environment(PKG_CONFIG_PATH=os.path.dirname(pc_files[0]))
-                # Staged through DESTDIR, the files are not yet where their prefix says.
-                relocate = ["--define-variable=prefix=" + installation.root] if name == "DESTDIR" else []
+                relocate = []
                 flags = run(["pkg-config", "--cflags", "--libs"] + relocate +
                             ["skiffmate-shared", "skiffmate-appimageupdate"], env=env)
                 self.assertEqual(flags.returncode, 0, flags.stderr)
