@@ -146,7 +146,7 @@ if [ -x /usr/bin/skiffmated ]; then
     echo "Copied Second-x86_64.AppImage into ~/Applications; waiting for its menu entry"
     entry=
     for _ in $(seq 300); do
-        entry=$(grep -l '^Name=Second$' "$XDG_DATA_HOME"/applications/*.desktop 2>/dev/null | head -n1) || true
+        entry=$(grep -l '^Exec=.*Second-x86_64.AppImage' "$XDG_DATA_HOME"/applications/*.desktop 2>/dev/null | head -n1) || true
         [ -n "$entry" ] && break
         sleep 0.1
     done
