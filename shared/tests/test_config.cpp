@@ -223,7 +223,7 @@ private slots:
 
         QProcess probe;
         probe.setProcessEnvironment(environment);
-        probe.start(QString::fromLocal8Bit(qgetenv("FOUNDATIONS_PROBE")), {"default-destination"});
+        probe.start(QString::fromLocal8Bit(qgetenv("SHARED_PROBE")), {"default-destination"});
         QVERIFY(probe.waitForFinished(60000));
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),

@@ -60,7 +60,7 @@ private:
 
         QProcess probe;
         probe.setProcessEnvironment(environment);
-        probe.start(qEnvironmentVariable("FOUNDATIONS_PROBE"), fullArguments);
+        probe.start(qEnvironmentVariable("SHARED_PROBE"), fullArguments);
         ProbeResult result;
         if (!probe.waitForFinished(120000))
             return result;
@@ -331,7 +331,7 @@ private slots:
             for (auto& argument : expectedArgv) {
                 argument.replace("HELPER", bin).replace("FILE", file);
                 if (argument == "PROBE")
-                    argument = qEnvironmentVariable("FOUNDATIONS_PROBE");
+                    argument = qEnvironmentVariable("SHARED_PROBE");
             }
             QCOMPARE(record.split('\n', Qt::SkipEmptyParts), expectedArgv);
         }

@@ -13,7 +13,7 @@ using StringMap = QMap<QString, QString>;
 
 namespace {
 
-const QString probe = qEnvironmentVariable("FOUNDATIONS_PROBE");
+const QString probe = qEnvironmentVariable("SHARED_PROBE");
 const QString sourceIcons = qEnvironmentVariable("SKIFFMATE_SOURCE_ICONS");
 
 struct ProbeOutput {
@@ -49,7 +49,7 @@ ProbeOutput runProbe(const QString& program, const QStringList& arguments) {
 // its resolved path).
 QString placeProbe(const QString& dir) {
     QDir().mkpath(dir);
-    const auto target = dir + "/foundations-probe";
+    const auto target = dir + "/shared-probe";
     QFile::copy(probe, target);
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
     return target;

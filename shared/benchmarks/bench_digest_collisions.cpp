@@ -3,7 +3,7 @@
 //   - getAppImageDigestMd5 on a large type-2 AppImage without a stored digest, against
 //     md5sum over the same file (throughput ratio), and with a stored digest (bytes read);
 //   - findCollisions over N and 10*N desktop entries (time per call and its growth).
-// Usage: bench-foundations [--payload-bytes N] [--entries N] [--keep-going]
+// Usage: bench-digest-collisions [--payload-bytes N] [--entries N] [--keep-going]
 
 #include "shared.h"
 
