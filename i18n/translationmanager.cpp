@@ -1,12 +1,9 @@
 #include "translationmanager.h"
 
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include <iostream>
-
-#include "shared.h"
+#include "privatedirs.h"
 
 TranslationManager::TranslationManager(QCoreApplication& app) : app(app) {
     auto* qtTranslator = new QTranslator;
@@ -38,19 +35,5 @@ TranslationManager::~TranslationManager() {
 }
 
 QString TranslationManager::getTranslationDir() {
-    auto translationDir = QCoreApplication::applicationDirPath() + "/../../i18n/generated/l10n";
-
-    if (!QDir(translationDir).exists()) {
-        const auto privateDataDir = pathToPrivateDataDirectory();
-        if (!privateDataDir.isEmpty())
-            translationDir = privateDataDir + "/l10n";
-    }
-
-    if (!QDir(translationDir).exists()) {
-        std::cerr << "[Skiffmate] Warning: "
-                  << "Translation directory could not be found, translations are likely not available"
-                  << std::endl;
-    }
-
-    return translationDir;
+    return translationDirectory();
 }

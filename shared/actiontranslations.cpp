@@ -1,8 +1,9 @@
 // Translated names of Skiffmate's desktop actions, read from "desktopfiles.<locale>.json".
 
-#include "shared.h"
+#include "actiontranslations.h"
 
-#include "translationmanager.h"
+#include "notifications.h"
+#include "privatedirs.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -71,5 +72,5 @@ DesktopActionNameTranslations loadDesktopActionNameTranslations(const QString& t
 }
 
 DesktopActionNameTranslations loadDesktopActionNameTranslations() {
-    return loadDesktopActionNameTranslations(TranslationManager::getTranslationDir());
+    return loadDesktopActionNameTranslations(translationDirectory());
 }

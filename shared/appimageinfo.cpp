@@ -2,7 +2,7 @@
 
 #include "appimageinfo.h"
 
-#include "glibhandles.h"
+#include "glibhandles_p.h"
 
 #include <QByteArray>
 #include <QFileInfo>

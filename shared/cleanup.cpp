@@ -1,10 +1,12 @@
 // Removal of desktop entries and icons left behind by AppImages that no longer exist, and
 // the time stamps that tell whether an entry is older than the running program.
 
-#include "shared.h"
+#include "cleanup.h"
 
-#include "desktopexec.h"
-#include "glibhandles.h"
+#include "desktopexec_p.h"
+#include "glibhandles_p.h"
+#include "notifications.h"
+#include "privatedirs.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,13 +1,13 @@
 // Numbered names for desktop entries whose name another installed entry already starts with.
 
-#include "shared.h"
+#include "collisions.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "glibhandles.h"
+#include "glibhandles_p.h"
 
 namespace {
 

@@ -1,10 +1,15 @@
 // Installation of an AppImage's desktop entry: libappimage writes it, then Skiffmate's
 // actions are added through GLib's key-file parser.
 
-#include "shared.h"
+#include "desktopentry.h"
 
-#include "desktopexec.h"
-#include "glibhandles.h"
+#include "actiontranslations.h"
+#include "collisions.h"
+#include "desktopexec_p.h"
+#include "glibhandles_p.h"
+#include "notifications.h"
+#include "permissions.h"
+#include "privatedirs.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

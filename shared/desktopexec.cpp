@@ -1,4 +1,4 @@
-#include "desktopexec.h"
+#include "desktopexec_p.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "elfsections.h"
-#include "readonlyfile.h"
+#include "elfsections_p.h"
+#include "readonlyfile_p.h"
 
 #include <cstring>
 #include <vector>

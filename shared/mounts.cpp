@@ -1,8 +1,10 @@
 // The directories the daemon watches: the destination, "/Applications", the
 // "Applications" directories of mounted disks and the configured directories.
 
-#include "shared.h"
-#include "settingstext.h"
+#include "mounts.h"
+
+#include "configuration.h"
+#include "settingstext_p.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,11 @@
 // Integrated file names: base name, "_" and the AppImage's MD5 digest, suffix.
 
-#include "shared.h"
-#include "elfsections.h"
-#include "glibhandles.h"
-#include "readonlyfile.h"
+#include "naming.h"
+
+#include "configuration.h"
+#include "elfsections_p.h"
+#include "glibhandles_p.h"
+#include "readonlyfile_p.h"
 
 #include <QFileInfo>
 

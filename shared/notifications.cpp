@@ -1,7 +1,7 @@
 // Telling the user something: a message box, or one line on standard error when no
 // display is usable.
 
-#include "shared.h"
+#include "notifications.h"
 
 #include <QApplication>
 #include <QProcess>

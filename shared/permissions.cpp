@@ -1,12 +1,13 @@
 // File modes, program lookup and the gate a program passes before it changes a file
 // that belongs to another user.
 
-#include "shared.h"
-#include "spawnfileactions.h"
+#include "permissions.h"
+#include "spawnfileactions_p.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include <array>
 #include <cerrno>

@@ -1,10 +1,11 @@
 // Where a Skiffmate program finds its own files, installed or in a build tree, and the
 // fallback icons for themed buttons.
 
-#include "shared.h"
+#include "privatedirs.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -59,6 +60,21 @@ QString pathToPrivateDataDirectory() {
 
     warn("Path to private data directory could not be found");
     return {};
+}
+
+QString translationDirectory() {
+    auto translationDir = QCoreApplication::applicationDirPath() + "/../../i18n/generated/l10n";
+
+    if (!QDir(translationDir).exists()) {
+        const auto privateDataDir = pathToPrivateDataDirectory();
+        if (!privateDataDir.isEmpty())
+            translationDir = privateDataDir + "/l10n";
+    }
+
+    if (!QDir(translationDir).exists())
+        warn("Translation directory could not be found, translations are likely not available");
+
+    return translationDir;
 }
 
 QIcon loadIconWithFallback(const QString& iconName) {

@@ -1,6 +1,6 @@
 // One top-level handler per program for the errors nobody below handles.
 
-#include "shared.h"
+#include "programmain.h"
 
 #include <exception>
 #include <iostream>

@@ -5,7 +5,7 @@
 
 #include "removal.h"
 
-#include "glibhandles.h"
+#include "glibhandles_p.h"
 #include "shared.h"
 
 #include <QFile>

@@ -108,8 +108,11 @@ class InstalledLayoutTest(unittest.TestCase):
             with self.subTest(installation=name, file="integration library and its package"):
                 found = [os.path.relpath(os.path.join(d, f), installation.root)
                          for d, _, fs in os.walk(installation.root) for f in fs]
-                self.assertTrue(any(re.search(r"(^|/)libskiffmate-shared\.so$", f) for f in found), found)
-                self.assertTrue(any(f.endswith("include/skiffmate/shared.h") for f in found), found)
+                for library in ("shared", "i18n"):
+                    self.assertTrue(any(re.search(r"(^|/)libskiffmate-%s\.so$" % library, f) for f in found), found)
+                for header in ("shared.h", "configuration.h", "workflow.h", "translationmanager.h"):
+                    self.assertTrue(any(f.endswith("include/skiffmate/" + header) for f in found), found)
+                self.assertFalse([f for f in found if f.endswith("_p.h")])
                 self.assertTrue(any(f.endswith("cmake/Skiffmate/SkiffmateConfig.cmake") for f in found), found)
 
     def test_update_version(self):
@@ -181,6 +184,8 @@ class InstalledLayoutTest(unittest.TestCase):
                     self.assertEqual(os.path.realpath(answers["privateLibDirPath"]), expected_libdir, directory)
                     self.assertEqual(os.path.realpath(answers["pathToPrivateDataDirectory"]), installation.datadir,
                                      directory)
+                    self.assertEqual(os.path.realpath(answers["translationDir"]),
+                                     os.path.join(installation.datadir, "l10n"), directory)
 
     def test_pkg_config_builds_outside_program(self):
         for name, installation in self.installations.items():

@@ -2,6 +2,7 @@
 // asked from wherever this program has been put.
 
 #include <shared.h>
+#include <translationmanager.h>
 
 #include <QCoreApplication>
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     std::cout << "privateLibDirPath=" << privateLibDirPath("ui").toStdString() << std::endl;
     std::cout << "pathToPrivateDataDirectory=" << pathToPrivateDataDirectory().toStdString() << std::endl;
+    std::cout << "translationDir=" << TranslationManager::getTranslationDir().toStdString() << std::endl;
     return 0;
 }

@@ -1,6 +1,9 @@
 // Bringing an AppImage to its integrated path, and the queries around its registration.
 
-#include "shared.h"
+#include "workflow.h"
+
+#include "desktopentry.h"
+#include "notifications.h"
 
 #include <QApplication>
 #include <QFile>

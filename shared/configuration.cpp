@@ -1,10 +1,12 @@
 // The per-user configuration file and the integration destination.
 
-#include "shared.h"
-#include "settingstext.h"
+#include "configuration.h"
+#include "settingstext_p.h"
 
 #include <QFile>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 

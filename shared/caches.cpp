@@ -1,9 +1,9 @@
 // Refresh of the desktop's caches over the user's data directory with whichever standard
 // cache tools are installed. Every tool runs from an argument vector, never through a shell.
 
-#include "shared.h"
+#include "caches.h"
 
-#include "spawnfileactions.h"
+#include "spawnfileactions_p.h"
 
 #include <QStandardPaths>
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// Bringing an AppImage to its integrated path, and the queries around its registration.
+
+#include <QDir>
+#include <QString>
+
+enum IntegrationState {
+    INTEGRATION_FAILED = 0,
+    INTEGRATION_SUCCESSFUL = 1,
+    INTEGRATION_ABORTED = 2,
+};
+
+// Moves (or, after asking, copies) the AppImage to pathToIntegratedAppImage, asking before
+// an existing file there is overwritten, then installs its desktop entry. Needs a
+// QApplication whose event loop is not running whenever a question may be asked.
+IntegrationState integrateAppImage(const QString& pathToAppImage, const QString& pathToIntegratedAppImage);
+
+bool hasAlreadyBeenIntegrated(const QString& pathToAppImage);
+// directory equals the absolute directory of the file (QDir equality).
+bool isInDirectory(const QString& pathToAppImage, const QDir& directory);
+bool isAppImage(const QString& path);
+bool unregisterAppImage(const QString& pathToAppImage);
