@@ -1,6 +1,6 @@
 #include "watchplan.h"
 #include "log.h"
-#include "settingstext.h"
+#include "settingstext_p.h"
 #include "shared.h"
 
 #include <QFileInfo>
