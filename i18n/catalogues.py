@@ -21,10 +21,10 @@ import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(HERE)
-SCANNED_FOLDERS = ["ui", "daemon", "cli", "i18n", "shared", os.path.join("appimageupdate", "include"), os.path.join("appimageupdate", "src")]
+SCANNED_FOLDERS = ["ui", "daemon", "cli", "launcher", "i18n", "shared", os.path.join("appimageupdate", "include"), os.path.join("appimageupdate", "src")]
 SCANNED_SUFFIXES = (".cpp", ".h", ".ui", ".qml")
 # lupdate follows includes to learn the namespaces of classes whose texts it reads.
-INCLUDE_FOLDERS = [os.path.join("appimageupdate", "include"), os.path.join("appimageupdate", "src"), "shared", "i18n", "ui", "daemon"]
+INCLUDE_FOLDERS = [os.path.join("appimageupdate", "include"), os.path.join("appimageupdate", "src"), "shared", "i18n", "ui", "daemon", "launcher"]
 LANGUAGES = ["de", "fr", "es"]
 
 

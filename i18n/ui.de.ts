@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>LauncherDialog</name>
+    <message>
+        <source>Run AppImage</source>
+        <translation>AppImage ausführen</translation>
+    </message>
+    <message>
+        <source>It would be moved to:</source>
+        <translation>Es würde verschoben nach:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Einmal ausführen</translation>
+    </message>
+    <message>
+        <source>Integrate and run</source>
+        <translation>Integrieren und ausführen</translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation>Version unbekannt</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
+        <translation>Dieses AppImage ist noch nicht in Ihr System integriert. Beim Integrieren wird es in den unten genannten Ordner verschoben und in Ihr Anwendungsmenü aufgenommen.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -627,6 +662,170 @@ Stattdessen kopieren?</translation>
     <message>
         <source>interrupted; AppImages not updated yet were left as they were</source>
         <translation>abgebrochen; noch nicht aktualisierte AppImages blieben unverändert</translation>
+    </message>
+    <message>
+        <source>Type &quot;yes&quot; to confirm (%1): </source>
+        <translation>Zum Bestätigen „ja“ eingeben (%1): </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>AppImage not found</source>
+        <translation>AppImage nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 no longer exists. Its menu entry has been removed.</source>
+        <translation>Das AppImage %1 existiert nicht mehr. Sein Menüeintrag wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Cannot ask whether to delete %1 without a display or a terminal; nothing was deleted.</source>
+        <translation>Ohne Bildschirm oder Terminal kann nicht gefragt werden, ob %1 gelöscht werden soll; es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it as its owner?</source>
+        <translation>Möchten Sie die Datei als deren Eigentümer löschen?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete permanently?</source>
+        <translation>Endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1:
+%2
+
+Delete it permanently instead? This cannot be undone.</source>
+        <translation>Der Papierkorb kann %1 nicht aufnehmen:
+%2
+
+Stattdessen endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Skiffmate remove</source>
+        <comment>remove helper app name</comment>
+        <translation>Skiffmate entfernen</translation>
+    </message>
+    <message>
+        <source>Moves an integrated AppImage to the trash and removes its menu entry</source>
+        <translation>Verschiebt ein integriertes AppImage in den Papierkorb und entfernt seinen Menüeintrag</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Keine reguläre Datei: %1</translation>
+    </message>
+    <message>
+        <source>Could not run %1: %2</source>
+        <translation>%1 konnte nicht ausgeführt werden: %2</translation>
+    </message>
+    <message>
+        <source>The AppImage could not be integrated. Do you want to run it once anyway?</source>
+        <translation>Das AppImage konnte nicht integriert werden. Möchten Sie es trotzdem einmal ausführen?</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Einmal ausführen</translation>
+    </message>
+    <message>
+        <source>The settings window needs a graphical display.</source>
+        <translation>Das Einstellungsfenster benötigt eine grafische Anzeige.</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the settings window.</source>
+        <translation>Aufruf: Skiffmate [&lt;AppImage&gt; [Argumente...]]
+
+Führt das AppImage aus und bietet zuvor an, es in das System zu integrieren.
+Ohne Argumente öffnet sich das Einstellungsfenster.</translation>
+    </message>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Skiffmate Settings</source>
+        <translation>Skiffmate-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>Folder for integrated AppImages:</source>
+        <translation>Ordner für integrierte AppImages:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Ask whether to move an AppImage there when it is first run</source>
+        <translation>Beim ersten Start eines AppImages fragen, ob es dorthin verschoben werden soll</translation>
+    </message>
+    <message>
+        <source>Run the daemon that integrates AppImages in the watched folders automatically</source>
+        <translation>Den Dienst ausführen, der AppImages in den überwachten Ordnern automatisch integriert</translation>
+    </message>
+    <message>
+        <source>Watched folders</source>
+        <translation>Überwachte Ordner</translation>
+    </message>
+    <message>
+        <source>Watch the Applications folder of mounted file systems</source>
+        <translation>Den Ordner „Applications“ eingehängter Dateisysteme überwachen</translation>
+    </message>
+    <message>
+        <source>Additional folders to watch:</source>
+        <translation>Weitere zu überwachende Ordner:</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The destination %1 cannot be created. Please choose another folder.</source>
+        <translation>Das Ziel %1 kann nicht angelegt werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to %1: %2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for integrated AppImages</source>
+        <translation>Ordner für integrierte AppImages wählen</translation>
+    </message>
+    <message>
+        <source>Choose a folder to watch</source>
+        <translation>Zu überwachenden Ordner wählen</translation>
     </message>
 </context>
 <context>

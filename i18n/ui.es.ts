@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>LauncherDialog</name>
+    <message>
+        <source>Run AppImage</source>
+        <translation>Ejecutar AppImage</translation>
+    </message>
+    <message>
+        <source>It would be moved to:</source>
+        <translation>Se movería a:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Ejecutar una vez</translation>
+    </message>
+    <message>
+        <source>Integrate and run</source>
+        <translation>Integrar y ejecutar</translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation>Versión desconocida</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
+        <translation>Esta AppImage todavía no está integrada en su sistema. Al integrarla se mueve a la carpeta indicada abajo y se añade a su menú de aplicaciones.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -627,6 +662,170 @@ Try to copy AppImage instead?</source>
     <message>
         <source>interrupted; AppImages not updated yet were left as they were</source>
         <translation>interrumpido; las AppImages aún no actualizadas quedaron como estaban</translation>
+    </message>
+    <message>
+        <source>Type &quot;yes&quot; to confirm (%1): </source>
+        <translation>Escriba «sí» para confirmar (%1): </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>AppImage not found</source>
+        <translation>AppImage no encontrada</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 no longer exists. Its menu entry has been removed.</source>
+        <translation>La AppImage %1 ya no existe. Se ha eliminado su entrada del menú.</translation>
+    </message>
+    <message>
+        <source>Cannot ask whether to delete %1 without a display or a terminal; nothing was deleted.</source>
+        <translation>No se puede preguntar si eliminar %1 sin pantalla ni terminal; no se ha eliminado nada.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it as its owner?</source>
+        <translation>¿Desea eliminarlo como su propietario?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete permanently?</source>
+        <translation>¿Eliminar definitivamente?</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1:
+%2
+
+Delete it permanently instead? This cannot be undone.</source>
+        <translation>La papelera no puede aceptar %1:
+%2
+
+¿Eliminarlo definitivamente en su lugar? Esto no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>Skiffmate remove</source>
+        <comment>remove helper app name</comment>
+        <translation>Eliminación de Skiffmate</translation>
+    </message>
+    <message>
+        <source>Moves an integrated AppImage to the trash and removes its menu entry</source>
+        <translation>Mueve una AppImage integrada a la papelera y elimina su entrada del menú</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>No es un archivo normal: %1</translation>
+    </message>
+    <message>
+        <source>Could not run %1: %2</source>
+        <translation>No se pudo ejecutar %1: %2</translation>
+    </message>
+    <message>
+        <source>The AppImage could not be integrated. Do you want to run it once anyway?</source>
+        <translation>No se pudo integrar la AppImage. ¿Desea ejecutarla una vez de todos modos?</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Ejecutar una vez</translation>
+    </message>
+    <message>
+        <source>The settings window needs a graphical display.</source>
+        <translation>La ventana de configuración necesita una pantalla gráfica.</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the settings window.</source>
+        <translation>Uso: Skiffmate [&lt;AppImage&gt; [argumentos...]]
+
+Ejecuta la AppImage, ofreciendo antes integrarla en el sistema.
+Sin argumentos, abre la ventana de configuración.</translation>
+    </message>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Skiffmate Settings</source>
+        <translation>Configuración de Skiffmate</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Integración</translation>
+    </message>
+    <message>
+        <source>Folder for integrated AppImages:</source>
+        <translation>Carpeta para las AppImages integradas:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Ask whether to move an AppImage there when it is first run</source>
+        <translation>Preguntar si mover allí una AppImage la primera vez que se ejecuta</translation>
+    </message>
+    <message>
+        <source>Run the daemon that integrates AppImages in the watched folders automatically</source>
+        <translation>Ejecutar el servicio que integra automáticamente las AppImages de las carpetas vigiladas</translation>
+    </message>
+    <message>
+        <source>Watched folders</source>
+        <translation>Carpetas vigiladas</translation>
+    </message>
+    <message>
+        <source>Watch the Applications folder of mounted file systems</source>
+        <translation>Vigilar la carpeta «Applications» de los sistemas de archivos montados</translation>
+    </message>
+    <message>
+        <source>Additional folders to watch:</source>
+        <translation>Carpetas adicionales que vigilar:</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Añadir…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The destination %1 cannot be created. Please choose another folder.</source>
+        <translation>No se puede crear el destino %1. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to %1: %2</source>
+        <translation>No se pudo guardar la configuración en %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for integrated AppImages</source>
+        <translation>Elegir la carpeta para las AppImages integradas</translation>
+    </message>
+    <message>
+        <source>Choose a folder to watch</source>
+        <translation>Elegir una carpeta que vigilar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>LauncherDialog</name>
+    <message>
+        <source>Run AppImage</source>
+        <translation>Exécuter l’AppImage</translation>
+    </message>
+    <message>
+        <source>It would be moved to:</source>
+        <translation>Il serait déplacé vers :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Exécuter une fois</translation>
+    </message>
+    <message>
+        <source>Integrate and run</source>
+        <translation>Intégrer et exécuter</translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation>Version inconnue</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
+        <translation>Cette AppImage n’est pas encore intégrée à votre système. L’intégration la déplace dans le dossier ci-dessous et l’ajoute à votre menu d’applications.</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
@@ -627,6 +662,170 @@ Essayer plutôt de la copier ?</translation>
     <message>
         <source>interrupted; AppImages not updated yet were left as they were</source>
         <translation>interrompu ; les AppImages pas encore mises à jour sont restées telles quelles</translation>
+    </message>
+    <message>
+        <source>Type &quot;yes&quot; to confirm (%1): </source>
+        <translation>Tapez « oui » pour confirmer (%1) : </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>AppImage not found</source>
+        <translation>AppImage introuvable</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 no longer exists. Its menu entry has been removed.</source>
+        <translation>L’AppImage %1 n’existe plus. Son entrée de menu a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Cannot ask whether to delete %1 without a display or a terminal; nothing was deleted.</source>
+        <translation>Impossible de demander s’il faut supprimer %1 sans écran ni terminal ; rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it as its owner?</source>
+        <translation>Voulez-vous la supprimer en tant que son propriétaire ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete permanently?</source>
+        <translation>Supprimer définitivement ?</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1:
+%2
+
+Delete it permanently instead? This cannot be undone.</source>
+        <translation>La corbeille ne peut pas accueillir %1 :
+%2
+
+Le supprimer définitivement à la place ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Skiffmate remove</source>
+        <comment>remove helper app name</comment>
+        <translation>Suppression Skiffmate</translation>
+    </message>
+    <message>
+        <source>Moves an integrated AppImage to the trash and removes its menu entry</source>
+        <translation>Déplace une AppImage intégrée dans la corbeille et supprime son entrée de menu</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Pas un fichier ordinaire : %1</translation>
+    </message>
+    <message>
+        <source>Could not run %1: %2</source>
+        <translation>Impossible d’exécuter %1 : %2</translation>
+    </message>
+    <message>
+        <source>The AppImage could not be integrated. Do you want to run it once anyway?</source>
+        <translation>L’AppImage n’a pas pu être intégrée. Voulez-vous quand même l’exécuter une fois ?</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Exécuter une fois</translation>
+    </message>
+    <message>
+        <source>The settings window needs a graphical display.</source>
+        <translation>La fenêtre des paramètres nécessite un affichage graphique.</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the settings window.</source>
+        <translation>Utilisation : Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Exécute l’AppImage en proposant d’abord de l’intégrer au système.
+Sans argument, ouvre la fenêtre des paramètres.</translation>
+    </message>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Skiffmate Settings</source>
+        <translation>Paramètres de Skiffmate</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Intégration</translation>
+    </message>
+    <message>
+        <source>Folder for integrated AppImages:</source>
+        <translation>Dossier des AppImages intégrées :</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Ask whether to move an AppImage there when it is first run</source>
+        <translation>Demander s’il faut y déplacer une AppImage lors de sa première exécution</translation>
+    </message>
+    <message>
+        <source>Run the daemon that integrates AppImages in the watched folders automatically</source>
+        <translation>Exécuter le service qui intègre automatiquement les AppImages des dossiers surveillés</translation>
+    </message>
+    <message>
+        <source>Watched folders</source>
+        <translation>Dossiers surveillés</translation>
+    </message>
+    <message>
+        <source>Watch the Applications folder of mounted file systems</source>
+        <translation>Surveiller le dossier « Applications » des systèmes de fichiers montés</translation>
+    </message>
+    <message>
+        <source>Additional folders to watch:</source>
+        <translation>Autres dossiers à surveiller :</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The destination %1 cannot be created. Please choose another folder.</source>
+        <translation>La destination %1 ne peut pas être créée. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to %1: %2</source>
+        <translation>Impossible d’enregistrer les paramètres dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for integrated AppImages</source>
+        <translation>Choisir le dossier des AppImages intégrées</translation>
+    </message>
+    <message>
+        <source>Choose a folder to watch</source>
+        <translation>Choisir un dossier à surveiller</translation>
     </message>
 </context>
 <context>

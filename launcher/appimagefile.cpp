@@ -1,0 +1,50 @@
+#include "appimagefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <appimage/appimage.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return _fd; }
+
+private:
+    int _fd;
+};
+
+} // namespace
+
+AppImageFileCheck checkAppImageFile(const QString& path) {
+    const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        return {false, QObject::tr("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
+    }
+
+    struct stat info = {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {false, QObject::tr("Not a regular file: %1").arg(path)};
+
+    // the same file that was examined, even if the path is replaced in the meantime
+    const auto openFile = QByteArray("/proc/self/fd/") + QByteArray::number(fd.get());
+    const auto type = appimage_get_type(openFile.constData(), false);
+    if (type != 1 && type != 2)
+        return {false, QObject::tr("Not an AppImage: %1").arg(path)};
+    return {true, {}};
+}

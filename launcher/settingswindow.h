@@ -1,0 +1,29 @@
+#pragma once
+
+// Skiffmate's settings: "Skiffmate" without arguments, and its own menu entry.
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class SettingsWindow;
+}
+
+class SettingsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SettingsWindow(QWidget* parent = nullptr);
+    ~SettingsWindow() override;
+
+private:
+    void load();
+    // Refuses a destination that cannot be created, then writes the file and closes.
+    void save();
+    void chooseDestination();
+    void addDirectory();
+    void removeSelectedDirectories();
+
+    std::unique_ptr<Ui::SettingsWindow> _ui;
+};

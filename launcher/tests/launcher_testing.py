@@ -1,0 +1,174 @@
+"""Tooling of the launcher's and the remove program's tests: fixture AppImages, a throwaway
+home, the window probe, and the private namespace in which binfmt_misc and /usr/bin/Skiffmate
+are the test's own."""
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SKIP_EXIT_CODE = 77
+INSIDE_FLAG = "--inside-private-namespace"
+
+
+def required_env(name):
+    value = os.environ.get(name)
+    if not value:
+        raise RuntimeError("environment variable %s is not set; run the tests through ctest" % name)
+    return value
+
+
+LAUNCHER = required_env("SKIFFMATE_LAUNCHER")
+PROBE = required_env("WINDOW_PROBE")
+SCREENSHOTS = required_env("SCREENSHOT_DIR")
+
+# variables of the surroundings that would change what is tested
+_SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED", "TARGET_APPIMAGE",
+             "REDIRECT_APPIMAGE", "FIXTURE_EXIT_CODE", "FIXTURE_REPORT", "_FORCE_HEADLESS", "XDG_CONFIG_HOME",
+             "XDG_DATA_HOME", "WINDOW_PROBE_ANSWERS", "WINDOW_PROBE_REPORT", "WINDOW_PROBE_SCREENSHOTS")
+
+
+def make_appimage(path, runtime="static64", appimage_type=2, name="Fixture", version="1.0", mode=0o755):
+    subprocess.run([required_env("PYTHON3"), required_env("FIXTURE_MAKE_APPIMAGE"),
+                    "--runtime", required_env("FIXTURE_RUNTIME_" + runtime.upper()), "--output", path,
+                    "--type", str(appimage_type), "--name", name, "--version", version],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    os.chmod(path, mode)
+    return path
+
+
+def report_values(path):
+    """The fixture runtime's "key=value" lines; None when it did not run."""
+    if not os.path.exists(path):
+        return None
+    values = {}
+    with open(path) as f:
+        for line in f.read().splitlines():
+            key, sep, value = line.partition("=")
+            if sep and key not in values:
+                values[key] = value
+    values["argv"] = [values["argv[%d]" % i] for i in range(int(values["argc"]))]
+    return values
+
+
+class Home:
+    """A throwaway home with its own configuration and data directories."""
+
+    def __init__(self, root):
+        self.path = tempfile.mkdtemp(prefix="home-", dir=root)
+        self.config = os.path.join(self.path, ".config")
+        self.data = os.path.join(self.path, ".local", "share")
+        self.destination = os.path.join(self.path, "Applications")
+        self.probe_report = os.path.join(self.path, "probe.jsonl")
+        self.fixture_report = os.path.join(self.path, "fixture-report")
+
+    @property
+    def config_file(self):
+        return os.path.join(self.config, "skiffmate.cfg")
+
+    def write_config(self, text):
+        os.makedirs(self.config, exist_ok=True)
+        with open(self.config_file, "w") as f:
+            f.write(text)
+
+    def desktop_entries(self):
+        return sorted(glob.glob(os.path.join(self.data, "applications", "appimagekit_*.desktop")))
+
+    def icons(self):
+        return sorted(glob.glob(os.path.join(self.data, "icons", "**", "appimagekit_*"), recursive=True))
+
+    def windows(self):
+        if not os.path.exists(self.probe_report):
+            return []
+        with open(self.probe_report) as f:
+            return [json.loads(line) for line in f if line.strip()]
+
+    def env(self, answers=None, screenshots=None, headless=False, **changes):
+        env = {k: v for k, v in os.environ.items() if k not in _SCRUBBED}
+        env.update(HOME=self.path, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
+                   FIXTURE_REPORT=self.fixture_report, WINDOW_PROBE_REPORT=self.probe_report,
+                   LD_PRELOAD=PROBE, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="en")
+        if answers is not None:
+            env["WINDOW_PROBE_ANSWERS"] = ";".join(answers)
+        if screenshots:
+            os.makedirs(SCREENSHOTS, exist_ok=True)
+            env["WINDOW_PROBE_SCREENSHOTS"] = os.path.join(SCREENSHOTS, screenshots + "-")
+        if headless:
+            env["_FORCE_HEADLESS"] = "1"
+        for key, value in changes.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        return env
+
+
+def run(argv, env, cwd=None, stdin=subprocess.DEVNULL):
+    """Runs argv to its end; the limit only guards against hangs."""
+    return subprocess.run(argv, env=env, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=120)
+
+
+class TempDirTestCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="skiffmate-launcher-test-")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def new_home(self):
+        return Home(self.tmp)
+
+
+def enter_private_namespace():
+    """Re-runs this program in its own user and mount namespace; exits with its status."""
+    unshare = shutil.which("unshare")
+    if unshare is None:
+        print("SKIP: unshare(1) is not installed")
+        sys.exit(SKIP_EXIT_CODE)
+    ns = [unshare, "--user", "--map-root-user", "--mount"]
+    probe = subprocess.run(ns + ["true"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if probe.returncode != 0:
+        print("SKIP: this machine refuses a private user and mount namespace: " + probe.stdout.strip())
+        sys.exit(SKIP_EXIT_CODE)
+    sys.exit(subprocess.call(ns + [sys.executable, os.path.abspath(sys.argv[0]), INSIDE_FLAG] + sys.argv[1:]))
+
+
+def skip(reason):
+    print("SKIP: " + reason)
+    sys.exit(SKIP_EXIT_CODE)
+
+
+def mount_private_binfmt_misc():
+    done = subprocess.run(["mount", "-t", "binfmt_misc", "binfmt_misc", "/proc/sys/fs/binfmt_misc"],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if done.returncode != 0:
+        skip("binfmt_misc cannot be mounted in a user namespace here: " + done.stdout.strip())
+
+
+def install_launcher_as_usr_bin_skiffmate(scratch, launcher=LAUNCHER):
+    """/usr/bin/Skiffmate becomes a link to the given launcher, through an overlay over /usr/bin."""
+    upper, work = os.path.join(scratch, "upper"), os.path.join(scratch, "work")
+    os.makedirs(upper)
+    os.makedirs(work)
+    done = subprocess.run(["mount", "-t", "overlay", "overlay", "-o",
+                           "lowerdir=/usr/bin,upperdir=%s,workdir=%s" % (upper, work), "/usr/bin"],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if done.returncode != 0:
+        skip("no overlay over /usr/bin in a private namespace here: " + done.stdout.strip())
+    os.symlink(launcher, "/usr/bin/Skiffmate")
+
+
+def main_in_private_namespace(prepare):
+    """Runs the unittest main inside a private namespace, after prepare()."""
+    inside = INSIDE_FLAG in sys.argv
+    sys.argv = [a for a in sys.argv if a != INSIDE_FLAG]
+    if not inside:
+        enter_private_namespace()
+    prepare()
+    unittest.main()

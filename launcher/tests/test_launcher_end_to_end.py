@@ -1,0 +1,232 @@
+"""The launcher end to end: fixture AppImages executed plainly in a private namespace whose
+binfmt_misc instance has the interpreter registered by skiffmate-binfmt and whose
+/usr/bin/Skiffmate is the built launcher; the dialog is answered by the window probe."""
+import os
+import stat
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import launcher_testing as lt  # noqa: E402
+
+ARGS = ["one", "", "two words", "-style", "--list-env", "--exit=7"]
+
+# the configuration file a first start writes
+DEFAULT_CONFIG = ("[Skiffmate]\n# ask_to_move = true\n# destination = ~/Applications\n# enable_daemon = true\n\n\n"
+                  "[skiffmated]\n# additional_directories_to_watch = ~/otherApplications:/even/more/applications\n"
+                  "# monitor_mounted_filesystems = false\n")
+
+
+class LauncherEndToEnd(lt.TempDirTestCase):
+    def execute(self, home, path, args=ARGS, cwd=None, **env):
+        """Executes the AppImage plainly, as a user or program would."""
+        return lt.run([path] + list(args), env=home.env(**env), cwd=cwd)
+
+    def assert_ran(self, home, done, argv0, args=ARGS, status=7):
+        report = lt.report_values(home.fixture_report)
+        self.assertIsNotNone(report, done.stderr.decode())
+        self.assertEqual(done.returncode, status, done.stderr.decode())
+        self.assertEqual(report["argv"], [argv0] + list(args))
+        environment = {k[4:].partition("=")[0] for k in report if k.startswith("env:")}
+        # nothing of the launcher's run reaches the application: later AppImages it starts go
+        # through the launcher again
+        for name in ("SKIFFMATE_LAUNCHED", "SKIFFMATE_DISABLE", "LD_PRELOAD"):
+            self.assertNotIn(name, environment)
+        self.assertEqual(report["TARGET_APPIMAGE"], os.path.realpath(argv0 if os.path.isabs(argv0)
+                                                                       else os.path.join(done.cwd, argv0)))
+        return report
+
+    def assert_not_ran(self, home):
+        self.assertFalse(os.path.exists(home.fixture_report))
+
+    def dialog(self, home):
+        windows = home.windows()
+        self.assertEqual([w["class"] for w in windows], ["LauncherDialog"], windows)
+        return windows[0]
+
+    def test_answers_of_the_dialog(self):
+        # (answer, exit status, integrated afterwards)
+        cases = [("integrateButton", 7, True), ("runOnceButton", 7, False), ("cancelButton", 0, False),
+                 ("close", 0, False)]
+        for answer, status, integrated in cases:
+            with self.subTest(answer=answer):
+                home = self.new_home()
+                appimage = lt.make_appimage(os.path.join(home.path, "Fixture.AppImage"), version="2.5")
+                done = self.execute(home, appimage, answers=[answer], screenshots="launcher-" + answer)
+                done.cwd = None
+                self.assertEqual(done.returncode, status, done.stderr.decode())
+                dialog = self.dialog(home)
+                self.assertEqual(dialog["labels"]["nameLabel"], "Fixture")
+                self.assertEqual(dialog["labels"]["versionLabel"], "Version 2.5")
+                self.assertTrue(dialog["labels"]["iconLabel.hasPixmap"])
+                moved = os.listdir(home.destination) if os.path.isdir(home.destination) else []
+                if integrated:
+                    self.assertEqual(len(moved), 1)
+                    target = os.path.join(home.destination, moved[0])
+                    self.assertEqual(dialog["labels"]["destinationLabel"], target)
+                    self.assertFalse(os.path.exists(appimage))
+                    self.assertTrue(os.stat(target).st_mode & stat.S_IXUSR)
+                    self.assertEqual(len(home.desktop_entries()), 1)
+                    self.assert_ran(home, done, target)
+                    # integrated now: the next run asks nothing
+                    os.unlink(home.fixture_report)
+                    again = self.execute(home, target, answers=["cancelButton"])
+                    again.cwd = None
+                    self.assert_ran(home, again, target)
+                    self.assertEqual(len(home.windows()), 1)
+                else:
+                    self.assertEqual(moved, [])
+                    self.assertTrue(os.path.exists(appimage))
+                    self.assertEqual(home.desktop_entries(), [])
+                    if status == 7:
+                        self.assert_ran(home, done, appimage)
+                    else:
+                        self.assert_not_ran(home)
+
+    def test_first_start_writes_the_configuration(self):
+        home = self.new_home()
+        appimage = lt.make_appimage(os.path.join(home.path, "a.AppImage"))
+        self.assertFalse(os.path.exists(home.config_file))
+        done = self.execute(home, appimage, answers=["cancelButton"])
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        with open(home.config_file) as f:
+            self.assertEqual(f.read(), DEFAULT_CONFIG)
+
+    def test_runs_without_question(self):
+        def in_destination(home):
+            os.makedirs(home.destination)
+            return os.path.join(home.destination, "a.AppImage"), {}
+
+        def in_watched_directory(home):
+            watched = os.path.join(home.path, "watched")
+            os.makedirs(watched)
+            home.write_config("[skiffmated]\nadditional_directories_to_watch = /nonexistent:%s\n" % watched)
+            return os.path.join(watched, "a.AppImage"), {}
+
+        def in_configured_destination(home):
+            elsewhere = os.path.join(home.path, "elsewhere")
+            os.makedirs(elsewhere)
+            home.write_config("[Skiffmate]\ndestination = %s\n" % elsewhere)
+            return os.path.join(elsewhere, "a.AppImage"), {}
+
+        def not_asked(home):
+            home.write_config("[Skiffmate]\nask_to_move = false\n")
+            return os.path.join(home.path, "a.AppImage"), {}
+
+        def headless(home):
+            return os.path.join(home.path, "a.AppImage"), {"headless": True}
+
+        def no_display(home):
+            return os.path.join(home.path, "a.AppImage"), {"DISPLAY": None}
+
+        for case in (in_destination, in_watched_directory, in_configured_destination, not_asked, headless,
+                     no_display):
+            with self.subTest(case=case.__name__):
+                home = self.new_home()
+                path, env = case(home)
+                lt.make_appimage(path)
+                done = self.execute(home, path, answers=["cancelButton"], **env)
+                done.cwd = None
+                self.assert_ran(home, done, path)
+                self.assertEqual(home.windows(), [])
+                self.assertEqual(home.desktop_entries(), [])
+                self.assertTrue(os.path.exists(path))
+
+    def test_kinds_of_appimages(self):
+        # (runtime, type, how it is given)
+        cases = [("static64", 2, "absolute"), ("dyn64", 2, "absolute"), ("dyn64", 1, "absolute"),
+                 ("dyn64", 1, "relative"), ("static64", 2, "relative"), ("static64", 2, "./relative")]
+        for runtime, appimage_type, given in cases:
+            with self.subTest(runtime=runtime, type=appimage_type, given=given):
+                home = self.new_home()
+                appimage = lt.make_appimage(os.path.join(home.path, "k.AppImage"), runtime, appimage_type)
+                path = {"absolute": appimage, "relative": "k.AppImage", "./relative": "./k.AppImage"}[given]
+                # a bare relative name is not looked up on PATH when it is given to the launcher
+                argv = [lt.LAUNCHER, path] if given == "relative" else [path]
+                done = lt.run(argv + ARGS, env=home.env(answers=["runOnceButton"]), cwd=home.path)
+                done.cwd = home.path
+                report = self.assert_ran(home, done, path)
+                self.assertEqual(report["LD_PRELOAD"] != "<unset>", runtime.startswith("dyn"))
+                self.assertEqual(report["readlink"] if runtime.startswith("dyn") else appimage,
+                                 os.path.realpath(appimage))
+
+    def test_not_executable_appimage_from_a_file_manager(self):
+        # file managers start "Skiffmate %f"; the AppImage need not be executable
+        for answer in ("runOnceButton", "integrateButton"):
+            with self.subTest(answer=answer):
+                home = self.new_home()
+                appimage = lt.make_appimage(os.path.join(home.path, "n.AppImage"), mode=0o644)
+                done = lt.run([lt.LAUNCHER, appimage] + ARGS, env=home.env(answers=[answer]))
+                done.cwd = None
+                if answer == "runOnceButton":
+                    self.assert_ran(home, done, appimage)
+                    self.assertEqual(stat.S_IMODE(os.stat(appimage).st_mode), 0o644)
+                else:
+                    target = os.path.join(home.destination, os.listdir(home.destination)[0])
+                    self.assert_ran(home, done, target)
+                    self.assertTrue(os.stat(target).st_mode & stat.S_IXUSR)
+
+    def test_files_that_cannot_be_run(self):
+        home = self.new_home()
+        fifo = os.path.join(home.path, "fifo.AppImage")
+        os.mkfifo(fifo)
+        directory = os.path.join(home.path, "dir.AppImage")
+        os.mkdir(directory)
+        text = os.path.join(home.path, "text.AppImage")
+        with open(text, "w") as f:
+            f.write("#!/bin/sh\necho not an AppImage\n")
+        elf = os.path.join(home.path, "plain-elf")
+        with open(elf, "wb") as f, open(lt.required_env("FIXTURE_RUNTIME_STATIC64"), "rb") as runtime:
+            f.write(runtime.read())
+        cases = [(fifo, "Not a regular file: " + fifo), (directory, "Not a regular file: " + directory),
+                 (text, "Not an AppImage: " + text), (elf, "Not an AppImage: " + elf),
+                 (os.path.join(home.path, "missing"), "Cannot open %s: No such file or directory"
+                  % os.path.join(home.path, "missing"))]
+        for path, message in cases:
+            with self.subTest(path=os.path.basename(path), headless=True):
+                done = lt.run([lt.LAUNCHER, path], env=home.env(headless=True))
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(), "Error: %s\n" % message)
+                self.assert_not_ran(home)
+        with self.subTest(path="fifo", headless=False):
+            done = lt.run([lt.LAUNCHER, fifo], env=home.env(answers=["OK"], screenshots="launcher-error"))
+            self.assertEqual(done.returncode, 1)
+            box = home.windows()[-1]
+            self.assertEqual((box["class"], box["title"], box["text"]), ("QMessageBox", "Error",
+                                                                        "Not a regular file: " + fifo))
+
+    def test_failed_integration_offers_a_run(self):
+        # a destination that cannot be created: the move and the copy fail, the user is told,
+        # then asked whether to run the AppImage once all the same
+        for last_answer, status in (("Run once", 7), ("Cancel", 1)):
+            with self.subTest(answer=last_answer):
+                home = self.new_home()
+                home.write_config("[Skiffmate]\ndestination = /proc/no/such/dir\n")
+                appimage = lt.make_appimage(os.path.join(home.path, "f.AppImage"))
+                done = self.execute(home, appimage,
+                                    answers=["integrateButton", "OK", "OK", last_answer])
+                done.cwd = None
+                windows = home.windows()
+                self.assertEqual([w["class"] for w in windows], ["LauncherDialog"] + ["QMessageBox"] * 3)
+                self.assertEqual(windows[-1]["text"],
+                                 "The AppImage could not be integrated. Do you want to run it once anyway?")
+                if status == 7:
+                    self.assert_ran(home, done, appimage)
+                else:
+                    self.assertEqual(done.returncode, 1)
+                    self.assert_not_ran(home)
+                self.assertTrue(os.path.exists(appimage))
+
+
+def prepare():
+    lt.mount_private_binfmt_misc()
+    done = subprocess.run([lt.required_env("SKIFFMATE_BINFMT"), "register"], stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT, text=True)
+    if done.returncode != 0:
+        lt.skip("the private binfmt_misc instance refuses the registration: " + done.stdout.strip())
+    lt.install_launcher_as_usr_bin_skiffmate(tempfile.mkdtemp(prefix="skiffmate-usr-bin-"))
+
+
+if __name__ == "__main__":
+    lt.main_in_private_namespace(prepare)
