@@ -1,6 +1,6 @@
 #include "settingsfile.h"
 
-#include "settingstext.h"
+#include "settingstext_p.h"
 #include "shared.h"
 
 #include <QDir>

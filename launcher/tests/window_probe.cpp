@@ -63,7 +63,7 @@ private:
             if (!label->objectName().isEmpty() && !label->objectName().startsWith("qt_"))
                 labels[label->objectName()] = label->text();
             if (label->objectName() == "iconLabel")
-                labels["iconLabel.hasPixmap"] = label->pixmap() != nullptr && !label->pixmap()->isNull();
+                labels["iconLabel.hasPixmap"] = !label->pixmap(Qt::ReturnByValue).isNull();
         }
         record["labels"] = labels;
 
