@@ -43,8 +43,10 @@ wait_for_file() {
 # redraw a line, as progress bars do), drawn as a picture.
 terminal_picture() {
     python3 - "$1" "$work/screen.txt" <<'PY'
+import re
 import sys
 text = open(sys.argv[1], "rb").read().decode("utf-8", "replace")
+text = re.sub("\x1b\\[[0-9;?]*[A-Za-z]", "", text)  # cursor and erase sequences
 lines = [l.rstrip("\r").rsplit("\r", 1)[-1] for l in text.split("\n")]
 lines = [l for l in lines if not l.startswith("Script ")]
 open(sys.argv[2], "w").write("\n".join(lines[-40:]) + "\n")
@@ -197,6 +199,8 @@ echo "the rest was reused from version 1.0"
 [ "$sent" -lt "$size" ] || fail "the update was not a delta download"
 press_return   # "Close"
 wait "$update_pid" || true
+# the user has 2.0 now and throws the old version away
+rm -f "$old"
 worked
 
 step "5. skiffmate-cli update --all in a terminal"

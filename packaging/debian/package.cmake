@@ -29,8 +29,11 @@ foreach(component skiffmate dev)
     install(FILES "${SKIFFMATE_DEB_SOURCE}/copyright" "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
         DESTINATION "${docdir}" COMPONENT ${component})
 endforeach()
-install(FILES "${SKIFFMATE_DEB_SOURCE}/skiffmate.lintian-overrides"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME skiffmate COMPONENT skiffmate)
+foreach(package skiffmate skiffmate-dev)
+    string(REPLACE "skiffmate-" "" component "${package}")
+    install(FILES "${SKIFFMATE_DEB_SOURCE}/${package}.lintian-overrides"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME ${package} COMPONENT ${component})
+endforeach()
 
 # Maintainer scripts, with the installed paths filled in.
 set(SKIFFMATE_DEB_PRIVATE_LIBDIR "${CMAKE_INSTALL_PREFIX}/${SKIFFMATE_PRIVATE_LIBDIR}")
@@ -65,7 +68,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_NAME skiffmate)
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_SECTION utils)
 # dpkg-shlibdeps adds the shared libraries (shlibdeps.cmake, run by CPack)
-set(CPACK_PRE_BUILD_SCRIPTS "${SKIFFMATE_DEB_SOURCE}/shlibdeps.cmake")
+# and the manual pages are compressed (manpages.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS "${SKIFFMATE_DEB_SOURCE}/manpages.cmake" "${SKIFFMATE_DEB_SOURCE}/shlibdeps.cmake")
 # What linking does not show: the QML modules of the update dialog's spinner, the tools that
 # refresh the desktop and MIME databases, and deb-systemd-helper for the daemon's user unit.
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_DEPENDS

@@ -100,6 +100,8 @@ class PackageTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 0, done.stdout)
                 installed = {os.path.join("/", os.path.relpath(os.path.join(d, f), destdir))
                              for d, _, fs in os.walk(destdir) for f in fs}
+                # the package carries manual pages compressed
+                installed = {p + ".gz" if p.startswith("/usr/share/man/") else p for p in installed}
                 self.assertEqual(installed, deb_file_list(deb))
         user_files = deb_file_list(self.deb)
         for development_file in ("/usr/include/skiffmate/shared.h", "/usr/lib/x86_64-linux-gnu/libskiffmate-shared.so"):
