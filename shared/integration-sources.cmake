@@ -7,6 +7,5 @@ set(SKIFFMATE_SHARED_INTEGRATION_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/actiontranslations.cpp
     ${CMAKE_CURRENT_LIST_DIR}/integration.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cleanup.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/spawnfileactions.h
     ${CMAKE_CURRENT_LIST_DIR}/cachetools.cpp
 )
