@@ -5,12 +5,16 @@
 #include "configuration.h"
 #include "elfsections_p.h"
 #include "glibhandles_p.h"
-#include "readonlyfile_p.h"
 
 #include <QFileInfo>
 
+#include "common/filedescriptor.h"
+#include "common/fileio.h"
+
 #include <algorithm>
 #include <array>
+
+#include <fcntl.h>
 
 extern "C" {
 #include <appimage/appimage.h>
@@ -25,8 +29,8 @@ using Digest = std::array<char, digestSize>;
 // Reads up to 16 bytes at offset into digest; false when the file cannot be opened or
 // read, or nothing is there to read.
 bool readStoredDigest(const QByteArray& path, off_t offset, Digest& digest) {
-    const ReadOnlyFile file(path.constData());
-    return file.valid() && file.readUpTo(digest.data(), digest.size(), offset) > 0;
+    const skiffmate::FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    return file.valid() && skiffmate::preadRetrying(file.get(), digest.data(), digest.size(), offset) > 0;
 }
 
 } // namespace

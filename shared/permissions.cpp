@@ -2,28 +2,22 @@
 // that belongs to another user.
 
 #include "permissions.h"
-#include "spawnfileactions_p.h"
+
+#include "common/spawn.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -33,39 +27,6 @@ bool statOrComplain(const QString& path, struct stat& status) {
         return false;
     }
     return true;
-}
-
-class Pipe {
-public:
-    Pipe() {
-        if (::pipe2(_fds.data(), O_CLOEXEC) != 0)
-            _fds = {-1, -1};
-    }
-    ~Pipe() {
-        closeEnd(0);
-        closeEnd(1);
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-
-    bool valid() const { return _fds[0] >= 0; }
-    int readEnd() const { return _fds[0]; }
-    int writeEnd() const { return _fds[1]; }
-    void closeEnd(int index) {
-        if (_fds[index] >= 0) {
-            ::close(_fds[index]);
-            _fds[index] = -1;
-        }
-    }
-
-private:
-    std::array<int, 2> _fds{{-1, -1}};
-};
-
-void waitForChild(pid_t pid) {
-    int status;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
 }
 
 [[noreturn]] void failWithCriticalBox(const QString& text) {
@@ -98,38 +59,17 @@ bool makeNonExecutable(const QString& path) {
 }
 
 QString which(const std::string& name) {
-    Pipe output;
-    SpawnFileActions actions;
-    if (!output.valid() ||
-        posix_spawn_file_actions_adddup2(actions.get(), output.writeEnd(), STDOUT_FILENO) != 0) {
+    // The name is one element of the argument vector: no shell sees it. What it prints
+    // beyond 4 KiB is not read.
+    skiffmate::RunOptions options;
+    options.output = skiffmate::ChildOutput::Capture;
+    options.captureLimit = 4095;
+    const auto run = skiffmate::runAndWait({"which", name}, options);
+    if (!run.started)
         throw std::runtime_error("Failed to start process for which");
-    }
 
-    // The name is one element of the argument vector: no shell sees it.
-    std::string program = "which";
-    std::string argument = name;
-    std::array<char*, 3> argv{{program.data(), argument.data(), nullptr}};
-
-    pid_t pid;
-    if (posix_spawnp(&pid, "which", actions.get(), nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("Failed to start process for which");
-    output.closeEnd(1);
-
-    std::array<char, 4096> buffer{};
-    size_t total = 0;
-    while (total < buffer.size() - 1) {
-        const auto n = ::read(output.readEnd(), buffer.data() + total, buffer.size() - 1 - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        total += static_cast<size_t>(n);
-    }
-    // Closing first lets a child with more to say end on a broken pipe instead of blocking.
-    output.closeEnd(0);
-    waitForChild(pid);
-
-    auto result = QString::fromUtf8(buffer.data());
+    // up to the first NUL, as the text was read before
+    auto result = QString::fromUtf8(run.output.c_str());
     result.remove('\n');
     return result;
 }

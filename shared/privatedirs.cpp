@@ -86,6 +86,8 @@ QIcon loadIconWithFallback(const QString& iconName) {
             fallbackDir = pathToPrivateDataDirectory() + "/" + "fallback-icons";
     }
 
+    // Both warnings are fixed texts, byte for byte (test_privatedirs compares them): no blank
+    // after "Warning:" here and none before the icon name below. Not typos; keep them.
     if (!QDir(fallbackDir).exists()) {
         std::cerr << "[Skiffmate] Warning:" << "fallback icons could not be loaded: directory could not be found"
                   << std::endl;

@@ -1,8 +1,11 @@
 #pragma once
 
-// Small RAII and EINTR-safe helpers around file descriptors.
+// The descriptor owner and the EINTR-safe reads and writes of the low-level layer, under the
+// updater's names; regular files and their identity; error texts for messages.
 
-#include <cstddef>
+#include "common/filedescriptor.h"
+#include "common/fileio.h"
+
 #include <ctime>
 #include <string>
 #include <sys/stat.h>
@@ -11,24 +14,10 @@
 namespace appimage {
 namespace update {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : _fd(fd) {}
-    ~FileDescriptor();
-    FileDescriptor(FileDescriptor&& other) noexcept : _fd(other.release()) {}
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return _fd; }
-    bool valid() const { return _fd >= 0; }
-    int release();
-    // Closes now and reports close's failure (a late write error on some file systems).
-    bool close();
-
-private:
-    int _fd;
-};
+using skiffmate::FileDescriptor;
+using skiffmate::preadRetrying;
+using skiffmate::pwriteAll;
+using skiffmate::writeAll;
 
 // Opens a file for reading that must be a regular file. O_NONBLOCK: a FIFO or device in its
 // place never blocks the open; it is refused with EINVAL. st, when given, receives its fstat.
@@ -46,11 +35,6 @@ struct FileIdentity {
     bool operator==(const FileIdentity& o) const;
     bool operator!=(const FileIdentity& o) const { return !(*this == o); }
 };
-
-ssize_t preadRetrying(int fd, void* buffer, std::size_t size, off_t offset);
-// Writes everything or fails (false, errno set).
-bool writeAll(int fd, const void* data, std::size_t size);
-bool pwriteAll(int fd, const void* data, std::size_t size, off_t offset);
 
 // strerror text for errno values, for messages.
 std::string systemErrorText(int error);

@@ -1,0 +1,251 @@
+#pragma once
+
+// Bounds-checked reading of an ELF file's header, section headers and program headers, for
+// both classes (32 and 64 bit) and both byte orders. Field places follow the ELF gABI; they
+// are spelled out here rather than taken from <elf.h>, so that no header of that name on an
+// include path can change them. Every offset read from the file is checked against its size
+// before it is used.
+
+#include "common/fileio.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace skiffmate {
+
+namespace elf {
+constexpr unsigned char magic[4] = {0x7f, 'E', 'L', 'F'};
+constexpr std::size_t identSize = 16;
+constexpr int identClass = 4;
+constexpr int identData = 5;
+constexpr unsigned char class32 = 1;
+constexpr unsigned char class64 = 2;
+constexpr unsigned char dataLittleEndian = 1;
+constexpr unsigned char dataBigEndian = 2;
+constexpr std::uint32_t sectionTypeNoBits = 8; // SHT_NOBITS: occupies no space in the file
+constexpr std::uint32_t programTypeInterpreter = 3; // PT_INTERP
+} // namespace elf
+
+struct ElfHeader {
+    bool is64 = false;
+    bool bigEndian = false;
+    std::uint16_t type = 0;
+    std::uint16_t machine = 0;
+    std::uint64_t programHeaderOffset = 0; // e_phoff
+    std::uint64_t sectionHeaderOffset = 0; // e_shoff
+    std::uint16_t programHeaderEntrySize = 0;
+    std::uint16_t programHeaderCount = 0;
+    std::uint16_t sectionHeaderEntrySize = 0;
+    std::uint16_t sectionHeaderCount = 0;
+    std::uint16_t sectionNamesIndex = 0; // e_shstrndx
+};
+
+struct ElfSectionHeader {
+    std::uint32_t name = 0; // offset into the section name table
+    std::uint32_t type = 0;
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
+struct ElfProgramHeader {
+    std::uint32_t type = 0;
+    std::uint64_t offset = 0;
+    std::uint64_t fileSize = 0;
+};
+
+class ElfFile {
+public:
+    // The ELF file open at fd, or nothing when it does not start with an ELF header of
+    // class 32 or 64 in either byte order. The descriptor stays the caller's.
+    static std::optional<ElfFile> read(int fd) {
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || status.st_size < 0)
+            return std::nullopt;
+        ElfFile file(fd, static_cast<std::uint64_t>(status.st_size));
+        unsigned char raw[64] = {};
+        if (!file.readAt(0, raw, elf::identSize) || std::memcmp(raw, elf::magic, sizeof elf::magic) != 0)
+            return std::nullopt;
+        const auto elfClass = raw[elf::identClass];
+        const auto data = raw[elf::identData];
+        if ((elfClass != elf::class32 && elfClass != elf::class64) ||
+            (data != elf::dataLittleEndian && data != elf::dataBigEndian))
+            return std::nullopt;
+
+        auto& h = file._header;
+        h.is64 = elfClass == elf::class64;
+        h.bigEndian = data == elf::dataBigEndian;
+        if (!file.readAt(0, raw, h.is64 ? 64 : 52))
+            return std::nullopt;
+        h.type = static_cast<std::uint16_t>(file.value(raw + 16, 2));
+        h.machine = static_cast<std::uint16_t>(file.value(raw + 18, 2));
+        if (h.is64) {
+            h.programHeaderOffset = file.value(raw + 32, 8);
+            h.sectionHeaderOffset = file.value(raw + 40, 8);
+        } else {
+            h.programHeaderOffset = file.value(raw + 28, 4);
+            h.sectionHeaderOffset = file.value(raw + 32, 4);
+        }
+        const unsigned char* sizes = raw + (h.is64 ? 54 : 42);
+        h.programHeaderEntrySize = static_cast<std::uint16_t>(file.value(sizes, 2));
+        h.programHeaderCount = static_cast<std::uint16_t>(file.value(sizes + 2, 2));
+        h.sectionHeaderEntrySize = static_cast<std::uint16_t>(file.value(sizes + 4, 2));
+        h.sectionHeaderCount = static_cast<std::uint16_t>(file.value(sizes + 6, 2));
+        h.sectionNamesIndex = static_cast<std::uint16_t>(file.value(sizes + 8, 2));
+        return file;
+    }
+
+    const ElfHeader& header() const { return _header; }
+    std::uint64_t fileSize() const { return _fileSize; }
+
+    // Bytes of one section header or program header record of this class.
+    std::uint64_t sectionHeaderSize() const { return _header.is64 ? 64 : 40; }
+    std::uint64_t programHeaderSize() const { return _header.is64 ? 56 : 32; }
+
+    // True when length bytes at offset lie inside the file.
+    bool fits(std::uint64_t offset, std::uint64_t length) const {
+        return offset <= _fileSize && length <= _fileSize - offset;
+    }
+
+    // True when count entries of entrySize bytes at offset lie inside the file and each
+    // entry holds a record of recordSize bytes. The product of a 16-bit count and a
+    // 16-bit size cannot wrap in 64 bits.
+    bool tableFits(std::uint64_t offset, std::uint64_t entrySize, std::uint64_t count,
+                   std::uint64_t recordSize) const {
+        return entrySize >= recordSize && fits(offset, entrySize * count);
+    }
+
+    // A section header table with at least one entry, inside the file.
+    bool sectionTableFits() const {
+        return _header.sectionHeaderCount > 0 &&
+               tableFits(_header.sectionHeaderOffset, _header.sectionHeaderEntrySize,
+                         _header.sectionHeaderCount, sectionHeaderSize());
+    }
+    // A program header table inside the file; an empty one fits.
+    bool programTableFits() const {
+        return tableFits(_header.programHeaderOffset, _header.programHeaderEntrySize,
+                         _header.programHeaderCount, programHeaderSize());
+    }
+
+    // Where the section header table ends: e_shoff plus its entries.
+    std::uint64_t sectionTableEnd() const {
+        return _header.sectionHeaderOffset +
+               std::uint64_t{_header.sectionHeaderEntrySize} * _header.sectionHeaderCount;
+    }
+
+    // Section header index, or nothing when the index or the table lies outside.
+    std::optional<ElfSectionHeader> section(std::uint64_t index) const {
+        if (index >= _header.sectionHeaderCount || !sectionTableFits())
+            return std::nullopt;
+        unsigned char raw[64] = {};
+        if (!readAt(_header.sectionHeaderOffset + index * _header.sectionHeaderEntrySize, raw, sectionHeaderSize()))
+            return std::nullopt;
+        ElfSectionHeader section;
+        section.name = static_cast<std::uint32_t>(value(raw, 4));
+        section.type = static_cast<std::uint32_t>(value(raw + 4, 4));
+        if (_header.is64) {
+            section.offset = value(raw + 24, 8);
+            section.size = value(raw + 32, 8);
+        } else {
+            section.offset = value(raw + 16, 4);
+            section.size = value(raw + 20, 4);
+        }
+        return section;
+    }
+
+    // Program header index, or nothing when the index or the table lies outside.
+    std::optional<ElfProgramHeader> programHeader(std::uint64_t index) const {
+        if (index >= _header.programHeaderCount || !programTableFits())
+            return std::nullopt;
+        unsigned char raw[56] = {};
+        if (!readAt(_header.programHeaderOffset + index * _header.programHeaderEntrySize, raw, programHeaderSize()))
+            return std::nullopt;
+        ElfProgramHeader program;
+        program.type = static_cast<std::uint32_t>(value(raw, 4));
+        if (_header.is64) {
+            program.offset = value(raw + 8, 8);
+            program.fileSize = value(raw + 32, 8);
+        } else {
+            program.offset = value(raw + 4, 4);
+            program.fileSize = value(raw + 16, 4);
+        }
+        return program;
+    }
+
+    // True when the section's contents lie inside the file (a SHT_NOBITS section has none).
+    bool contentsFit(const ElfSectionHeader& section) const {
+        return section.type != elf::sectionTypeNoBits && fits(section.offset, section.size);
+    }
+
+    // The section's contents, or nothing when they do not lie inside the file or exceed
+    // maxSize bytes.
+    std::optional<std::vector<char>> contents(const ElfSectionHeader& section, std::uint64_t maxSize) const {
+        if (!contentsFit(section) || section.size > maxSize)
+            return std::nullopt;
+        std::vector<char> bytes(static_cast<std::size_t>(section.size));
+        if (!readAt(section.offset, bytes.data(), bytes.size()))
+            return std::nullopt;
+        return bytes;
+    }
+
+    // The section name string table (e_shstrndx), up to maxSize bytes.
+    std::optional<std::vector<char>> sectionNames(std::uint64_t maxSize) const {
+        const auto names = section(_header.sectionNamesIndex);
+        if (!names)
+            return std::nullopt;
+        return contents(*names, maxSize);
+    }
+
+    // The name that starts at offset in a string table, or nothing when it starts outside
+    // the table or is not terminated inside it.
+    static std::optional<std::string_view> nameAt(const std::vector<char>& table, std::uint64_t offset) {
+        if (offset >= table.size())
+            return std::nullopt;
+        const char* start = table.data() + offset;
+        const auto* end = static_cast<const char*>(std::memchr(start, '\0', table.size() - offset));
+        if (end == nullptr)
+            return std::nullopt;
+        return std::string_view(start, static_cast<std::size_t>(end - start));
+    }
+
+    // The first section of that name, whose contents may still lie outside the file (see
+    // contentsFit); nothing when there is none or the tables are unsound.
+    std::optional<ElfSectionHeader> findSection(std::string_view name, std::uint64_t maxNamesSize = 1u << 20) const {
+        const auto names = sectionNames(maxNamesSize);
+        if (!names)
+            return std::nullopt;
+        for (std::uint64_t i = 0; i < _header.sectionHeaderCount; ++i) {
+            const auto candidate = section(i);
+            if (!candidate)
+                return std::nullopt;
+            if (nameAt(*names, candidate->name) == name)
+                return candidate;
+        }
+        return std::nullopt;
+    }
+
+private:
+    ElfFile(int fd, std::uint64_t fileSize) : _fd(fd), _fileSize(fileSize) {}
+
+    bool readAt(std::uint64_t offset, void* out, std::uint64_t size) const {
+        return fits(offset, size) && preadExact(_fd, out, static_cast<std::size_t>(size), static_cast<off_t>(offset));
+    }
+
+    // A field of bytes width in the file's byte order.
+    std::uint64_t value(const unsigned char* p, int bytes) const {
+        std::uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | p[_header.bigEndian ? i : bytes - 1 - i];
+        return v;
+    }
+
+    int _fd;
+    std::uint64_t _fileSize;
+    ElfHeader _header;
+};
+
+} // namespace skiffmate
