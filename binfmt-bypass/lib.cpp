@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "elf_inspection.h"
+#include "elf_runtime.h"
 #include "logging.h"
 #include "posix_io.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "elf_inspection.h"
+#include "elf_runtime.h"
 
 int main(int argc, char** argv)
 {

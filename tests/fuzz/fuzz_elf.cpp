@@ -2,7 +2,7 @@
 // size of the ELF part. The only exception allowed out is the one for a class byte other
 // than ELFCLASS32 or ELFCLASS64.
 
-#include "elf_inspection.h"
+#include "elf_runtime.h"
 #include "memoryfile.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "elf_inspection.h"
+#include "elf_runtime.h"
 
 #include <algorithm>
 #include <cstdint>
