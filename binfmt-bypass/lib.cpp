@@ -119,6 +119,19 @@ int supervise_child()
         } while (rv < 0 && errno == EINTR);
         if (rv < 0 || !WIFSTOPPED(status))
             break;
+        // A SIGCONT that reached us before we saw the stop has resumed the runtime already:
+        // stopping now would leave us stopped with nobody to continue us.
+        int now = 0;
+        pid_t again;
+        do {
+            again = waitpid(subprocess_pid, &now, WNOHANG | WUNTRACED | WCONTINUED);
+        } while (again < 0 && errno == EINTR);
+        if (again == subprocess_pid && WIFCONTINUED(now))
+            continue;
+        if (again == subprocess_pid && !WIFSTOPPED(now)) {
+            status = now;
+            break;
+        }
         stop_with_child(WSTOPSIG(status));
     }
 
