@@ -5,6 +5,8 @@
 // The registration lines are the ones of binfmt.d/skiffmate.conf, with the interpreter that
 // lies beside this program.
 
+#include "common/filedescriptor.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -43,27 +45,13 @@ std::string registrationLine(const Entry& entry, const std::string& interpreter)
            ":\\xff\\xff\\xff\\xff\\x00\\x00\\x00\\x00\\xff\\xff\\xff:" + interpreter + ":";
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return _fd; }
-
-private:
-    int _fd;
-};
 
 std::string entryPath(const std::string& name) {
     return std::string(binfmtDirectory()) + "/" + name;
 }
 
 bool readText(const std::string& path, std::string& text) {
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const skiffmate::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         return false;
     text.clear();
@@ -82,7 +70,7 @@ bool readText(const std::string& path, std::string& text) {
 
 // binfmt_misc takes one registration per write().
 bool writeText(const std::string& path, const std::string& text) {
-    const Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    const skiffmate::FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (fd.get() < 0)
         return false;
     ssize_t n;
