@@ -760,6 +760,34 @@ Ohne Argumente öffnet sich das Einstellungsfenster.</translation>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
+    <message>
+        <source>The file name contains a control character (such as a line break), which a desktop entry cannot hold:
+%1
+Please rename the file.</source>
+        <translation>Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch), das ein Desktop-Eintrag nicht aufnehmen kann:
+%1
+Bitte benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8:
+%1
+Please rename the file.</source>
+        <translation>Der Dateiname ist kein gültiges UTF-8:
+%1
+Bitte benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry is larger than %1 KiB and cannot be integrated.</source>
+        <translation>Der Desktop-Eintrag des AppImages ist größer als %1 KiB und kann nicht integriert werden.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>Der Desktop-Eintrag des AppImages enthält keinen auszuführenden Befehl („Exec“) und kann nicht integriert werden.</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>Die Aktion „%1“ im Desktop-Eintrag des AppImages enthält keinen auszuführenden Befehl („Exec“) und kann nicht integriert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

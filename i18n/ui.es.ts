@@ -760,6 +760,34 @@ Sin argumentos, abre la ventana de configuración.</translation>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
+    <message>
+        <source>The file name contains a control character (such as a line break), which a desktop entry cannot hold:
+%1
+Please rename the file.</source>
+        <translation>El nombre del archivo contiene un carácter de control (como un salto de línea) que una entrada de escritorio no puede contener:
+%1
+Cambie el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8:
+%1
+Please rename the file.</source>
+        <translation>El nombre del archivo no es UTF-8 válido:
+%1
+Cambie el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry is larger than %1 KiB and cannot be integrated.</source>
+        <translation>La entrada de escritorio del AppImage supera los %1 KiB y no se puede integrar.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>La entrada de escritorio del AppImage no tiene ninguna orden que ejecutar («Exec») y no se puede integrar.</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>La acción «%1» de la entrada de escritorio del AppImage no tiene ninguna orden que ejecutar («Exec») y no se puede integrar.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -760,6 +760,34 @@ Sans argument, ouvre la fenêtre des paramètres.</translation>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
+    <message>
+        <source>The file name contains a control character (such as a line break), which a desktop entry cannot hold:
+%1
+Please rename the file.</source>
+        <translation>Le nom du fichier contient un caractère de contrôle (par exemple un saut de ligne), qu’une entrée de bureau ne peut pas contenir :
+%1
+Veuillez renommer le fichier.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8:
+%1
+Please rename the file.</source>
+        <translation>Le nom du fichier n’est pas en UTF-8 valide :
+%1
+Veuillez renommer le fichier.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry is larger than %1 KiB and cannot be integrated.</source>
+        <translation>L’entrée de bureau de l’AppImage dépasse %1 Kio et ne peut pas être intégrée.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>L’entrée de bureau de l’AppImage n’a aucune commande à exécuter (« Exec ») et ne peut pas être intégrée.</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>L’action « %1 » de l’entrée de bureau de l’AppImage n’a aucune commande à exécuter (« Exec ») et ne peut pas être intégrée.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -7,10 +7,12 @@
 #include "glibhandles_p.h"
 #include "notifications.h"
 #include "privatedirs.h"
+#include "regularfile.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <appimage/appimage.h>
@@ -38,20 +40,57 @@ std::optional<QString> appImagePathOfEntry(GKeyFile* entry) {
     return programOfDesktopExec(QString::fromUtf8(exec.get()));
 }
 
-// Removes the files below iconsDir whose complete base name starts with iconName. Symbolic
-// links to directories are not followed, so nothing outside iconsDir is touched; a link
-// that matches is removed itself, never its target.
-void removeIcons(const QString& iconsDir, const QString& iconName) {
-    // An empty name would match every icon of every application.
-    if (iconName.isEmpty())
+// The identifier libappimage puts into the names of everything it writes for one AppImage:
+// "appimagekit_<id>-<name>.desktop" for the entry, "appimagekit_<id>_<icon>.<ext>" for its
+// icons. Empty when the entry's name does not have that form.
+QString integrationIdOfEntry(const QString& entryName) {
+    static const QRegularExpression pattern(QStringLiteral("^appimagekit_([0-9a-fA-F]+)-"));
+    return pattern.match(entryName).captured(1);
+}
+
+// Removes the icon files written for the entry with identifier id: below iconsDir, those whose
+// complete base name starts with "appimagekit_<id>_". An entry's "Icon" value is not used as
+// the pattern, since a short or generic value would take other applications' icons and the
+// themes' own files (index.theme, icon-theme.cache) with it. Symbolic links to directories are
+// not followed, so nothing outside iconsDir is touched; a link that matches is removed itself,
+// never its target.
+void removeIcons(const QString& iconsDir, const QString& id) {
+    if (id.isEmpty())
         return;
+    const auto prefix = "appimagekit_" + id + "_";
 
     QDirIterator icons(iconsDir, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
     while (icons.hasNext()) {
         icons.next();
-        if (icons.fileInfo().completeBaseName().startsWith(iconName))
+        if (icons.fileInfo().completeBaseName().startsWith(prefix))
             QFile::remove(icons.filePath());
     }
+}
+
+// The AppImage of an entry that does not parse because libappimage wrote a path with a line
+// break raw into "TryExec": the value runs on over the following lines up to the next key or
+// group. Taken only when the identifier in the entry's name is that path's digest, which
+// proves the entry is the one written for it; nothing otherwise.
+std::optional<QString> appImagePathOfBrokenEntry(const QString& entryName, const QByteArray& content) {
+    const auto id = integrationIdOfEntry(entryName);
+    if (id.isEmpty())
+        return std::nullopt;
+
+    static const QRegularExpression nextLine(QStringLiteral("^([A-Za-z0-9-]+(\\[[^]]*\\])?\\s*=|\\[)"));
+    const auto lines = QString::fromUtf8(content).split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("TryExec=")))
+            continue;
+        auto path = lines[i].mid(8);
+        for (int j = i + 1; j < lines.size() && !nextLine.match(lines[j]).hasMatch() && !lines[j].isEmpty(); ++j)
+            path += '\n' + lines[j];
+
+        const MallocString digest(appimage_get_md5(path.toUtf8().constData()));
+        if (digest != nullptr && QString::fromLatin1(digest.get()).compare(id, Qt::CaseInsensitive) == 0)
+            return path;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,17 +116,16 @@ bool cleanUpOldDesktopIntegrationResources(bool verbose) {
     for (const auto& entryName : entryNames) {
         const auto entryPath = applicationsDir.path() + "/" + entryName;
 
+        // Read without blocking: a FIFO under an entry's name is no entry of ours.
+        const auto content = readRegularFile(entryPath, MAX_DESKTOP_ENTRY_SIZE);
+        if (!content.has_value())
+            continue;
         const auto entry = makeKeyFile();
-        {
-            GError* error = nullptr;
-            const auto loaded = g_key_file_load_from_file(entry.get(), entryPath.toUtf8().constData(),
-                                                          G_KEY_FILE_NONE, &error);
-            gErrorDeleter()(error);
-            if (!loaded)
-                continue;
-        }
+        const auto parsed =
+            g_key_file_load_from_data(entry.get(), content->constData(), content->size(), G_KEY_FILE_NONE, nullptr);
 
-        const auto appImagePath = appImagePathOfEntry(entry.get());
+        const auto appImagePath =
+            parsed ? appImagePathOfEntry(entry.get()) : appImagePathOfBrokenEntry(entryName, *content);
         if (!appImagePath.has_value() || QFile::exists(*appImagePath))
             continue;
 
@@ -99,9 +137,11 @@ bool cleanUpOldDesktopIntegrationResources(bool verbose) {
 
         QFile::remove(entryPath);
 
+        // An entry without an icon of its own has none to take along; one that does not parse
+        // was written by libappimage, always with its icon.
         const auto icon = keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, "Icon");
-        if (icon != nullptr)
-            removeIcons(iconsDir, QString::fromUtf8(icon.get()));
+        if (!parsed || (icon != nullptr && icon.get()[0] != '\0'))
+            removeIcons(iconsDir, integrationIdOfEntry(entryName));
     }
 
     return true;

@@ -8,14 +8,19 @@
 #include <QStandardPaths>
 
 #include "glibhandles_p.h"
+#include "regularfile.h"
 
 namespace {
 
 // The raw "Name" of an entry's "Desktop Entry" group; nothing when it does not parse or
 // has none.
 std::optional<std::string> desktopEntryName(const QString& path) {
+    const auto content = readRegularFile(path, MAX_DESKTOP_ENTRY_SIZE);
+    if (!content.has_value())
+        return std::nullopt;
     const auto keyFile = makeKeyFile();
-    if (!g_key_file_load_from_file(keyFile.get(), path.toUtf8().constData(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr))
+    if (!g_key_file_load_from_data(keyFile.get(), content->constData(), content->size(), G_KEY_FILE_KEEP_TRANSLATIONS,
+                                   nullptr))
         return std::nullopt;
 
     const auto name = keyFileString(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME);
@@ -57,7 +62,16 @@ CollisionMap findCollisions(const QString& currentNameEntry) {
 
 std::optional<QString> resolveNameCollision(const char* nameEntry, const char* desktopFilePath) {
     auto collisions = findCollisions(QString::fromUtf8(nameEntry));
+
+    // The entry itself never counts, however its path is spelt.
+    const auto own = QFileInfo(QString::fromUtf8(desktopFilePath)).canonicalFilePath();
     collisions.erase(desktopFilePath);
+    for (auto it = collisions.begin(); it != collisions.end();) {
+        if (!own.isEmpty() && QFileInfo(QString::fromStdString(it->first)).canonicalFilePath() == own)
+            it = collisions.erase(it);
+        else
+            ++it;
+    }
 
     if (collisions.empty())
         return std::nullopt;

@@ -1,6 +1,8 @@
 // The per-user configuration file and the integration destination.
 
 #include "configuration.h"
+
+#include "configfileformat_p.h"
 #include "settingstext_p.h"
 
 #include <QFile>
@@ -61,11 +63,16 @@ void createConfigFile(int askToMove, const QString& destination, int enableDaemo
 }
 
 QSettings* getConfig(QObject* parent) {
-    auto* settings = new QSettings(getConfigFilePath(), QSettings::IniFormat, parent);
+    auto* settings = new QSettings(getConfigFilePath(), configFileFormat(), parent);
 
+    // Only an expansion that changes the value is set; the file keeps its "~" all the same.
     for (const auto& key : keysContainingPath) {
-        if (settings->contains(key))
-            settings->setValue(key, expandTilde(settingsText(settings->value(key))));
+        if (!settings->contains(key))
+            continue;
+        const auto value = settingsText(settings->value(key));
+        const auto expanded = expandTilde(value);
+        if (expanded != value)
+            settings->setValue(key, expanded);
     }
 
     return settings;
@@ -83,8 +90,9 @@ QDir integratedAppImagesDestination() {
     const std::unique_ptr<QSettings> config(getConfig());
     static const QString key = QStringLiteral("Skiffmate/destination");
 
-    if (config->contains(key))
-        return QDir(config->value(key).toString());
+    // An empty value would be the working directory, wherever the program was started.
+    if (config->contains(key) && !settingsText(config->value(key)).trimmed().isEmpty())
+        return QDir(settingsText(config->value(key)));
 
     return QDir(DEFAULT_INTEGRATION_DESTINATION);
 }

@@ -7,9 +7,11 @@
 #include "collisions.h"
 #include "desktopexec_p.h"
 #include "glibhandles_p.h"
+#include "integrationchecks_p.h"
 #include "notifications.h"
 #include "permissions.h"
 #include "privatedirs.h"
+#include "regularfile.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -52,6 +54,17 @@ void writeDesktopAction(GKeyFile* desktopFile, const QString& actionKey, const c
     for (auto it = nameTranslations.constBegin(); it != nameTranslations.constEnd(); ++it) {
         g_key_file_set_locale_string(desktopFile, group.constData(), "Name", it.key().toUtf8().constData(),
                                      it.value().toUtf8().constData());
+    }
+}
+
+// The actions under Skiffmate's keys always come from Skiffmate: a group of the same name
+// that the AppImage brought would otherwise run the publisher's command as "Update this
+// AppImage" (or stay behind, listed, when the AppImage has no update information).
+void dropReservedActions(GKeyFile* desktopFile, QStringList& desktopActions) {
+    for (const auto& key : {removeActionKey(), updateActionKey()}) {
+        desktopActions.removeAll(key);
+        const auto group = QByteArray("Desktop Action ") + key.toUtf8();
+        g_key_file_remove_group(desktopFile, group.constData(), nullptr);
     }
 }
 
@@ -132,7 +145,15 @@ void announceIconChange() {
 bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveCollisions) {
     const auto pathUtf8 = pathToAppImage.toUtf8();
 
-    if (appimage_register_in_system(pathUtf8.constData(), false) != 0) {
+    for (const auto& problem : {fileNameProblem(pathToAppImage), embeddedDesktopEntryProblem(pathToAppImage)}) {
+        if (problem.has_value()) {
+            displayError(*problem);
+            return false;
+        }
+    }
+
+    // A FIFO in the AppImage's place would hold libappimage forever.
+    if (!isRegularFile(pathToAppImage) || appimage_register_in_system(pathUtf8.constData(), false) != 0) {
         displayError(QObject::tr("Failed to register AppImage in system via libappimage"));
         return false;
     }
@@ -190,6 +211,7 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
         const auto existing = actions != nullptr ? QString::fromUtf8(actions.get()) : QString();
         desktopActions = existing.split(';', Qt::SkipEmptyParts);
     }
+    dropReservedActions(desktopFile.get(), desktopActions);
     desktopActions << removeActionKey();
 
     const auto translations = loadDesktopActionNameTranslations();

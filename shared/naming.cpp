@@ -5,6 +5,7 @@
 #include "configuration.h"
 #include "elfsections_p.h"
 #include "glibhandles_p.h"
+#include "regularfile.h"
 
 #include <QFileInfo>
 
@@ -38,7 +39,7 @@ bool readStoredDigest(const QByteArray& path, off_t offset, Digest& digest) {
 QString getAppImageDigestMd5(const QString& path) {
     const auto pathUtf8 = path.toUtf8();
 
-    if (appimage_get_type(pathUtf8.constData(), false) != 2)
+    if (!isRegularFile(path) || appimage_get_type(pathUtf8.constData(), false) != 2)
         return {};
 
     // The type test reads only the magic; libappimage's section lookup follows the file's

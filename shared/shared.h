@@ -18,5 +18,6 @@
 #include "permissions.h"
 #include "privatedirs.h"
 #include "programmain.h"
+#include "regularfile.h"
 #include "removal.h"
 #include "workflow.h"

@@ -3,7 +3,9 @@
 #include "workflow.h"
 
 #include "desktopentry.h"
+#include "integrationchecks_p.h"
 #include "notifications.h"
+#include "regularfile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,6 +37,15 @@ bool isSameFile(const QString& a, const QString& b) {
 } // namespace
 
 IntegrationState integrateAppImage(const QString& pathToAppImage, const QString& pathToIntegratedAppImage) {
+    // What would make the desktop entry fail is found before the AppImage leaves its place.
+    for (const auto& problem : {fileNameProblem(pathToAppImage), fileNameProblem(pathToIntegratedAppImage),
+                                embeddedDesktopEntryProblem(pathToAppImage)}) {
+        if (problem.has_value()) {
+            displayError(*problem);
+            return INTEGRATION_FAILED;
+        }
+    }
+
     const QFileInfo source(pathToAppImage);
     const QFileInfo target(pathToIntegratedAppImage);
 
@@ -84,6 +95,9 @@ bool isInDirectory(const QString& pathToAppImage, const QDir& directory) {
 }
 
 bool isAppImage(const QString& path) {
+    // libappimage's type check would wait forever on a FIFO.
+    if (!isRegularFile(path))
+        return false;
     const auto type = appimage_get_type(path.toUtf8().constData(), false);
     return type == 1 || type == 2;
 }

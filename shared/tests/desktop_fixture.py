@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Builds a fixture AppImage with make_appimage.py after editing the AppDir's desktop entry.
 
-Usage: desktop_fixture.py [--set KEY=VALUE]... [--unset KEY]... [--append TEXT]... -- ARGS
+Usage: desktop_fixture.py [--set KEY=VALUE]... [--unset KEY]... [--append TEXT]... [--pad BYTES] -- ARGS
 ARGS go to make_appimage.py unchanged (its path comes from FIXTURE_MAKE_APPIMAGE).
 --set and --unset change keys of the "Desktop Entry" group; --append adds raw text (for
-example further groups) at the end of the file.
+example further groups) at the end of the file; --pad adds comment lines of that many bytes
+in all.
 """
 
 import argparse
@@ -21,7 +22,12 @@ def load_builder():
     return module
 
 
-def edit_entry(path, settings, removals, appendices):
+def comment_lines(size):
+    line = "#" + "x" * 1022 + "\n"
+    return line * (size // len(line)) + "#" * (size % len(line))
+
+
+def edit_entry(path, settings, removals, appendices, pad):
     lines = open(path).read().splitlines()
     kept = [l for l in lines if l.split("=", 1)[0] not in removals and l.split("=", 1)[0] not in settings]
     group_end = 1
@@ -31,6 +37,8 @@ def edit_entry(path, settings, removals, appendices):
     result = kept[:group_end] + added + kept[group_end:] + appendices
     with open(path, "w") as f:
         f.write("\n".join(result) + "\n")
+        if pad:
+            f.write(comment_lines(pad) + "\n")
 
 
 def main():
@@ -40,6 +48,7 @@ def main():
     parser.add_argument("--set", action="append", default=[])
     parser.add_argument("--unset", action="append", default=[])
     parser.add_argument("--append", action="append", default=[])
+    parser.add_argument("--pad", type=int, default=0)
     args = parser.parse_args(argv[:split])
     settings = dict(item.split("=", 1) for item in args.set)
 
@@ -49,7 +58,7 @@ def main():
     def make_appdir(root, *rest):
         original(root, *rest)
         for entry in glob.glob(os.path.join(root, "*.desktop")):
-            edit_entry(entry, settings, set(args.unset), args.append)
+            edit_entry(entry, settings, set(args.unset), args.append, args.pad)
 
     builder.make_appdir = make_appdir
     sys.argv = [os.environ["FIXTURE_MAKE_APPIMAGE"]] + argv[split + 1:]

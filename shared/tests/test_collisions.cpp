@@ -126,6 +126,25 @@ private slots:
             QCOMPARE(result.value_or("<none>"), expected);
     }
 
+    // The AppImage's own entry as libappimage names it may be spelt differently from the
+    // directory listing (a HOME ending in "/" gives "//"), yet it is still the same entry.
+    void ownEntrySpeltOtherwise_data() {
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("doubled slash") << "%1//appimagekit_0123-tool.desktop";
+        QTest::newRow("dot directory") << "%1/./appimagekit_0123-tool.desktop";
+        QTest::newRow("through a linked directory") << "%1-link/appimagekit_0123-tool.desktop";
+    }
+
+    void ownEntrySpeltOtherwise() {
+        QFETCH(QString, spelling);
+        const auto own = userDir() + "/appimagekit_0123-tool.desktop";
+        writeFile(own, entryNamed("Tool"));
+        QVERIFY(QFile::link(userDir(), userDir() + "-link"));
+
+        const auto result = resolveNameCollision("Tool", spelling.arg(userDir()).toUtf8().constData());
+        QVERIFY2(!result.has_value(), qPrintable(result.value_or(QString())));
+    }
+
     void whichEntriesCount() {
         install(systemDir, {{"a.desktop", entryNamed("Tool")},
                             // Key files keep leading blanks only as "\s".

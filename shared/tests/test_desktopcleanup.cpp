@@ -71,6 +71,9 @@ const QStringList SAMPLE_ICONS{
     "hicolor/scalable/apps/appimagekit_0123_app.svg",
     "hicolor/48x48/apps/other.png",
     "hicolor/48x48/apps/appimagekit_4567_tool.png",
+    "hicolor/48x48/apps/appimagekit_01234_app.png",
+    "hicolor/index.theme",
+    "hicolor/icon-theme.cache",
 };
 
 } // namespace
@@ -103,6 +106,16 @@ private Q_SLOTS:
         QTest::newRow("gone AppImage: entry and its icons in every size removed")
             << Entries{{"appimagekit_0123-App.desktop", stale("appimagekit_0123_app")}} << QStringList()
             << QStringList() << withoutApp;
+        // Only what the integration wrote for that entry goes: the icons carrying its
+        // identifier, never other applications' icons or a theme's own files, whatever "Icon" says.
+        QTest::newRow("generic Icon value")
+            << Entries{{"appimagekit_0123-App.desktop", stale("appimagekit")}} << QStringList() << QStringList()
+            << withoutApp;
+        QTest::newRow("Icon value that begins the theme's own files")
+            << Entries{{"appimagekit_0123-App.desktop", stale("i")}} << QStringList() << QStringList() << withoutApp;
+        QTest::newRow("entry name without an identifier")
+            << Entries{{"appimagekit_-App.desktop", stale("appimagekit_0123_app")}} << QStringList() << QStringList()
+            << sortedAll;
         QTest::newRow("TryExec wins over an existing Exec")
             << Entries{{"appimagekit_0123-App.desktop",
                         "[Desktop Entry]\nExec=$PLAIN/here.AppImage\nTryExec=$PLAIN/gone.AppImage\n"
@@ -204,6 +217,70 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(icons + "/appimagekit_0123_app-link.png").isSymLink());
         QCOMPARE(readFile(elsewhere.filePath("appimagekit_0123_app.png")), QString("foreign"));
         QVERIFY(QFileInfo(icons + "/linked").isSymLink());
+    }
+
+    // Entries that are no regular files, or far too large for a desktop entry, are left alone
+    // without blocking on them or reading them whole; the stale entry beside them still goes.
+    void unusualEntryFiles() {
+        QTemporaryDir elsewhere;
+        ThrowawayHome home;
+        const auto apps = home.applicationsDir();
+        QVERIFY(::mkfifo(QFile::encodeName(apps + "/appimagekit_aa-Fifo.desktop").constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(elsewhere.filePath("fifo")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(elsewhere.filePath("fifo"), apps + "/appimagekit_bb-Link.desktop"));
+        writeFile(apps + "/appimagekit_cc-Big.desktop",
+                  "[Desktop Entry]\nExec=/nonexistent/Big.AppImage\n" + QByteArray(2 * 1024 * 1024, '#') + "\n");
+        writeFile(apps + "/appimagekit_0123-App.desktop", "[Desktop Entry]\nExec=/nonexistent/App.AppImage\n");
+
+        // Without the non-blocking open the FIFO would hold the call forever.
+        ::alarm(60);
+        QVERIFY(cleanUpOldDesktopIntegrationResources(false));
+        ::alarm(0);
+
+        auto remaining = QDir(apps).entryList(QDir::Files | QDir::System);
+        remaining.sort();
+        QCOMPARE(remaining,
+                 QStringList({"appimagekit_aa-Fifo.desktop", "appimagekit_bb-Link.desktop", "appimagekit_cc-Big.desktop"}));
+    }
+
+    // An entry libappimage wrote for a name with a line break does not parse; it still goes
+    // with its icons once its AppImage is gone, provided its name carries that path's digest.
+    void brokenEntriesOfOurs_data() {
+        QTest::addColumn<bool>("appImageExists");
+        QTest::addColumn<bool>("digestMatches");
+        QTest::addColumn<bool>("expectRemoved");
+        QTest::newRow("AppImage gone") << false << true << true;
+        QTest::newRow("AppImage still there") << true << true << false;
+        QTest::newRow("name without that path's digest") << false << false << false;
+    }
+
+    void brokenEntriesOfOurs() {
+        QFETCH(bool, appImageExists);
+        QFETCH(bool, digestMatches);
+        QFETCH(bool, expectRemoved);
+
+        QTemporaryDir appImages;
+        const auto appImage = appImages.filePath("New\nline.AppImage");
+        if (appImageExists)
+            writeFile(appImage, "AppImage");
+        const std::unique_ptr<char, decltype(&std::free)> md5(appimage_get_md5(appImage.toUtf8().constData()),
+                                                              &std::free);
+        const auto id = digestMatches ? QString(md5.get()) : QString("0123");
+
+        ThrowawayHome home;
+        const auto entry = home.applicationsDir() + "/appimagekit_" + id + "-App.desktop";
+        writeFile(entry, ("[Desktop Entry]\nType=Application\nName=App\nExec=\"" + appImage +
+                          "\"\nIcon=appimagekit_" + id + "_app\nTryExec=" + appImage + "\nX-AppImage-Identifier=" + id +
+                          "\n")
+                             .toUtf8());
+        const auto icon = home.dataDir() + "/icons/hicolor/48x48/apps/appimagekit_" + id + "_app.png";
+        QDir().mkpath(QFileInfo(icon).absolutePath());
+        writeFile(icon, "icon");
+        QVERIFY(!keyFileStringValue(entry, "Desktop Entry", "Name").has_value());
+
+        QVERIFY(cleanUpOldDesktopIntegrationResources(false));
+        QCOMPARE(QFile::exists(entry), !expectRemoved);
+        QCOMPARE(QFile::exists(icon), !expectRemoved);
     }
 
     void missingDirectories() {

@@ -107,6 +107,15 @@ private Q_SLOTS:
                                          "[Desktop Action " + REMOVE_KEY + "]", "--append", "Name=Old remove",
                                          "--append", "Exec=AppRun --remove", "--append", ""} +
                                  firstSecond.mid(0, 6)));
+        // The publisher's own groups under Skiffmate's update key, with and without update
+        // information of its own.
+        const QStringList ownUpdate{"--set", "Actions=" + UPDATE_KEY + ";First", "--append",
+                                    "[Desktop Action " + UPDATE_KEY + "]", "--append", "Name=Not an update",
+                                    "--append", "Exec=AppRun --publisher-command", "--append", ""};
+        QVERIFY(buildFixture(fixture("ownupdate"), {"--name", "OwnUpdate"}, ownUpdate + firstSecond.mid(0, 6)));
+        QVERIFY(buildFixture(fixture("ownupdate-updatable"),
+                             {"--name", "OwnUpdate", "--update-info", "zsync|http://127.0.0.1/own.zsync"},
+                             ownUpdate + firstSecond.mid(0, 6)));
         QVERIFY(buildFixture(fixture("clash"), {"--name", "Clash"}, {"--set", "Name[de]=Kollision"}));
     }
 
@@ -131,9 +140,13 @@ private Q_SLOTS:
             << "type1" << "Classic.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
         QTest::newRow("actions of the AppImage come first")
             << "actions" << "Acts.AppImage" << none << none << QStringList{"First", "Second", REMOVE_KEY} << false;
-        QTest::newRow("own key already listed is listed again")
-            << "ownaction" << "Own.AppImage" << none << none << QStringList{REMOVE_KEY, "First", REMOVE_KEY}
-            << false;
+        QTest::newRow("own remove group of the AppImage is replaced")
+            << "ownaction" << "Own.AppImage" << none << none << QStringList{"First", REMOVE_KEY} << false;
+        QTest::newRow("own update group of an AppImage without update information is dropped")
+            << "ownupdate" << "OwnUpdate.AppImage" << none << none << QStringList{"First", REMOVE_KEY} << false;
+        QTest::newRow("own update group of an updatable AppImage is replaced")
+            << "ownupdate-updatable" << "OwnUpdate.AppImage" << none << none
+            << QStringList{"First", REMOVE_KEY, UPDATE_KEY} << false;
         QTest::newRow("translations present")
             << "updatable" << "Updatable.AppImage"
             << Translations{{"de", "Dieses AppImage löschen"}, {"pt_BR", "Excluir este AppImage"}}
@@ -190,7 +203,7 @@ private Q_SLOTS:
         // path with characters that need escaping gets libappimage's "Exec" values repaired,
         // so those are compared by what a desktop makes of them.
         for (auto group = reference.content.constBegin(); group != reference.content.constEnd(); ++group) {
-            if (group.key() == REMOVE_GROUP)
+            if (group.key() == REMOVE_GROUP || group.key() == UPDATE_GROUP)
                 continue;
             for (auto key = group.value().constBegin(); key != group.value().constEnd(); ++key) {
                 if (group.key() == "Desktop Entry" && key.key() == "Actions")
@@ -206,9 +219,11 @@ private Q_SLOTS:
         const auto tryExec = keyFileStringValue(entryPath, "Desktop Entry", "TryExec");
         QCOMPARE(tryExec.value_or(QString()), appImage);
 
+        // Skiffmate's groups come last, whatever the AppImage had under their names.
         auto expectedGroups = reference.groups;
-        if (!expectedGroups.contains(REMOVE_GROUP))
-            expectedGroups << REMOVE_GROUP;
+        expectedGroups.removeAll(REMOVE_GROUP);
+        expectedGroups.removeAll(UPDATE_GROUP);
+        expectedGroups << REMOVE_GROUP;
         if (expectUpdate)
             expectedGroups << UPDATE_GROUP;
         QCOMPARE(keyFileGroups(entryPath), expectedGroups);
@@ -242,12 +257,7 @@ private Q_SLOTS:
 
         QVERIFY(QFileInfo(entryPath).permissions() & QFileDevice::ExeUser);
 
-        auto complaints = validateDesktopFile(entryPath);
-        // Listing an action twice is what a desktop entry that named Skiffmate's own action
-        // before gets; desktops show it once, the validator warns.
-        if (expectedActions.count(REMOVE_KEY) > 1)
-            complaints = complaints.filter(QRegularExpression("^((?!contains action .* more than once).)*$"));
-        QCOMPARE(complaints.join('\n'), QString());
+        QCOMPARE(validateDesktopFile(entryPath).join('\n'), QString());
 
         // The helper programs get the path as one unchanged argument when a desktop starts them.
         for (const auto& action : expectedActions) {

@@ -8,6 +8,10 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 using namespace desktoptest;
 
@@ -172,6 +176,83 @@ private Q_SLOTS:
         }
     }
 
+    // AppImages whose desktop entry could not be written are refused with a message before
+    // anything is moved or written, by the integration and by a refresh of the entry alike.
+    void refusedBeforeMoving_data() {
+        QTest::addColumn<QStringList>("desktopEdits");
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<QString>("expectedMessage");
+
+        const QString noCommand =
+            "Error: The AppImage's desktop entry has no command to run (\"Exec\") and cannot be integrated.";
+        const auto actionWithout = [](const QString& action) {
+            return "Error: The action \"" + action +
+                   "\" of the AppImage's desktop entry has no command to run (\"Exec\") and cannot be integrated.";
+        };
+        const QString badName = "Error: The file name contains a control character (such as a line break), which a "
+                                "desktop entry cannot hold:\n%1\nPlease rename the file.";
+
+        QTest::newRow("empty Exec") << QStringList{"--set", "Exec="} << QByteArray("App.AppImage") << noCommand;
+        QTest::newRow("Exec of blanks") << QStringList{"--set", "Exec=   "} << QByteArray("App.AppImage") << noCommand;
+        QTest::newRow("no Exec") << QStringList{"--unset", "Exec"} << QByteArray("App.AppImage") << noCommand;
+        QTest::newRow("listed action without Exec")
+            << QStringList{"--set", "Actions=New;", "--append", "[Desktop Action New]", "--append", "Name=New"}
+            << QByteArray("App.AppImage") << actionWithout("New");
+        QTest::newRow("listed action with an empty Exec")
+            << QStringList{"--set", "Actions=New;", "--append", "[Desktop Action New]", "--append", "Name=New",
+                           "--append", "Exec="}
+            << QByteArray("App.AppImage") << actionWithout("New");
+        QTest::newRow("listed action without a group")
+            << QStringList{"--set", "Actions=Gone;"} << QByteArray("App.AppImage") << actionWithout("Gone");
+        QTest::newRow("entry above the size limit")
+            << QStringList{"--pad", QString::number(1024 * 1024 + 1)} << QByteArray("App.AppImage")
+            << "Error: The AppImage's desktop entry is larger than 1024 KiB and cannot be integrated.";
+        QTest::newRow("line break in the name") << QStringList() << QByteArray("New\nline.AppImage")
+                                                << badName.arg("{dir}/New\\nline.AppImage");
+        QTest::newRow("tab and escape in the name") << QStringList() << QByteArray("Tab\tEsc\x1b.AppImage")
+                                                    << badName.arg("{dir}/Tab\\tEsc\\x1b.AppImage");
+        QTest::newRow("name that is not UTF-8")
+            << QStringList() << QByteArray("Caf\xe9.AppImage")
+            << QString("Error: The file name is not valid UTF-8:\n{dir}/Caf\uFFFD.AppImage\nPlease rename the file.");
+    }
+
+    void refusedBeforeMoving() {
+        QFETCH(QStringList, desktopEdits);
+        QFETCH(QByteArray, fileName);
+        QFETCH(QString, expectedMessage);
+
+        QTemporaryDir root;
+        const auto sourceDir = root.filePath("Downloads");
+        const auto destinationDir = root.filePath("Applications");
+        QDir().mkpath(sourceDir);
+        const auto sourceBytes = QFile::encodeName(sourceDir) + "/" + fileName;
+        // As a program holds a name it read as UTF-8: bytes that are not UTF-8 become U+FFFD.
+        const auto source = QString::fromUtf8(sourceBytes);
+        const auto fixturePath = root.filePath("fixture.AppImage");
+        QVERIFY(buildFixture(fixturePath, {"--name", "Refused"}, desktopEdits));
+        QVERIFY(::rename(QFile::encodeName(fixturePath).constData(), sourceBytes.constData()) == 0);
+        const auto target = destinationDir + "/Refused_0123.AppImage";
+        expectedMessage.replace("{dir}", sourceDir);
+
+        ThrowawayHome home;
+        {
+            MessageRecorder messages;
+            QCOMPARE(integrateAppImage(source, target), INTEGRATION_FAILED);
+            QCOMPARE(messages.finish(), QStringList{expectedMessage});
+        }
+        QVERIFY(::access(sourceBytes.constData(), F_OK) == 0);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QDir(destinationDir).exists());
+
+        // A refresh of the entry of an AppImage that is already in place refuses alike.
+        if (fileName != "Caf\xe9.AppImage") {
+            MessageRecorder messages;
+            QVERIFY(!updateDesktopFileAndIcons(source));
+            QCOMPARE(messages.finish(), QStringList{expectedMessage});
+        }
+        QVERIFY(QDir(home.applicationsDir()).entryList(QDir::Files).isEmpty());
+    }
+
     void registration() {
         QTemporaryDir dir;
         const auto appImage = dir.filePath("Registered.AppImage");
@@ -195,6 +276,7 @@ private Q_SLOTS:
         QTest::newRow("plain file") << "plain" << false;
         QTest::newRow("missing") << "missing" << false;
         QTest::newRow("directory") << "directory" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
     }
 
     void isAppImage() {
@@ -210,7 +292,12 @@ private Q_SLOTS:
             writeFile(path, "#!/bin/sh\n");
         else if (kind == "directory")
             QDir().mkpath(path);
+        else if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // Opening a FIFO to look at it would wait for a writer forever.
+        ::alarm(60);
         QCOMPARE(::isAppImage(path), expected);
+        ::alarm(0);
     }
 
     void isInDirectory_data() {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "update_version.h"
 #include "updatescenario.h"
 
@@ -63,7 +65,13 @@ Run runUpdate(const QStringList& arguments, const QString& workingDirectory, con
     process.setWorkingDirectory(workingDirectory);
     process.start(UPDATE_PROGRAM, arguments);
     Run run;
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    // Bounded, so that a program that never ends fails its row instead of the whole run.
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -101,6 +109,7 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not an AppImage\n");
         text.close();
+        QVERIFY(::mkfifo(QFile::encodeName(_dir.filePath("fifo.AppImage")).constData(), 0600) == 0);
         const auto error = UpdateScenario::makeAppImage(_dir.filePath("NoInfo.AppImage"), 2, {}, "1.0");
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
@@ -144,6 +153,10 @@ private slots:
                                       << "Error: no such file or directory: {dir}/missing.AppImage";
         QTest::newRow("directory") << QStringList{"{dir}/folder"} << ENGLISH << 1 << QStringList{} << QStringList{}
                                    << "" << "Not an AppImage: {dir}/folder";
+        // Refused before anything opens it: reading a FIFO would wait for a writer forever.
+        QTest::newRow("FIFO in the AppImage's place") << QStringList{"{dir}/fifo.AppImage"} << ENGLISH << 1
+                                                      << QStringList{} << QStringList{} << ""
+                                                      << "Not an AppImage: {dir}/fifo.AppImage";
         QTest::newRow("not an AppImage") << QStringList{"{dir}/plain.txt"} << ENGLISH << 1 << QStringList{}
                                          << QStringList{} << "" << "Not an AppImage: {dir}/plain.txt";
         QTest::newRow("two paths: only the first is examined")
