@@ -16,7 +16,9 @@
 
 #include "elf_runtime.h"
 #include "logging.h"
-#include "posix_io.h"
+#include "common/filedescriptor.h"
+#include "common/fileio.h"
+#include "common/regularfile.h"
 
 namespace {
 
@@ -160,15 +162,14 @@ int supervise_child()
 // is an AppImage. -1 after the error lines.
 int open_appimage(const std::string& appimage_path)
 {
-    skiffmate::FileDescriptor fd(::open(appimage_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    skiffmate::FileDescriptor fd = skiffmate::openRegularFile(appimage_path.c_str());
+    if (!fd.valid() && errno == EINVAL) {
+        log_error("AppImage %s is not a regular file\n", appimage_path.c_str());
+        return -1;
+    }
     if (!fd.valid()) {
         log_error("could not open file\n");
         log_error("failed to detect runtime size\n");
-        return -1;
-    }
-    struct stat info = {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        log_error("AppImage %s is not a regular file\n", appimage_path.c_str());
         return -1;
     }
     return fd.release();

@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 #include "binfmt-bypass-preload.h"
-#include "posix_io.h"
+#include "common/filedescriptor.h"
+#include "common/fileio.h"
 #include "binfmt-bypass-preload_32bit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // Directories watched through one inotify instance, read in the event loop. Each read
 // delivers its events as one batch, so a burst of changes is handled together.
 
-#include "filedescriptor.h"
+#include "common/filedescriptor.h"
 
 #include <QHash>
 #include <QObject>
@@ -45,7 +45,7 @@ Q_SIGNALS:
 private:
     void readEvents();
 
-    FileDescriptor _fd;
+    skiffmate::FileDescriptor _fd;
     std::unique_ptr<QSocketNotifier> _notifier;
     QHash<QString, int> _descriptors;
     QHash<int, QString> _directories;

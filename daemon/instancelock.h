@@ -4,7 +4,7 @@
 // directory ($XDG_RUNTIME_DIR). The lock dies with the process, however it ends; the file
 // holds the owner's process id for the second instance's message and for status tools.
 
-#include "filedescriptor.h"
+#include "common/filedescriptor.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ public:
 
 private:
     QString _path;
-    FileDescriptor _fd;
+    skiffmate::FileDescriptor _fd;
     State _state = State::Failed;
     qint64 _holderPid = 0;
     QString _error;

@@ -4,7 +4,7 @@
 // "/proc/self/mountinfo" with an exceptional condition (POLLPRI) on every change, so the
 // event loop waits on it like on a socket; nothing is polled.
 
-#include "filedescriptor.h"
+#include "common/filedescriptor.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -25,6 +25,6 @@ Q_SIGNALS:
 private:
     void acknowledge();
 
-    FileDescriptor _fd;
+    skiffmate::FileDescriptor _fd;
     std::unique_ptr<QSocketNotifier> _notifier;
 };

@@ -30,8 +30,8 @@ SignalPipe::SignalPipe(std::initializer_list<int> signalNumbers, QObject* parent
     : QObject(parent), _signals(signalNumbers) {
     int ends[2];
     makePipe(ends);
-    _readEnd = FileDescriptor(ends[0]);
-    _writeEnd = FileDescriptor(ends[1]);
+    _readEnd = skiffmate::FileDescriptor(ends[0]);
+    _writeEnd = skiffmate::FileDescriptor(ends[1]);
     if (!_readEnd.valid())
         return;
 

@@ -4,7 +4,7 @@
 // pipe (async-signal-safe), and the loop reads it like any other event. Unlike a blocked
 // signal read through signalfd, this leaves the signal mask of started programs alone.
 
-#include "filedescriptor.h"
+#include "common/filedescriptor.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -26,8 +26,8 @@ Q_SIGNALS:
 private:
     void readSignals();
 
-    FileDescriptor _readEnd;
-    FileDescriptor _writeEnd;
+    skiffmate::FileDescriptor _readEnd;
+    skiffmate::FileDescriptor _writeEnd;
     std::unique_ptr<QSocketNotifier> _notifier;
     QList<int> _signals;
 };

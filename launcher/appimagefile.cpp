@@ -5,25 +5,18 @@
 
 #include <appimage/appimage.h>
 
-#include "common/filedescriptor.h"
+#include "common/regularfile.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 
 AppImageFileCheck checkAppImageFile(const QString& path) {
-    const skiffmate::FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        return {false, QObject::tr("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
-    }
-
-    struct stat info = {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    const auto fd = skiffmate::openRegularFile(QFile::encodeName(path).constData());
+    if (!fd.valid() && errno == EINVAL)
         return {false, QObject::tr("Not a regular file: %1").arg(path)};
+    if (!fd.valid())
+        return {false, QObject::tr("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
 
     // the same file that was examined, even if the path is replaced in the meantime
     const auto openFile = QByteArray("/proc/self/fd/") + QByteArray::number(fd.get());

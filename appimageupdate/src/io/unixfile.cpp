@@ -7,20 +7,6 @@
 namespace appimage {
 namespace update {
 
-FileDescriptor openRegularFile(const std::string& path, struct stat* st, int extraFlags)
-{
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | extraFlags));
-    struct stat own {};
-    struct stat& status = st ? *st : own;
-    if (!fd.valid() || ::fstat(fd.get(), &status) != 0)
-        return FileDescriptor();
-    if (!S_ISREG(status.st_mode)) {
-        errno = EINVAL;
-        return FileDescriptor();
-    }
-    return fd;
-}
-
 FileIdentity FileIdentity::of(const struct stat& st)
 {
     FileIdentity identity;

@@ -5,6 +5,7 @@
 
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
+#include "common/regularfile.h"
 
 #include <ctime>
 #include <string>
@@ -19,9 +20,11 @@ using skiffmate::preadRetrying;
 using skiffmate::pwriteAll;
 using skiffmate::writeAll;
 
-// Opens a file for reading that must be a regular file. O_NONBLOCK: a FIFO or device in its
-// place never blocks the open; it is refused with EINVAL. st, when given, receives its fstat.
-FileDescriptor openRegularFile(const std::string& path, struct stat* st = nullptr, int extraFlags = 0);
+// A regular file opened for reading without blocking; anything else refused with EINVAL.
+inline FileDescriptor openRegularFile(const std::string& path, struct stat* st = nullptr, int extraFlags = 0)
+{
+    return skiffmate::openRegularFile(path.c_str(), st, extraFlags);
+}
 
 // Which file a path named at one moment, to notice that it was replaced or changed since.
 struct FileIdentity {
