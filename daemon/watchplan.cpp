@@ -1,6 +1,5 @@
 #include "watchplan.h"
 #include "log.h"
-#include "settingstext_p.h"
 #include "shared.h"
 
 #include <QFileInfo>

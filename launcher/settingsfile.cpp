@@ -1,6 +1,5 @@
 #include "settingsfile.h"
 
-#include "settingstext_p.h"
 #include "shared.h"
 
 #include <QDir>

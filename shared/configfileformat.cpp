@@ -49,12 +49,6 @@ QString quotedIfNeeded(const QString& value) {
     return text + '"';
 }
 
-QString textOf(const QVariant& value) {
-    if (value.type() == QVariant::StringList)
-        return value.toStringList().join(',');
-    return value.toString();
-}
-
 // The same value as far as the programs are concerned: a path written with "~" stays so.
 bool sameValue(const QString& written, const QString& wanted) {
     return written == wanted || expandTilde(written) == wanted;
@@ -100,7 +94,7 @@ bool writeConfig(QIODevice& device, const QSettings::SettingsMap& map) {
             const auto slash = it.key().indexOf('/');
             const auto keySection = slash < 0 ? QString() : it.key().left(slash);
             if (keySection == section) {
-                added << it.key().mid(slash + 1) + " = " + quotedIfNeeded(textOf(it.value()));
+                added << it.key().mid(slash + 1) + " = " + quotedIfNeeded(settingsText(it.value()));
                 it = pending.erase(it);
             } else {
                 ++it;
@@ -137,8 +131,8 @@ bool writeConfig(QIODevice& device, const QSettings::SettingsMap& map) {
         const auto it = pending.find(path);
         if (it == pending.end())
             continue; // removed
-        if (!sameValue(unquoted(trimmed.mid(equals + 1).trimmed()), textOf(it.value())))
-            output << key + " = " + quotedIfNeeded(textOf(it.value()));
+        if (!sameValue(unquoted(trimmed.mid(equals + 1).trimmed()), settingsText(it.value())))
+            output << key + " = " + quotedIfNeeded(settingsText(it.value()));
         else
             output << line;
         pending.erase(it);

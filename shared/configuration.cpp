@@ -3,7 +3,6 @@
 #include "configuration.h"
 
 #include "configfileformat_p.h"
-#include "settingstext_p.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -76,6 +75,12 @@ QSettings* getConfig(QObject* parent) {
     }
 
     return settings;
+}
+
+QString settingsText(const QVariant& value) {
+    if (value.type() == QVariant::StringList)
+        return value.toStringList().join(',');
+    return value.toString();
 }
 
 QString expandTilde(QString path) {

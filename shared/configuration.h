@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // HOME at program start followed by "/Applications/" ("/Applications/" without HOME).
 extern const QString DEFAULT_INTEGRATION_DESTINATION;
@@ -20,8 +21,12 @@ void createConfigFile(int askToMove, const QString& destination, int enableDaemo
                       const QStringList& additionalDirsToWatch, int monitorMountedFilesystems);
 
 // A new settings object on the configuration file, owned by parent when given, by the
-// caller otherwise. Path values have their leading "~" expanded (and written back).
+// caller otherwise. Path values have their leading "~" expanded.
 QSettings* getConfig(QObject* parent = nullptr);
+
+// A configuration value as text. A value that an INI reader has split at its commas (a path
+// such as "~/My,Apps") is joined again, so that the path survives.
+QString settingsText(const QVariant& value);
 
 // "~" and "~/..." get the home directory; every other path is returned unchanged.
 QString expandTilde(QString path);

@@ -4,7 +4,6 @@
 #include "mounts.h"
 
 #include "configuration.h"
-#include "settingstext_p.h"
 
 #include <QFile>
 #include <QFileInfo>
