@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -18,6 +20,24 @@ bool copyInto(const QString& from, const QString& to) {
     QDir().mkpath(QFileInfo(to).path());
     return QFile::copy(from, to);
 }
+
+// Runs the probe with LANG set to locale and no other locale variable.
+QProcess* startProbe(QProcess& process, const QString& probePath, const QString& locale,
+                     const QStringList& arguments = {}) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& name : environment.keys()) {
+        if (name.startsWith("LC_") || name == "LANGUAGE")
+            environment.remove(name);
+    }
+    environment.insert("LANG", locale);
+    process.setProcessEnvironment(environment);
+    process.start(probePath, arguments);
+    return &process;
+}
+
+// Texts of Qt's dialogs and buttons; not every catalogue translates each of them.
+const QList<QPair<QByteArray, QByteArray>> QT_TEXTS = {
+    {"QPlatformTheme", "Cancel"}, {"QDialogButtonBox", "Cancel"}, {"QProgressDialog", "Cancel"}};
 
 } // namespace
 
@@ -92,16 +112,8 @@ private slots:
         for (const auto& directory : directories)
             QVERIFY(QDir(root.path()).mkpath(directory));
 
-        auto environment = QProcessEnvironment::systemEnvironment();
-        for (const auto& name : environment.keys()) {
-            if (name.startsWith("LC_") || name == "LANGUAGE")
-                environment.remove(name);
-        }
-        environment.insert("LANG", locale);
         QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(probePath, QStringList{});
-        QVERIFY(process.waitForFinished(-1));
+        QVERIFY(startProbe(process, probePath, locale)->waitForFinished(-1));
         QCOMPARE(process.exitCode(), 0);
 
         const auto out = QString::fromUtf8(process.readAllStandardOutput());
@@ -113,6 +125,55 @@ private slots:
         for (int i = 0; i < 2; ++i)
             expected += warnings.join(QString());
         QCOMPARE(err, expected);
+    }
+
+    // Every language of languages.txt, as the built programs see it: our catalogue, and Qt's
+    // own for its buttons and dialogs where the system has one for the language.
+    void everyListedLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QFile list(LANGUAGES_FILE);
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!list.atEnd()) {
+            const auto code = QString::fromUtf8(list.readLine()).trimmed();
+            if (!code.isEmpty() && !code.startsWith('#'))
+                QTest::newRow(qPrintable(code)) << code;
+        }
+    }
+
+    void everyListedLanguage() {
+        QFETCH(QString, language);
+        QTranslator ours;
+        QVERIFY(ours.load(BUILT_CATALOGUE_DIR "/ui." + language + ".qm"));
+        const auto text = ours.translate("UpdateDialog", "No updates found");
+        QVERIFY(!text.isEmpty());
+
+        QTranslator qtbase;
+        QString qtText;
+        QByteArray context, source;
+        if (qtbase.load("qtbase_" + language, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+            for (const auto& candidate : QT_TEXTS) {
+                qtText = qtbase.translate(candidate.first, candidate.second);
+                if (!qtText.isEmpty()) {
+                    context = candidate.first;
+                    source = candidate.second;
+                    break;
+                }
+            }
+            QVERIFY2(!qtText.isEmpty(), "none of the Qt texts is in the Qt catalogue");
+        }
+
+        // A language without its territory gets one Qt does not know, so the language's own
+        // catalogue serves it, as it does for every territory but one with a catalogue of its own.
+        const auto locale = (language.contains('_') ? language : language + "_" + language.toUpper()) + ".UTF-8";
+        QProcess process;
+        const QStringList arguments = context.isEmpty() ? QStringList{} : QStringList{context, source};
+        QVERIFY(startProbe(process, TRANSLATION_PROBE, locale, arguments)->waitForFinished(-1));
+        QCOMPARE(process.exitCode(), 0);
+        auto expected = QString("dir=%1/../../i18n/generated/l10n\ntext=%2\n")
+                            .arg(QFileInfo(TRANSLATION_PROBE).path(), text);
+        if (!context.isEmpty())
+            expected += "qt=" + qtText + "\n";
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
     }
 };
 

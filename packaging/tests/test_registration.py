@@ -15,10 +15,16 @@ INSIDE = "--inside-private-namespace"
 BUILD_DIR = os.environ["SKIFFMATE_BUILD_DIR"]
 BINFMT_MISC = "/proc/sys/fs/binfmt_misc"
 PRIVATE_LIBDIR = "lib/x86_64-linux-gnu/skiffmate"
+LANGUAGES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "i18n", "languages.txt")
 NAMES = ("skiffmate-appimage-type1", "skiffmate-appimage-type2")
 
 # records that it was started, and with what
 STUB = "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$LAUNCHER_REPORT\"\nexit 9\n"
+
+
+def languages():
+    with open(LANGUAGES_FILE) as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
 
 
 def run(argv, **kwargs):
@@ -63,6 +69,10 @@ class Registration(unittest.TestCase):
                 else:
                     self.assertIn("Exec=%s\n" % launcher, text)
                     self.assertNotIn("NoDisplay", text)
+                keys = set(re.findall(r"^([A-Za-z]+\[[A-Za-z_@]+\])=.+$", text, re.MULTILINE))
+                for language in languages():
+                    for key in ("Name", "GenericName", "Comment", "Keywords"):
+                        self.assertIn("%s[%s]" % (key, language), keys)
         self.assertTrue(os.path.isfile(os.path.join(self.prefix, "share/icons/hicolor/scalable/apps/Skiffmate.svg")))
         self.assertTrue(os.access(os.path.join(self.prefix, PRIVATE_LIBDIR, "remove"), os.X_OK))
 
