@@ -7,7 +7,7 @@
 #include "glibhandles_p.h"
 #include "notifications.h"
 #include "privatedirs.h"
-#include "regularfile.h"
+#include "outsidefiles.h"
 
 #include <QDirIterator>
 #include <QFile>

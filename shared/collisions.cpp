@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 #include "glibhandles_p.h"
-#include "regularfile.h"
+#include "outsidefiles.h"
 
 namespace {
 

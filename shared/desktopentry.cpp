@@ -11,7 +11,7 @@
 #include "notifications.h"
 #include "permissions.h"
 #include "privatedirs.h"
-#include "regularfile.h"
+#include "outsidefiles.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,7 +1,7 @@
 #include "integrationchecks_p.h"
 
 #include "glibhandles_p.h"
-#include "regularfile.h"
+#include "outsidefiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "configuration.h"
 #include "elfsections_p.h"
 #include "glibhandles_p.h"
-#include "regularfile.h"
+#include "outsidefiles.h"
 
 #include <QFileInfo>
 

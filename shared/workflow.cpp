@@ -5,7 +5,7 @@
 #include "desktopentry.h"
 #include "integrationchecks_p.h"
 #include "notifications.h"
-#include "regularfile.h"
+#include "outsidefiles.h"
 
 #include <QApplication>
 #include <QFile>

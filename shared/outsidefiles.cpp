@@ -1,4 +1,4 @@
-#include "regularfile.h"
+#include "outsidefiles.h"
 
 #include "common/fileio.h"
 #include "common/regularfile.h"
