@@ -1,14 +1,20 @@
 #include "updatecheckadapter.h"
 
+#include <appimage/update.h>
+
 #include <QFile>
 
-// The updater library's check routine; its public class offers no check of its own yet.
-#include "updatecheck.h"
+AppImageUpdateCheck::AppImageUpdateCheck(const QString& pathToAppImage)
+    : _updater(std::make_unique<appimage::update::Updater>(QFile::encodeName(pathToAppImage).toStdString())) {}
 
-UpdateCheckOutcome checkAppImageForUpdate(const QString& pathToAppImage, const std::atomic<bool>* cancel) {
-    using Status = appimage::update::CheckResult::Status;
+AppImageUpdateCheck::~AppImageUpdateCheck() = default;
 
-    const auto result = appimage::update::checkForUpdate(QFile::encodeName(pathToAppImage).toStdString(), {}, cancel);
+void AppImageUpdateCheck::cancel() { _updater->cancel(); }
+
+UpdateCheckOutcome AppImageUpdateCheck::run() {
+    using Status = appimage::update::Updater::CheckStatus;
+
+    const auto result = _updater->check();
 
     UpdateCheckOutcome outcome;
     outcome.message = QString::fromStdString(result.message);
@@ -26,6 +32,9 @@ UpdateCheckOutcome checkAppImageForUpdate(const QString& pathToAppImage, const s
         case Status::Cancelled:
             outcome.status = UpdateCheckOutcome::Status::Cancelled;
             break;
+        // An update method this library lacks is worth a log line, as a failure is: the
+        // AppImage's maker may fix it, and nothing is shown either way.
+        case Status::Unsupported:
         case Status::Failed:
             outcome.status = UpdateCheckOutcome::Status::Failed;
             break;

@@ -5,7 +5,11 @@
 
 #include <QString>
 
-#include <atomic>
+#include <memory>
+
+namespace appimage::update {
+class Updater;
+}
 
 struct UpdateCheckOutcome {
     enum class Status { UpdateAvailable, UpToDate, NoUpdateInformation, Failed, Cancelled };
@@ -14,5 +18,20 @@ struct UpdateCheckOutcome {
     QString newVersion; // when the source names one
 };
 
-// Blocks; meant for a worker thread. cancel, when set, stops a running check soon.
-UpdateCheckOutcome checkAppImageForUpdate(const QString& pathToAppImage, const std::atomic<bool>* cancel);
+class AppImageUpdateCheck {
+public:
+    explicit AppImageUpdateCheck(const QString& pathToAppImage);
+    // Cancels a running check and waits for it.
+    ~AppImageUpdateCheck();
+
+    AppImageUpdateCheck(const AppImageUpdateCheck&) = delete;
+    AppImageUpdateCheck& operator=(const AppImageUpdateCheck&) = delete;
+
+    // Blocks; meant for a worker thread.
+    UpdateCheckOutcome run();
+    // From any thread: a running check stops soon and a later run() reports Cancelled.
+    void cancel();
+
+private:
+    std::unique_ptr<appimage::update::Updater> _updater;
+};

@@ -5,13 +5,45 @@
 #include "updatecheckstate.h"
 
 #include <algorithm>
+#include <mutex>
 
 // What a round's worker reads and writes; shared with the thread until it has ended.
 struct UpdateChecks::Round {
     QStringList paths;
     QDateTime started;
-    std::atomic<bool> cancel{false};
     QList<QPair<QString, UpdateCheckOutcome>> outcomes;
+
+    // Stops the round: the running check soon, the others before they start.
+    void cancel() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        cancelled = true;
+        if (running)
+            running->cancel();
+    }
+
+    UpdateCheckOutcome check(const QString& path) {
+        AppImageUpdateCheck check(path);
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (cancelled)
+                check.cancel();
+            running = &check;
+        }
+        auto outcome = check.run();
+        const std::lock_guard<std::mutex> lock(mutex);
+        running = nullptr;
+        return outcome;
+    }
+
+    bool isCancelled() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return cancelled;
+    }
+
+private:
+    std::mutex mutex;
+    bool cancelled = false;
+    AppImageUpdateCheck* running = nullptr;
 };
 
 UpdateChecks::UpdateChecks(PathsProvider integratedAppImages, UpdateNotifier* notifier, QObject* parent)
@@ -23,7 +55,7 @@ UpdateChecks::UpdateChecks(PathsProvider integratedAppImages, UpdateNotifier* no
 
 UpdateChecks::~UpdateChecks() {
     if (_thread) {
-        _round->cancel = true;
+        _round->cancel();
         _thread->wait();
     }
 }
@@ -74,11 +106,11 @@ void UpdateChecks::startRound() {
     auto round = _round;
     _thread.reset(QThread::create([round] {
         for (const auto& path : round->paths) {
-            if (round->cancel)
+            if (round->isCancelled())
                 break;
             // Integration sweeps descriptors of the AppImage it works on; not while this reads one.
             const QMutexLocker lock(&appImageAccessMutex());
-            round->outcomes.append({path, checkAppImageForUpdate(path, &round->cancel)});
+            round->outcomes.append({path, round->check(path)});
         }
     }));
     connect(_thread.get(), &QThread::finished, this, &UpdateChecks::finishRound);

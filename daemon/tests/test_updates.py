@@ -30,15 +30,16 @@ def closed_port():
 class Server:
     """tests/support/update_server.py serving a directory."""
 
-    def __init__(self):
-        self.root = os.path.join(os.environ.get("TMPDIR", "/tmp"), "skiffmated-server-%d" % os.getpid())
+    def __init__(self, *options, name="skiffmated-server"):
+        self.root = os.path.join(os.environ.get("TMPDIR", "/tmp"), "%s-%d" % (name, os.getpid()))
         shutil.rmtree(self.root, ignore_errors=True)
         os.makedirs(self.root)
         port_file = self.root + ".port"
         if os.path.exists(port_file):
             os.unlink(port_file)
         self.process = subprocess.Popen([sys.executable, os.environ["UPDATE_SERVER"], "--root", self.root,
-                                         "--port", "0", "--port-file", port_file], stdout=subprocess.DEVNULL)
+                                         "--port", "0", "--port-file", port_file] + list(options),
+                                        stdout=subprocess.DEVNULL)
         wait_until(lambda: os.path.exists(port_file) and open(port_file).read().strip(), what="the update server")
         self.port = int(open(port_file).read())
 
@@ -173,6 +174,23 @@ class Updates(DaemonTestCase):
         fourth.wait_for("Warning: update_check_interval must be")
         self.home.write_config("[skiffmated]\nupdate_check_interval = 0.01\n")
         fourth.wait_for("next update check at")
+
+    def test_signal_during_a_stalled_check(self):
+        """A server that stops answering in the middle of the control file holds the check;
+        SIGTERM cancels it and the daemon still ends at once, without a notification."""
+        stalled = Server("--stall-after", "20", name="skiffmated-stalled")
+        try:
+            stalled.publish(self.v2)
+            self.place(fixture_appimage(update_info="zsync|" + stalled.url(APP + ".zsync")))
+            daemon = self.start_ready_daemon()
+            daemon.wait_for("checking 1 AppImages for updates")
+            wait_until(lambda: stalled.requests() > 0, what="the check's request")
+            time.sleep(0.5)
+            # the client would wait 60 s for a stalled server on its own
+            self.assertEqual(daemon.stop(timeout=5), 0)
+            self.assertEqual(self.notifications(), [])
+        finally:
+            stalled.stop()
 
     def test_switched_off(self):
         self.server.publish(self.v2)
