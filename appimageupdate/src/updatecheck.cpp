@@ -91,8 +91,42 @@ public:
         }
 
         status("Fetching the update description from " + http::redactUrl(controlFileUrl));
-        std::string body;
-        const http::Response response = http::getToString(controlFileUrl, body, MAX_CONTROL_FILE_BYTES, _cancel);
+        // Parsed as it arrives, so that what is held is the block table, never the file's text.
+        zsync::ControlFileReader reader;
+        std::string damage;
+        bool tooLong = false;
+        bool success = false;
+        std::size_t received = 0;
+        http::Request request;
+        request.url = controlFileUrl;
+        request.cancel = _cancel;
+        request.onResponse = [&](const http::Response& head) {
+            success = head.status >= 200 && head.status < 300;
+            return true;
+        };
+        request.onBody = [&](const char* data, std::size_t size) {
+            received += size;
+            if (received > MAX_CONTROL_FILE_BYTES) {
+                tooLong = true;
+                return false;
+            }
+            if (!success)
+                return true;
+            try {
+                reader.feed(data, size);
+            } catch (const zsync::ControlFileError& e) {
+                damage = e.what();
+                return false;
+            }
+            return true;
+        };
+        http::Response response = http::get(request);
+        if (!damage.empty())
+            return fail(result, "The update description is damaged: " + damage);
+        if (tooLong) {
+            response.outcome = http::Response::Outcome::Failed;
+            response.error = "The server sent more data than expected";
+        }
         if (response.outcome == http::Response::Outcome::Aborted)
             return fail(result, "The update check was cancelled.");
         if (response.outcome == http::Response::Outcome::Failed)
@@ -109,7 +143,7 @@ public:
         result.controlFileUrl = controlFileUrl;
 
         try {
-            result.controlFile = zsync::parseControlFile(body);
+            result.controlFile = reader.finish();
         } catch (const zsync::ControlFileError& e) {
             return fail(result, std::string("The update description is damaged: ") + e.what());
         }

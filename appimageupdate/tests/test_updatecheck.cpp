@@ -50,6 +50,7 @@ private slots:
     void cancelledBeforeStart();
     void notARegularFile();
     void tricklingControlFile();
+    void hugeControlFileRefusedWhileArriving();
 
 private:
     QString appImageWith(const QString& updateInformation, int version);
@@ -234,6 +235,30 @@ void UpdateCheckTest::tricklingControlFile()
     limits = saved;
     QCOMPARE(int(result.status), int(CheckResult::Status::Failed));
     QVERIFY2(QString::fromStdString(result.message).contains("too slowly"), result.message.c_str());
+}
+
+// A 100 MiB control file that describes far more blocks than are supported: refused as soon
+// as its header is in, without holding (or even receiving) the rest.
+void UpdateCheckTest::hugeControlFileRefusedWhileArriving()
+{
+    const QByteArray header = "zsync: 0.6.2\nFilename: App-x86_64.AppImage\nBlocksize: 2048\nLength: 100000000000\n"
+                              "Hash-Lengths: 2,2,3\nURL: App-x86_64.AppImage\nSHA-1: "
+                              + QByteArray(40, '0') + "\n\n";
+    const qint64 size = 100 * 1024 * 1024;
+    QFile huge(_root + "/huge.zsync");
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QCOMPARE(huge.write(header), qint64(header.size()));
+    QVERIFY(huge.resize(size)); // the records: zeros, without taking the disk space
+    huge.close();
+
+    testsupport::UpdateServer server(_root);
+    QVERIFY(server.start());
+    const QString path = appImageWith("zsync|" + server.url("huge.zsync"), 1);
+    const CheckResult result = appimage::update::checkForUpdate(path.toStdString(), {});
+    QCOMPARE(int(result.status), int(CheckResult::Status::Failed));
+    QVERIFY2(QString::fromStdString(result.message).contains("are supported"), result.message.c_str());
+    QVERIFY2(server.stats().value("bytes_sent").toDouble() < size / 2,
+             qPrintable(QString::number(server.stats().value("bytes_sent").toDouble())));
 }
 
 QTEST_GUILESS_MAIN(UpdateCheckTest)

@@ -21,6 +21,14 @@ constexpr uint64_t maxBlocksize = uint64_t(1) << 20;
 // The longest header line we accept; real ones are well under a kilobyte.
 constexpr size_t maxHeaderLine = 64 * 1024;
 
+// The whole header, with the "Z-Map2" entries of a compressed version; real ones are a few
+// hundred bytes, or some megabytes of map for files of gigabytes.
+constexpr size_t maxHeaderBytes = 64 * 1024 * 1024;
+
+// 8 Mi blocks: files of 16 GiB at zsyncmake's smallest block size. The table then holds
+// 160 MiB; a control file describing more is refused before its records are read.
+constexpr uint64_t maxBlocks = uint64_t(1) << 23;
+
 [[noreturn]] void fail(const std::string& message)
 {
     throw ControlFileError("The zsync control file is invalid: " + message);
@@ -93,14 +101,17 @@ bool isHex(const std::string& s)
 
 } // namespace
 
-ControlFile parseControlFile(const std::string& data, bool headerOnly)
+namespace {
+
+// Parses the header that data begins with; pos is set behind its empty line.
+ControlFile parseHeader(const std::string& data, size_t& pos)
 {
     ControlFile cf;
     std::set<std::string> seen;
     std::set<std::string> safe;
     std::vector<std::string> unknown;
 
-    size_t pos = 0;
+    pos = 0;
     for (;;) {
         const size_t eol = data.find('\n', pos);
         if (eol == std::string::npos) {
@@ -199,30 +210,123 @@ ControlFile parseControlFile(const std::string& data, bool headerOnly)
         fail("\"URL\" is missing.");
     }
 
-    if (headerOnly)
-        return cf;
-
-    // Check the record count against the bytes present before allocating anything, so a
-    // huge "Length" cannot make us reserve memory for records that are not there.
-    const uint64_t count = cf.blockCount();
-    const uint64_t recordSize = uint64_t(cf.rsumBytes + cf.checksumBytes);
-    const uint64_t available = data.size() - pos;
-    if (count > available / recordSize)
-        fail("it holds " + std::to_string(available / recordSize) + " block checksums, but \"Length\" needs " + std::to_string(count) + ".");
-    if (available != count * recordSize)
-        fail("it has more block checksum data than \"Length\" needs; \"Length\" or the file is wrong.");
-
-    cf.blocks.resize(size_t(count));
-    const auto* p = reinterpret_cast<const uint8_t*>(data.data() + pos);
-    for (BlockChecksums& block : cf.blocks) {
-        uint32_t rsum = 0;
-        for (int i = 0; i < cf.rsumBytes; ++i)
-            rsum = (rsum << 8) | *p++;
-        block.rsum = rsum;
-        std::copy(p, p + cf.checksumBytes, block.checksum.begin());
-        p += cf.checksumBytes;
-    }
     return cf;
+}
+
+// Where the header that data begins with ends (behind its empty line), or npos while that
+// line has not arrived. The binary "Z-Map2" entries inside the header are stepped over.
+size_t headerEnd(const std::string& data)
+{
+    static const std::string zMap = "Z-Map2: ";
+    size_t pos = 0;
+    for (;;) {
+        const size_t eol = data.find('\n', pos);
+        if (eol == std::string::npos)
+            return std::string::npos;
+        const bool empty = eol == pos || (eol == pos + 1 && data[pos] == '\r');
+        const bool zMapLine = data.compare(pos, zMap.size(), zMap) == 0;
+        uint64_t entries = 0;
+        if (zMapLine) {
+            for (size_t i = pos + zMap.size(); i < eol && std::isdigit((unsigned char)data[i]) && entries < (uint64_t(1) << 40); ++i)
+                entries = entries * 10 + uint64_t(data[i] - '0');
+        }
+        pos = eol + 1;
+        if (empty)
+            return pos;
+        if (entries > (data.size() - pos) / 4)
+            return std::string::npos;
+        pos += size_t(entries) * 4;
+    }
+}
+
+} // namespace
+
+void ControlFileReader::feed(const char* data, std::size_t size)
+{
+    if (_headerDone) {
+        addRecordBytes(data, size);
+        return;
+    }
+    _pending.append(data, size);
+    const size_t end = headerEnd(_pending);
+    if (end == std::string::npos) {
+        if (_pending.size() > maxHeaderBytes)
+            fail("the header is too long.");
+        return;
+    }
+
+    size_t pos = 0;
+    _cf = parseHeader(_pending, pos);
+    _headerDone = true;
+    _count = _cf.blockCount();
+    _recordSize = size_t(_cf.rsumBytes + _cf.checksumBytes);
+    if (_count > maxBlocks)
+        fail("\"Length\" and \"Blocksize\" describe " + std::to_string(_count) + " blocks; at most "
+             + std::to_string(maxBlocks) + " are supported.");
+    // Reserved, not touched: a small file that claims many blocks costs no memory until its
+    // records really arrive.
+    _cf.blocks.reserve(size_t(_count));
+
+    const std::string records = _pending.substr(pos);
+    _pending.clear();
+    _pending.shrink_to_fit();
+    addRecordBytes(records.data(), records.size());
+}
+
+void ControlFileReader::addRecordBytes(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        if (_cf.blocks.size() == _count)
+            fail("it has more block checksum data than \"Length\" needs; \"Length\" or the file is wrong.");
+        if (_pending.empty() && size >= _recordSize) {
+            addRecord(reinterpret_cast<const uint8_t*>(data));
+            data += _recordSize;
+            size -= _recordSize;
+            continue;
+        }
+        // A record split between two pieces of the file.
+        const size_t take = std::min(_recordSize - _pending.size(), size);
+        _pending.append(data, take);
+        data += take;
+        size -= take;
+        if (_pending.size() == _recordSize) {
+            addRecord(reinterpret_cast<const uint8_t*>(_pending.data()));
+            _pending.clear();
+        }
+    }
+}
+
+void ControlFileReader::addRecord(const uint8_t* p)
+{
+    BlockChecksums block;
+    for (int i = 0; i < _cf.rsumBytes; ++i)
+        block.rsum = (block.rsum << 8) | *p++;
+    std::copy(p, p + _cf.checksumBytes, block.checksum.begin());
+    _cf.blocks.push_back(block);
+}
+
+ControlFile ControlFileReader::finish(bool headerOnly)
+{
+    if (!_headerDone) {
+        // Fails with what is wrong: an empty file, or a header without its end.
+        size_t pos = 0;
+        parseHeader(_pending, pos);
+    }
+    if (!headerOnly && (_cf.blocks.size() != _count || !_pending.empty()))
+        fail("it holds " + std::to_string(_cf.blocks.size()) + " block checksums, but \"Length\" needs "
+             + std::to_string(_count) + ".");
+    return std::move(_cf);
+}
+
+ControlFile parseControlFile(const std::string& data, bool headerOnly)
+{
+    if (headerOnly) {
+        size_t pos = 0;
+        return parseHeader(data, pos);
+    }
+    ControlFileReader reader;
+    reader.feed(data.data(), data.size());
+    return reader.finish();
 }
 
 } // namespace zsync

@@ -3,6 +3,7 @@
 // zsync 0.6.2 control files: the header lines and the per-block checksums behind them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,28 @@ struct ControlFile {
 // Parses a whole control file. Throws ControlFileError on anything malformed.
 // headerOnly: stop after the header (the block records are not read or required).
 ControlFile parseControlFile(const std::string& data, bool headerOnly = false);
+
+// Reads a control file piece by piece as it arrives. The header is parsed as soon as its
+// empty line is in, and each block record goes straight into the table: what is held is the
+// header and the table, never the file's text. A file that cannot be valid (a bad header, more
+// blocks than are supported, more records than "Length" needs) throws ControlFileError from
+// feed() as soon as that shows.
+class ControlFileReader {
+public:
+    void feed(const char* data, std::size_t size);
+    // The whole file has arrived. headerOnly: the records need not be complete.
+    ControlFile finish(bool headerOnly = false);
+
+private:
+    void addRecordBytes(const char* data, std::size_t size);
+    void addRecord(const uint8_t* record);
+
+    std::string _pending; // the header while it arrives, then an incomplete record
+    bool _headerDone = false;
+    ControlFile _cf;
+    uint64_t _count = 0; // records "Length" needs
+    std::size_t _recordSize = 0;
+};
 
 } // namespace zsync
 } // namespace update

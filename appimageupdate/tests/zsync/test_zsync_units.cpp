@@ -183,6 +183,41 @@ TEST(ControlFile, DefaultsAndOptionalKeys)
     EXPECT_TRUE(cf.blocks.empty());
 }
 
+// Pieces of any size, split records and a split header line included, give what the whole
+// file gives; a file that cannot be valid is refused while it arrives, not after its end.
+TEST(ControlFile, ReadPieceByPiece)
+{
+    TemporaryDirectory dir;
+    const std::string path = dir.file("data");
+    writeFile(path, randomData(300000, 7));
+    const std::string text = zsyncmake(path, 2048);
+    const ControlFile whole = parseControlFile(text);
+
+    for (const size_t piece : {size_t(1), size_t(3), size_t(1000), text.size()}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        ControlFileReader reader;
+        for (size_t at = 0; at < text.size(); at += piece)
+            reader.feed(text.data() + at, std::min(piece, text.size() - at));
+        const ControlFile cf = reader.finish();
+        EXPECT_EQ(cf.sha1, whole.sha1);
+        ASSERT_EQ(cf.blocks.size(), whole.blocks.size());
+        for (size_t i = 0; i < cf.blocks.size(); ++i) {
+            ASSERT_EQ(cf.blocks[i].rsum, whole.blocks[i].rsum) << i;
+            ASSERT_EQ(cf.blocks[i].checksum, whole.blocks[i].checksum) << i;
+        }
+    }
+
+    // More records than "Length" needs: refused at the first record too many.
+    ControlFileReader reader;
+    reader.feed(text.data(), text.size());
+    EXPECT_THROW(reader.feed(text.data() + text.size() - 20, 20), ControlFileError);
+
+    // Too many blocks: refused as soon as the header is in.
+    const std::string header = "zsync: 0.6.2\nBlocksize: 2048\nLength: 1000000000000\nURL: x\nSHA-1: " + std::string(40, '0') + "\n\n";
+    ControlFileReader huge;
+    EXPECT_THROW(huge.feed(header.data(), header.size()), ControlFileError);
+}
+
 TEST(ControlFile, HostileInputGivesClearErrors)
 {
     const std::string sha = "SHA-1: " + std::string(40, '0') + "\n";
@@ -204,8 +239,9 @@ TEST(ControlFile, HostileInputGivesClearErrors)
         {"blocksize enormous", header("1073741824", "10") + "\n" + rec, "too large"},
         {"length not a number", header("1024", "ten") + "\n" + rec, "not a number"},
         {"length overflows", header("1024", "99999999999999999999") + "\n" + rec, "too large"},
-        {"huge length, few records", header("1024", "18446744073709551615") + "\n" + rec, "block checksums"},
-        {"huge length, blocksize 1", header("1", "18446744073709551615") + "\n" + rec, "block checksums"},
+        {"huge length, few records", header("1024", "18446744073709551615") + "\n" + rec, "are supported"},
+        {"huge length, blocksize 1", header("1", "18446744073709551615") + "\n" + rec, "are supported"},
+        {"one block more than supported", header("2048", "17179869185") + "\n" + rec, "8388609 blocks"},
         {"fewer records than length needs", header("1024", "3000") + "\n" + rec + rec, "holds 2 block checksums"},
         {"more records than length needs", header("1024", "1000") + "\n" + rec + rec, "more block checksum"},
         {"partial record", header("1024", "10") + "\n" + rec.substr(0, 19), "holds 0 block checksums"},
