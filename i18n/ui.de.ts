@@ -716,7 +716,7 @@ Stattdessen endgültig löschen? Dies kann nicht rückgängig gemacht werden.</t
     <message>
         <source>Skiffmate remove</source>
         <comment>remove helper app name</comment>
-        <translation>Skiffmate entfernen</translation>
+        <translation>Skiffmate – Löschen</translation>
     </message>
     <message>
         <source>Moves an integrated AppImage to the trash and removes its menu entry</source>

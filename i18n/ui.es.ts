@@ -103,7 +103,7 @@ Sintaxis no válida:
     </message>
     <message>
         <source>Path to AppImage</source>
-        <translation>Ruta al AppImage</translation>
+        <translation>Ruta a la AppImage</translation>
     </message>
     <message>
         <source>Error: no such file or directory: %1</source>
@@ -111,11 +111,11 @@ Sintaxis no válida:
     </message>
     <message>
         <source>Not an AppImage: %1</source>
-        <translation>No es un AppImage: %1</translation>
+        <translation>No es una AppImage: %1</translation>
     </message>
     <message>
         <source>Failed to register AppImage in system via libappimage</source>
-        <translation>No se pudo registrar el AppImage en el sistema mediante libappimage</translation>
+        <translation>No se pudo registrar la AppImage en el sistema mediante libappimage</translation>
     </message>
     <message>
         <source>Failed to find integrated desktop file</source>
@@ -123,7 +123,7 @@ Sintaxis no válida:
     </message>
     <message>
         <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>No se encontró el archivo desktop del AppImage integrado</translation>
+        <translation>No se encontró el archivo desktop de la AppImage integrada</translation>
     </message>
     <message>
         <source>Failed to load desktop file:</source>
@@ -131,7 +131,7 @@ Sintaxis no válida:
     </message>
     <message>
         <source>AppImage has invalid desktop file</source>
-        <translation>El AppImage tiene un archivo desktop no válido</translation>
+        <translation>La AppImage tiene un archivo desktop no válido</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -139,15 +139,15 @@ Sintaxis no válida:
     </message>
     <message>
         <source>AppImage with same filename has already been integrated.</source>
-        <translation>Ya se ha integrado un AppImage con el mismo nombre de archivo.</translation>
+        <translation>Ya se ha integrado una AppImage con el mismo nombre de archivo.</translation>
     </message>
     <message>
         <source>Do you wish to overwrite the existing AppImage?</source>
-        <translation>¿Desea sobrescribir el AppImage existente?</translation>
+        <translation>¿Desea sobrescribir la AppImage existente?</translation>
     </message>
     <message>
         <source>Choosing No will run the AppImage once, and leave the system in its current state.</source>
-        <translation>Si elige No, el AppImage se ejecutará una vez y el sistema quedará en su estado actual.</translation>
+        <translation>Si elige No, la AppImage se ejecutará una vez y el sistema quedará en su estado actual.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -156,8 +156,8 @@ Sintaxis no válida:
     <message>
         <source>Failed to move AppImage to target location.
 Try to copy AppImage instead?</source>
-        <translation>No se pudo mover el AppImage a la ubicación de destino.
-¿Intentar copiarlo en su lugar?</translation>
+        <translation>No se pudo mover la AppImage a la ubicación de destino.
+¿Intentar copiarla en su lugar?</translation>
     </message>
     <message>
         <source>Failed to call stat() on path:
@@ -685,7 +685,7 @@ Try to copy AppImage instead?</source>
     </message>
     <message>
         <source>Do you want to delete it as its owner?</source>
-        <translation>¿Desea eliminarlo como su propietario?</translation>
+        <translation>¿Desea eliminarla como su propietario?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -703,7 +703,7 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>La papelera no puede aceptar %1:
 %2
 
-¿Eliminarlo definitivamente en su lugar? Esto no se puede deshacer.</translation>
+¿Eliminarla definitivamente en su lugar? Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>Delete permanently</source>
@@ -716,7 +716,7 @@ Delete it permanently instead? This cannot be undone.</source>
     <message>
         <source>Skiffmate remove</source>
         <comment>remove helper app name</comment>
-        <translation>Eliminación de Skiffmate</translation>
+        <translation>Skiffmate – eliminación</translation>
     </message>
     <message>
         <source>Moves an integrated AppImage to the trash and removes its menu entry</source>
@@ -872,7 +872,7 @@ Cambie el nombre del archivo.</translation>
     </message>
     <message>
         <source>Could not find updates for AppImage %1</source>
-        <translation>No se encontraron actualizaciones para el AppImage %1</translation>
+        <translation>No se encontraron actualizaciones para la AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -883,10 +883,10 @@ Cambie el nombre del archivo.</translation>
 %1
 
 The AppImage doesn&apos;t support updating. Please ask the authors to embed update information to allow for easy updating.</source>
-        <translation>No se encontró información de actualización en el AppImage:
+        <translation>No se encontró información de actualización en la AppImage:
 %1
 
-Este AppImage no admite actualizaciones. Pida a sus autores que incluyan información de actualización para poder actualizarlo fácilmente.</translation>
+Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan información de actualización para poder actualizarla fácilmente.</translation>
     </message>
     <message>
         <source>Update check failed</source>
@@ -954,7 +954,7 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     </message>
     <message>
         <source>Run updated AppImage</source>
-        <translation>Ejecutar el AppImage actualizado</translation>
+        <translation>Ejecutar la AppImage actualizada</translation>
     </message>
     <message>
         <source>Close</source>
@@ -966,11 +966,11 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     </message>
     <message>
         <source>This AppImage is up to date.</source>
-        <translation>Este AppImage está actualizado.</translation>
+        <translation>Esta AppImage está actualizada.</translation>
     </message>
     <message>
         <source>This AppImage carries no update information.</source>
-        <translation>Este AppImage no contiene información de actualización.</translation>
+        <translation>Esta AppImage no contiene información de actualización.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
@@ -1006,7 +1006,7 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     </message>
     <message>
         <source>The AppImage is already up to date.</source>
-        <translation>El AppImage ya está actualizado.</translation>
+        <translation>La AppImage ya está actualizada.</translation>
     </message>
     <message>
         <source>Update failed</source>
@@ -1016,7 +1016,7 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <source>The AppImage was not changed.
 
 %1</source>
-        <translation>El AppImage no se modificó.
+        <translation>La AppImage no se modificó.
 
 %1</translation>
     </message>
@@ -1046,7 +1046,7 @@ Este AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     </message>
     <message>
         <source>The AppImage is now at version %1.</source>
-        <translation>El AppImage está ahora en la versión %1.</translation>
+        <translation>La AppImage está ahora en la versión %1.</translation>
     </message>
 </context>
 </TS>

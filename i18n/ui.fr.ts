@@ -55,7 +55,7 @@ Could not open file for reading:
 
 %1</source>
         <translation>Impossible de lire les traductions des fichiers desktop :
-Impossible d&apos;ouvrir le fichier en lecture :
+Impossible d’ouvrir le fichier en lecture :
 
 %1</translation>
     </message>
@@ -83,11 +83,11 @@ Syntaxe invalide :
     </message>
     <message>
         <source>Could not find suitable permissions helper, aborting</source>
-        <translation>Aucun programme adapté pour obtenir les permissions n&apos;a été trouvé, abandon</translation>
+        <translation>Aucun programme adapté pour obtenir les permissions n’a été trouvé, abandon</translation>
     </message>
     <message>
         <source>Failed to run permissions helper, exited with return code %1</source>
-        <translation>Le programme d&apos;obtention des permissions a échoué avec le code de retour %1</translation>
+        <translation>Le programme d’obtention des permissions a échoué avec le code de retour %1</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@ Syntaxe invalide :
     </message>
     <message>
         <source>Path to AppImage</source>
-        <translation>Chemin de l&apos;AppImage</translation>
+        <translation>Chemin de l’AppImage</translation>
     </message>
     <message>
         <source>Error: no such file or directory: %1</source>
@@ -111,11 +111,11 @@ Syntaxe invalide :
     </message>
     <message>
         <source>Not an AppImage: %1</source>
-        <translation>Ce n&apos;est pas une AppImage : %1</translation>
+        <translation>Ce n’est pas une AppImage : %1</translation>
     </message>
     <message>
         <source>Failed to register AppImage in system via libappimage</source>
-        <translation>Impossible d&apos;enregistrer l&apos;AppImage dans le système via libappimage</translation>
+        <translation>Impossible d’enregistrer l’AppImage dans le système via libappimage</translation>
     </message>
     <message>
         <source>Failed to find integrated desktop file</source>
@@ -123,7 +123,7 @@ Syntaxe invalide :
     </message>
     <message>
         <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Impossible de trouver le fichier desktop de l&apos;AppImage intégrée</translation>
+        <translation>Impossible de trouver le fichier desktop de l’AppImage intégrée</translation>
     </message>
     <message>
         <source>Failed to load desktop file:</source>
@@ -131,7 +131,7 @@ Syntaxe invalide :
     </message>
     <message>
         <source>AppImage has invalid desktop file</source>
-        <translation>L&apos;AppImage contient un fichier desktop invalide</translation>
+        <translation>L’AppImage contient un fichier desktop invalide</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -143,11 +143,11 @@ Syntaxe invalide :
     </message>
     <message>
         <source>Do you wish to overwrite the existing AppImage?</source>
-        <translation>Voulez-vous remplacer l&apos;AppImage existante ?</translation>
+        <translation>Voulez-vous remplacer l’AppImage existante ?</translation>
     </message>
     <message>
         <source>Choosing No will run the AppImage once, and leave the system in its current state.</source>
-        <translation>Choisir Non lance l&apos;AppImage une fois et laisse le système dans son état actuel.</translation>
+        <translation>Choisir Non lance l’AppImage une fois et laisse le système dans son état actuel.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -156,14 +156,14 @@ Syntaxe invalide :
     <message>
         <source>Failed to move AppImage to target location.
 Try to copy AppImage instead?</source>
-        <translation>Impossible de déplacer l&apos;AppImage vers l&apos;emplacement cible.
+        <translation>Impossible de déplacer l’AppImage vers l’emplacement cible.
 Essayer plutôt de la copier ?</translation>
     </message>
     <message>
         <source>Failed to call stat() on path:
 
 %1</source>
-        <translation>L&apos;appel de stat() a échoué pour le chemin :
+        <translation>L’appel de stat() a échoué pour le chemin :
 
 %1</translation>
     </message>
@@ -716,7 +716,7 @@ Le supprimer définitivement à la place ? Cette action est irréversible.</tran
     <message>
         <source>Skiffmate remove</source>
         <comment>remove helper app name</comment>
-        <translation>Suppression Skiffmate</translation>
+        <translation>Skiffmate – suppression</translation>
     </message>
     <message>
         <source>Moves an integrated AppImage to the trash and removes its menu entry</source>
@@ -872,7 +872,7 @@ Veuillez renommer le fichier.</translation>
     </message>
     <message>
         <source>Could not find updates for AppImage %1</source>
-        <translation>Aucune mise à jour trouvée pour l&apos;AppImage %1</translation>
+        <translation>Aucune mise à jour trouvée pour l’AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -883,10 +883,10 @@ Veuillez renommer le fichier.</translation>
 %1
 
 The AppImage doesn&apos;t support updating. Please ask the authors to embed update information to allow for easy updating.</source>
-        <translation>Aucune information de mise à jour dans l&apos;AppImage :
+        <translation>Aucune information de mise à jour dans l’AppImage :
 %1
 
-Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d&apos;y intégrer des informations de mise à jour pour permettre des mises à jour faciles.</translation>
+Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d’y intégrer des informations de mise à jour pour permettre des mises à jour faciles.</translation>
     </message>
     <message>
         <source>Update check failed</source>
@@ -934,7 +934,7 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     <name>appimage::update::qt::QtUpdater</name>
     <message>
         <source>Update AppImage</source>
-        <translation>Mettre à jour l&apos;AppImage</translation>
+        <translation>Mettre à jour l’AppImage</translation>
     </message>
     <message>
         <source>Update for %1</source>
@@ -954,7 +954,7 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     </message>
     <message>
         <source>Run updated AppImage</source>
-        <translation>Lancer l&apos;AppImage mise à jour</translation>
+        <translation>Lancer l’AppImage mise à jour</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1006,7 +1006,7 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     </message>
     <message>
         <source>The AppImage is already up to date.</source>
-        <translation>L&apos;AppImage est déjà à jour.</translation>
+        <translation>L’AppImage est déjà à jour.</translation>
     </message>
     <message>
         <source>Update failed</source>
@@ -1016,7 +1016,7 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
         <source>The AppImage was not changed.
 
 %1</source>
-        <translation>L&apos;AppImage n&apos;a pas été modifiée.
+        <translation>L’AppImage n’a pas été modifiée.
 
 %1</translation>
     </message>
@@ -1046,7 +1046,7 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     </message>
     <message>
         <source>The AppImage is now at version %1.</source>
-        <translation>L&apos;AppImage est maintenant à la version %1.</translation>
+        <translation>L’AppImage est maintenant à la version %1.</translation>
     </message>
 </context>
 </TS>

@@ -10,21 +10,19 @@ import sys
 import tempfile
 import unittest
 
+# the list of languages, read as the build reads it
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "i18n"))
+import catalogues  # noqa: E402
+
 SKIP = 77
 INSIDE = "--inside-private-namespace"
 BUILD_DIR = os.environ["SKIFFMATE_BUILD_DIR"]
 BINFMT_MISC = "/proc/sys/fs/binfmt_misc"
 PRIVATE_LIBDIR = "lib/x86_64-linux-gnu/skiffmate"
-LANGUAGES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "i18n", "languages.txt")
 NAMES = ("skiffmate-appimage-type1", "skiffmate-appimage-type2")
 
 # records that it was started, and with what
 STUB = "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$LAUNCHER_REPORT\"\nexit 9\n"
-
-
-def languages():
-    with open(LANGUAGES_FILE) as f:
-        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
 
 
 def run(argv, **kwargs):
@@ -70,7 +68,7 @@ class Registration(unittest.TestCase):
                     self.assertIn("Exec=%s\n" % launcher, text)
                     self.assertNotIn("NoDisplay", text)
                 keys = set(re.findall(r"^([A-Za-z]+\[[A-Za-z_@]+\])=.+$", text, re.MULTILINE))
-                for language in languages():
+                for language in catalogues.read_languages()[0]:
                     for key in ("Name", "GenericName", "Comment", "Keywords"):
                         self.assertIn("%s[%s]" % (key, language), keys)
         self.assertTrue(os.path.isfile(os.path.join(self.prefix, "share/icons/hicolor/scalable/apps/Skiffmate.svg")))

@@ -20,6 +20,10 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, os.path.dirname(os.environ["FIXTURE_MAKE_APPIMAGE"]))
 import fixture_runtimes  # noqa: E402
 
+# the list of languages, read as the build reads it
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "i18n"))
+import catalogues  # noqa: E402
+
 PRIVATE_LIBDIR = "lib/x86_64-linux-gnu/skiffmate"
 PRIVATE_DATADIR = "share/skiffmate"
 NO_TRANSLATIONS = "Translation directory could not be found"
@@ -92,8 +96,8 @@ class InstalledLayoutTest(unittest.TestCase):
             (PRIVATE_LIBDIR, ["binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so",
                               "libbinfmt-bypass-preload_32bit.so", "update", "libappimageupdate.so",
                               "libappimageupdate-qt.so"]),
-            (PRIVATE_DATADIR + "/l10n", ["ui.de.qm", "ui.fr.qm", "ui.es.qm", "desktopfiles.de.json",
-                                         "desktopfiles.fr.json", "desktopfiles.es.json"]),
+            (PRIVATE_DATADIR + "/l10n", [name % language for language in catalogues.read_languages()[0]
+                                         for name in ("ui.%s.qm", "desktopfiles.%s.json")]),
             (PRIVATE_DATADIR + "/fallback-icons", ["dialog-ok.svg", "dialog-cancel.svg", "window-close.svg"]),
         ]
         for name, installation in self.installations.items():

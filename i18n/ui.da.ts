@@ -1,0 +1,1052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>LauncherDialog</name>
+    <message>
+        <source>Run AppImage</source>
+        <translation>Kør AppImage</translation>
+    </message>
+    <message>
+        <source>It would be moved to:</source>
+        <translation>Den ville blive flyttet til:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Kør én gang</translation>
+    </message>
+    <message>
+        <source>Integrate and run</source>
+        <translation>Integrer og kør</translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation>Ukendt version</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
+        <translation>Denne AppImage er endnu ikke integreret i systemet. Integrationen flytter den til mappen nedenfor og tilføjer den til programmenuen.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Brug: %1</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenter:</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Could not parse desktop file translations:
+Could not open file for reading:
+
+%1</source>
+        <translation>Kunne ikke læse oversættelserne af desktop-filer:
+Kunne ikke åbne filen til læsning:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not parse desktop file translations:
+Invalid syntax:
+
+%1</source>
+        <translation>Kunne ikke læse oversættelserne af desktop-filer:
+Ugyldig syntaks:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>File %1 is owned by another user: %2</source>
+        <translation>Filen %1 ejes af en anden bruger: %2</translation>
+    </message>
+    <message>
+        <source>Permissions problem</source>
+        <translation>Problem med tilladelser</translation>
+    </message>
+    <message>
+        <source>Could not find suitable permissions helper, aborting</source>
+        <translation>Fandt intet egnet program til at opnå tilladelser, afbryder</translation>
+    </message>
+    <message>
+        <source>Failed to run permissions helper, exited with return code %1</source>
+        <translation>Programmet til at opnå tilladelser mislykkedes med returkode %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Type &quot;yes&quot; to confirm (%1): </source>
+        <translation>Skriv &quot;ja&quot; for at bekræfte (%1): </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>AppImage not found</source>
+        <translation>AppImage ikke fundet</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 no longer exists. Its menu entry has been removed.</source>
+        <translation>AppImage %1 findes ikke længere. Dens menupunkt er blevet fjernet.</translation>
+    </message>
+    <message>
+        <source>Cannot ask whether to delete %1 without a display or a terminal; nothing was deleted.</source>
+        <translation>Kan ikke spørge, om %1 skal slettes, uden en skærm eller en terminal; intet blev slettet.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it as its owner?</source>
+        <translation>Vil du slette den som dens ejer?</translation>
+    </message>
+    <message>
+        <source>Delete this AppImage?</source>
+        <translation>Slet denne AppImage?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete permanently?</source>
+        <translation>Slet permanent?</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1:
+%2
+
+Delete it permanently instead? This cannot be undone.</source>
+        <translation>Papirkurven kan ikke modtage %1:
+%2
+
+Slet den permanent i stedet? Dette kan ikke fortrydes.</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Slet permanent</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Kunne ikke slette %1: %2</translation>
+    </message>
+    <message>
+        <source>Skiffmate remove</source>
+        <comment>remove helper app name</comment>
+        <translation>Skiffmate – sletning</translation>
+    </message>
+    <message>
+        <source>Moves an integrated AppImage to the trash and removes its menu entry</source>
+        <translation>Flytter en integreret AppImage til papirkurven og fjerner dens menupunkt</translation>
+    </message>
+    <message>
+        <source>Path to AppImage</source>
+        <translation>Sti til AppImage</translation>
+    </message>
+    <message>
+        <source>Updates AppImages after desktop integration, for use by Linux distributions</source>
+        <translation>Opdaterer AppImages efter integration i skrivebordet, til brug for Linux-distributioner</translation>
+    </message>
+    <message>
+        <source>Skiffmate update</source>
+        <comment>update helper app name</comment>
+        <translation>Skiffmate-opdatering</translation>
+    </message>
+    <message>
+        <source>Error: no such file or directory: %1</source>
+        <translation>Fejl: filen eller mappen findes ikke: %1</translation>
+    </message>
+    <message>
+        <source>Not an AppImage: %1</source>
+        <translation>Ikke en AppImage: %1</translation>
+    </message>
+    <message>
+        <source>Integrates the AppImages in the watched directories into the desktop as they arrive and leave, and tells about their updates.</source>
+        <translation>Integrerer AppImages i de overvågede mapper i skrivebordet, efterhånden som de kommer og forsvinder, og giver besked om deres opdateringer.</translation>
+    </message>
+    <message>
+        <source>Log every step.</source>
+        <translation>Log hvert trin.</translation>
+    </message>
+    <message>
+        <source>Wait until a new file has not changed for this long before integrating it.</source>
+        <translation>Vent, indtil en ny fil har været uændret så længe, før den integreres.</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>millisekunder</translation>
+    </message>
+    <message>
+        <source>Checks whether updates are available, without downloading them. Shows a table on a terminal and tab-separated lines (path, status, current version, new version) otherwise.</source>
+        <translation>Undersøger, om der er opdateringer, uden at hente dem. Viser en tabel i en terminal og ellers tabulatorseparerede linjer (sti, status, nuværende version, ny version).</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
+        <translation>Udskriver et JSON-array med ét objekt pr. AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
+    </message>
+    <message>
+        <source>updates are available (and no check failed)</source>
+        <translation>der er opdateringer (og ingen undersøgelse mislykkedes)</translation>
+    </message>
+    <message>
+        <source>Checking for updates: %1 of %2</source>
+        <translation>Søger efter opdateringer: %1 af %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>afbrudt</translation>
+    </message>
+    <message>
+        <source>APPIMAGE</source>
+        <translation>APPIMAGE</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STATUS</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>NUVÆRENDE</translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>TILGÆNGELIG</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No integrated AppImage carries update information.</source>
+        <translation>Ingen integreret AppImage indeholder opdateringsinformation.</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of integrated AppImages that no longer exist, printing a line for each.</source>
+        <translation>Fjerner menupunkter og ikoner for integrerede AppImages, som ikke længere findes, med en linje for hver.</translation>
+    </message>
+    <message>
+        <source>cleanup takes no arguments</source>
+        <translation>cleanup tager ingen argumenter</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C); nothing was left half-done</source>
+        <translation>afbrudt (Ctrl-C); intet blev efterladt halvfærdigt</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Afslutningsstatus:</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>gennemført</translation>
+    </message>
+    <message>
+        <source>an error (reported on standard error)</source>
+        <translation>en fejl (rapporteret på standardfejl)</translation>
+    </message>
+    <message>
+        <source>bad usage</source>
+        <translation>forkert brug</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Vis denne hjælp.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 %2 --help&quot;.</source>
+        <translation>Prøv &quot;%1 %2 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it was left alone (use --force to replace it)</source>
+        <translation>%1 findes allerede og blev ikke rørt (brug --force for at erstatte den)</translation>
+    </message>
+    <message>
+        <source>could not replace %1</source>
+        <translation>kunne ikke erstatte %1</translation>
+    </message>
+    <message>
+        <source>could neither move nor copy it to %1</source>
+        <translation>kunne hverken flytte eller kopiere den til %1</translation>
+    </message>
+    <message>
+        <source>Integrates AppImages into the desktop without asking: moves each into the integration destination (a copy when it cannot be moved) and adds its menu entry and icons. AppImages in the destination or in a watched directory stay where they are.</source>
+        <translation>Integrerer AppImages i skrivebordet uden at spørge: flytter hver til integrationsdestinationen (en kopi, når den ikke kan flyttes) og tilføjer dens menupunkt og ikoner. AppImages i destinationen eller i en overvåget mappe bliver, hvor de er.</translation>
+    </message>
+    <message>
+        <source>Replace a file that already occupies the target path.</source>
+        <translation>Erstat en fil, der allerede optager destinationsstien.</translation>
+    </message>
+    <message>
+        <source>no AppImage given</source>
+        <translation>ingen AppImage angivet</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: filen findes ikke</translation>
+    </message>
+    <message>
+        <source>%1: not an AppImage</source>
+        <translation>%1: ikke en AppImage</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be installed</source>
+        <translation>%1: menupunktet kunne ikke installeres</translation>
+    </message>
+    <message>
+        <source>Integrated %1</source>
+        <translation>Integrerede %1</translation>
+    </message>
+    <message>
+        <source>Integrated %1 as a copy at %2 (the original could not be moved)</source>
+        <translation>Integrerede %1 som en kopi i %2 (originalen kunne ikke flyttes)</translation>
+    </message>
+    <message>
+        <source>Integrated %1, moved to %2</source>
+        <translation>Integrerede %1, flyttet til %2</translation>
+    </message>
+    <message>
+        <source>Lists the integrated AppImages.</source>
+        <translation>Viser de integrerede AppImages.</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
+        <translation>Udskriver et JSON-array med ét objekt pr. AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
+    </message>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list tager ingen argumenter</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAVN</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>OPDATERINGER</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>STI</translation>
+    </message>
+    <message>
+        <source>(file missing)</source>
+        <translation>(filen mangler)</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>integrate AppImages into the desktop menu</source>
+        <translation>integrer AppImages i skrivebordets menu</translation>
+    </message>
+    <message>
+        <source>remove menu entries, keep the files</source>
+        <translation>fjern menupunkter, behold filerne</translation>
+    </message>
+    <message>
+        <source>move AppImages to the trash and remove their menu entries</source>
+        <translation>flyt AppImages til papirkurven og fjern deres menupunkter</translation>
+    </message>
+    <message>
+        <source>list the integrated AppImages</source>
+        <translation>vis de integrerede AppImages</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>update AppImages</source>
+        <translation>opdater AppImages</translation>
+    </message>
+    <message>
+        <source>remove menu entries of AppImages that are gone</source>
+        <translation>fjern menupunkter for AppImages, der ikke længere findes</translation>
+    </message>
+    <message>
+        <source>show how Skiffmate is set up</source>
+        <translation>vis hvordan Skiffmate er sat op</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
+        <translation>Brug: %1 &lt;kommando&gt; [tilvalg] [argumenter]</translation>
+    </message>
+    <message>
+        <source>Manages AppImages from a terminal: integration into the desktop, updates, cleanup.</source>
+        <translation>Håndterer AppImages fra en terminal: integration i skrivebordet, opdateringer, oprydning.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Kommandoer:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Tilvalg:</translation>
+    </message>
+    <message>
+        <source>Show this help; &quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s.</source>
+        <translation>Vis denne hjælp; &quot;%1 &lt;kommando&gt; --help&quot; viser en kommandos hjælp.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Vis versionen.</translation>
+    </message>
+    <message>
+        <source>&quot;check&quot; only: updates are available</source>
+        <translation>kun &quot;check&quot;: der er opdateringer</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>ukendt tilvalg %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>ukendt kommando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Prøv &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>undersøger...</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>venter</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 tilbage</translation>
+    </message>
+    <message>
+        <source>%1% reused</source>
+        <translation>%1 % genbrugt</translation>
+    </message>
+    <message>
+        <source>Deletes AppImages as the menu&apos;s &quot;Delete this AppImage&quot; does: each file is moved to the trash and its menu entry and icons are removed. Asks first unless --yes is given.</source>
+        <translation>Sletter AppImages, som menuens &quot;Slet denne AppImage&quot; gør: hver fil flyttes til papirkurven, og dens menupunkt og ikoner fjernes. Spørger først, medmindre --yes er angivet.</translation>
+    </message>
+    <message>
+        <source>Do not ask for confirmation.</source>
+        <translation>Spørg ikke om bekræftelse.</translation>
+    </message>
+    <message>
+        <source>not deleting without confirmation: there is no terminal to ask on (use --yes)</source>
+        <translation>sletter ikke uden bekræftelse: der er ingen terminal at spørge i (brug --yes)</translation>
+    </message>
+    <message>
+        <source>It will be moved to the trash.</source>
+        <translation>Den vil blive flyttet til papirkurven.</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Beholdt %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash. Delete it permanently?</source>
+        <translation>%1 kan ikke flyttes til papirkurven. Slet den permanent?</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Slettede %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>Flyttede %1 til papirkurven</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; its menu entry was removed</source>
+        <translation>%1 findes ikke længere; dens menupunkt blev fjernet</translation>
+    </message>
+    <message>
+        <source>%1: its file system has no trash; it was not deleted</source>
+        <translation>%1: dens filsystem har ingen papirkurv; den blev ikke slettet</translation>
+    </message>
+    <message>
+        <source>%1: could not be moved to the trash: %2</source>
+        <translation>%1: kunne ikke flyttes til papirkurven: %2</translation>
+    </message>
+    <message>
+        <source>Shows how Skiffmate is set up: the binfmt_misc registration of its interpreter and any other AppImage handler, the launcher, the daemon, the configuration file and the watched directories.</source>
+        <translation>Viser, hvordan Skiffmate er sat op: binfmt_misc-registreringen af dens fortolker og af enhver anden AppImage-håndtering, starteren, tjenesten, konfigurationsfilen og de overvågede mapper.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object instead of text.</source>
+        <translation>Udskriv ét JSON-objekt i stedet for tekst.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments</source>
+        <translation>status tager ingen argumenter</translation>
+    </message>
+    <message>
+        <source>binfmt_misc:</source>
+        <translation>binfmt_misc:</translation>
+    </message>
+    <message>
+        <source>not available (not mounted at %1)</source>
+        <translation>ikke tilgængelig (ikke monteret på %1)</translation>
+    </message>
+    <message>
+        <source>the Skiffmate interpreter is not registered</source>
+        <translation>Skiffmates fortolker er ikke registreret</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>aktiveret</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiveret</translation>
+    </message>
+    <message>
+        <source>other AppImage handler %1: %2 (%3)</source>
+        <translation>anden AppImage-håndtering %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Launcher %1 installed: %2</source>
+        <translation>Starteren %1 installeret: %2</translation>
+    </message>
+    <message>
+        <source>Daemon running: yes (process %1)</source>
+        <translation>Tjenesten kører: ja (proces %1)</translation>
+    </message>
+    <message>
+        <source>Daemon running: no</source>
+        <translation>Tjenesten kører: nej</translation>
+    </message>
+    <message>
+        <source>Configuration file: %1%2</source>
+        <translation>Konfigurationsfil: %1%2</translation>
+    </message>
+    <message>
+        <source> (not created yet; defaults apply)</source>
+        <translation> (ikke oprettet endnu; standardværdier gælder)</translation>
+    </message>
+    <message>
+        <source>Integration destination: %1</source>
+        <translation>Integrationsdestination: %1</translation>
+    </message>
+    <message>
+        <source>Watched directories:</source>
+        <translation>Overvågede mapper:</translation>
+    </message>
+    <message>
+        <source> (does not exist)</source>
+        <translation> (findes ikke)</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>opdatering tilgængelig</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>ajourført</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ingen opdateringsinformation</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>opdateringsinformation, der ikke understøttes</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>undersøgelsen mislykkedes</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulleret</translation>
+    </message>
+    <message>
+        <source>Every integrated AppImage that carries update information.</source>
+        <translation>Hver integreret AppImage, der indeholder opdateringsinformation.</translation>
+    </message>
+    <message>
+        <source>Work on up to N AppImages at once (1 to %1, default %2).</source>
+        <translation>Arbejd på op til N AppImages ad gangen (1 til %1, standard %2).</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number from 1 to %1</source>
+        <translation>--jobs kræver et tal fra 1 til %1</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all</source>
+        <translation>angiv AppImages eller --all</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all, not both</source>
+        <translation>angiv AppImages eller --all, ikke begge</translation>
+    </message>
+    <message>
+        <source>[Y/n]</source>
+        <translation>[J/n]</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[j/N]</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of AppImages; the files themselves stay.</source>
+        <translation>Fjerner menupunkter og ikoner for AppImages; selve filerne bliver.</translation>
+    </message>
+    <message>
+        <source>%1: not integrated</source>
+        <translation>%1: ikke integreret</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be removed</source>
+        <translation>%1: menupunktet kunne ikke fjernes</translation>
+    </message>
+    <message>
+        <source>Removed the menu entry of %1</source>
+        <translation>Fjernede menupunktet for %1</translation>
+    </message>
+    <message>
+        <source>%1: already up to date</source>
+        <translation>%1: allerede ajourført</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: annulleret</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2 (%3% reused from the old file, %4 downloaded)</source>
+        <translation>%1: opdateret til %2 (%3 % genbrugt fra den gamle fil, %4 hentet)</translation>
+    </message>
+    <message>
+        <source>the old version is kept as %1</source>
+        <translation>den gamle version er gemt som %1</translation>
+    </message>
+    <message>
+        <source>%1: cancelled; the AppImage was not changed</source>
+        <translation>%1: annulleret; AppImage blev ikke ændret</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be updated</source>
+        <translation>%1: menupunktet kunne ikke opdateres</translation>
+    </message>
+    <message>
+        <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
+        <translation>Opdaterer AppImages og henter kun de dele, der er ændret, hvor serveren tillader det. Viser statuslinjer i en terminal og ellers én linje pr. AppImage. Ctrl-C annullerer rent: de gamle filer forbliver, som de var, og intet halvt hentet efterlades.</translation>
+    </message>
+    <message>
+        <source>interrupted; AppImages not updated yet were left as they were</source>
+        <translation>afbrudt; AppImages, der endnu ikke var opdateret, blev efterladt, som de var</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Ikke en almindelig fil: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Kan ikke åbne %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not run %1: %2</source>
+        <translation>Kunne ikke køre %1: %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>The AppImage could not be integrated. Do you want to run it once anyway?</source>
+        <translation>AppImage kunne ikke integreres. Vil du alligevel køre den én gang?</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Kør én gang</translation>
+    </message>
+    <message>
+        <source>The settings window needs a graphical display.</source>
+        <translation>Indstillingsvinduet kræver en grafisk skærm.</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the settings window.</source>
+        <translation>Brug: Skiffmate [&lt;AppImage&gt; [argumenter...]]
+
+Kører AppImage og tilbyder først at integrere den i systemet.
+Uden argumenter åbnes indstillingsvinduet.</translation>
+    </message>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Failed to call stat() on path:
+
+%1</source>
+        <translation>Kaldet af stat() mislykkedes for stien:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to register AppImage in system via libappimage</source>
+        <translation>Kunne ikke registrere AppImage i systemet via libappimage</translation>
+    </message>
+    <message>
+        <source>Failed to find integrated desktop file</source>
+        <translation>Kunne ikke finde den integrerede desktop-fil</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
+        <translation>Kunne ikke finde desktop-filen for den integrerede AppImage</translation>
+    </message>
+    <message>
+        <source>Failed to load desktop file:</source>
+        <translation>Kunne ikke indlæse desktop-filen:</translation>
+    </message>
+    <message>
+        <source>AppImage has invalid desktop file</source>
+        <translation>AppImage har en ugyldig desktop-fil</translation>
+    </message>
+    <message>
+        <source>The file name contains a control character (such as a line break), which a desktop entry cannot hold:
+%1
+Please rename the file.</source>
+        <translation>Filnavnet indeholder et kontroltegn (f.eks. et linjeskift), som en desktop-post ikke kan indeholde:
+%1
+Omdøb filen.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8:
+%1
+Please rename the file.</source>
+        <translation>Filnavnet er ikke gyldig UTF-8:
+%1
+Omdøb filen.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry is larger than %1 KiB and cannot be integrated.</source>
+        <translation>AppImage-filens desktop-post er større end %1 KiB og kan ikke integreres.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>AppImage-filens desktop-post har ingen kommando at køre (&quot;Exec&quot;) og kan ikke integreres.</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>Handlingen &quot;%1&quot; i AppImage-filens desktop-post har ingen kommando at køre (&quot;Exec&quot;) og kan ikke integreres.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>AppImage with same filename has already been integrated.</source>
+        <translation>En AppImage med samme filnavn er allerede blevet integreret.</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite the existing AppImage?</source>
+        <translation>Vil du overskrive den eksisterende AppImage?</translation>
+    </message>
+    <message>
+        <source>Choosing No will run the AppImage once, and leave the system in its current state.</source>
+        <translation>Hvis du vælger Nej, køres AppImage én gang, og systemet forbliver uændret.</translation>
+    </message>
+    <message>
+        <source>Failed to move AppImage to target location.
+Try to copy AppImage instead?</source>
+        <translation>Kunne ikke flytte AppImage til destinationen.
+Forsøge at kopiere den i stedet?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Skiffmate Settings</source>
+        <translation>Skiffmate-indstillinger</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>Folder for integrated AppImages:</source>
+        <translation>Mappe til integrerede AppImages:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Gennemse…</translation>
+    </message>
+    <message>
+        <source>Ask whether to move an AppImage there when it is first run</source>
+        <translation>Spørg, om en AppImage skal flyttes dertil, første gang den køres</translation>
+    </message>
+    <message>
+        <source>Run the daemon that integrates AppImages in the watched folders automatically</source>
+        <translation>Kør tjenesten, der automatisk integrerer AppImages i de overvågede mapper</translation>
+    </message>
+    <message>
+        <source>Watched folders</source>
+        <translation>Overvågede mapper</translation>
+    </message>
+    <message>
+        <source>Watch the Applications folder of mounted file systems</source>
+        <translation>Overvåg mappen &quot;Applications&quot; på monterede filsystemer</translation>
+    </message>
+    <message>
+        <source>Additional folders to watch:</source>
+        <translation>Yderligere mapper at overvåge:</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Tilføj…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>The destination %1 cannot be created. Please choose another folder.</source>
+        <translation>Destinationen %1 kan ikke oprettes. Vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to %1: %2</source>
+        <translation>Kunne ikke gemme indstillingerne i %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for integrated AppImages</source>
+        <translation>Vælg mappen til integrerede AppImages</translation>
+    </message>
+    <message>
+        <source>Choose a folder to watch</source>
+        <translation>Vælg en mappe at overvåge</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Søger efter opdateringer...</translation>
+    </message>
+    <message>
+        <source>No updates found</source>
+        <translation>Ingen opdateringer fundet</translation>
+    </message>
+    <message>
+        <source>Could not find updates for AppImage %1</source>
+        <translation>Kunne ikke finde opdateringer til AppImage %1</translation>
+    </message>
+    <message>
+        <source>No update information found</source>
+        <translation>Ingen opdateringsinformation fundet</translation>
+    </message>
+    <message>
+        <source>Could not find update information in AppImage:
+%1
+
+The AppImage doesn&apos;t support updating. Please ask the authors to embed update information to allow for easy updating.</source>
+        <translation>Kunne ikke finde opdateringsinformation i AppImage:
+%1
+
+Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejre opdateringsinformation, så den let kan opdateres.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Søgningen efter opdateringer mislykkedes</translation>
+    </message>
+    <message>
+        <source>Failed to check for updates:
+%1</source>
+        <translation>Kunne ikke søge efter opdateringer:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotifier</name>
+    <message>
+        <source>Update available</source>
+        <translation>Opdatering tilgængelig</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.</source>
+        <translation>En ny version af %1 er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is available.</source>
+        <translation>Version %2 af %1 er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Opdateringer tilgængelige</translation>
+    </message>
+    <message>
+        <source>New versions are available for: %1</source>
+        <translation>Nye versioner er tilgængelige for: %1</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Opdater alle</translation>
+    </message>
+</context>
+<context>
+    <name>appimage::update::qt::QtUpdater</name>
+    <message>
+        <source>Update AppImage</source>
+        <translation>Opdater AppImage</translation>
+    </message>
+    <message>
+        <source>Update for %1</source>
+        <translation>Opdatering til %1</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Nuværende version: %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Run updated AppImage</source>
+        <translation>Kør den opdaterede AppImage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>%1, modified %2</source>
+        <translation>%1, ændret %2</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>%1, published %2</source>
+        <translation>%1, udgivet %2</translation>
+    </message>
+    <message>
+        <source>release %1 (%2)</source>
+        <translation>udgivelse %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Ny version: %1</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>En opdatering er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>This AppImage is up to date.</source>
+        <translation>Denne AppImage er ajourført.</translation>
+    </message>
+    <message>
+        <source>This AppImage carries no update information.</source>
+        <translation>Denne AppImage indeholder ingen opdateringsinformation.</translation>
+    </message>
+    <message>
+        <source>The update check failed: %1</source>
+        <translation>Søgningen efter opdateringer mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Starting download...</source>
+        <translation>Starter hentning...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3/s)</source>
+        <translation>%1 af %2 (%3/s)</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
+%1</source>
+        <translation>Den nye version blev gemt som:
+%1</translation>
+    </message>
+    <message>
+        <source>The AppImage is now at version %1.</source>
+        <translation>AppImage har nu version %1.</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Den tidligere version blev beholdt som:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Opdateringen lykkedes</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Ingen opdatering tilgængelig</translation>
+    </message>
+    <message>
+        <source>The AppImage is already up to date.</source>
+        <translation>AppImage er allerede ajourført.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Opdateringen mislykkedes</translation>
+    </message>
+    <message>
+        <source>The AppImage was not changed.
+
+%1</source>
+        <translation>AppImage blev ikke ændret.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annullerer...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>LauncherDialog</name>
+    <message>
+        <source>Run AppImage</source>
+        <translation>Spustiť AppImage</translation>
+    </message>
+    <message>
+        <source>It would be moved to:</source>
+        <translation>Bol by presunutý do:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Spustiť raz</translation>
+    </message>
+    <message>
+        <source>Integrate and run</source>
+        <translation>Integrovať a spustiť</translation>
+    </message>
+    <message>
+        <source>Version unknown</source>
+        <translation>Neznáma verzia</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verzia %1</translation>
+    </message>
+    <message>
+        <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
+        <translation>Tento AppImage ešte nie je integrovaný do systému. Integrácia ho presunie do priečinka uvedeného nižšie a pridá ho do ponuky aplikácií.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Použitie: %1</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Could not parse desktop file translations:
+Could not open file for reading:
+
+%1</source>
+        <translation>Nepodarilo sa načítať preklady súborov desktop:
+Súbor sa nepodarilo otvoriť na čítanie:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not parse desktop file translations:
+Invalid syntax:
+
+%1</source>
+        <translation>Nepodarilo sa načítať preklady súborov desktop:
+Neplatná syntax:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>File %1 is owned by another user: %2</source>
+        <translation>Súbor %1 patrí inému používateľovi: %2</translation>
+    </message>
+    <message>
+        <source>Permissions problem</source>
+        <translation>Problém s oprávneniami</translation>
+    </message>
+    <message>
+        <source>Could not find suitable permissions helper, aborting</source>
+        <translation>Nenašiel sa vhodný program na získanie oprávnení, prerušené</translation>
+    </message>
+    <message>
+        <source>Failed to run permissions helper, exited with return code %1</source>
+        <translation>Program na získanie oprávnení zlyhal s návratovým kódom %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Type &quot;yes&quot; to confirm (%1): </source>
+        <translation>Na potvrdenie napíšte „áno“ (%1): </translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>áno</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>á</translation>
+    </message>
+    <message>
+        <source>AppImage not found</source>
+        <translation>AppImage sa nenašiel</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 no longer exists. Its menu entry has been removed.</source>
+        <translation>AppImage %1 už neexistuje. Jeho položka ponuky bola odstránená.</translation>
+    </message>
+    <message>
+        <source>Cannot ask whether to delete %1 without a display or a terminal; nothing was deleted.</source>
+        <translation>Bez obrazovky alebo terminálu sa nedá spýtať, či odstrániť %1; nič nebolo odstránené.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it as its owner?</source>
+        <translation>Chcete ho odstrániť ako jeho vlastník?</translation>
+    </message>
+    <message>
+        <source>Delete this AppImage?</source>
+        <translation>Odstrániť tento AppImage?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Delete permanently?</source>
+        <translation>Odstrániť natrvalo?</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1:
+%2
+
+Delete it permanently instead? This cannot be undone.</source>
+        <translation>Kôš nemôže prijať %1:
+%2
+
+Odstrániť ho namiesto toho natrvalo? Túto akciu nemožno vrátiť späť.</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Odstrániť natrvalo</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 sa nepodarilo odstrániť: %2</translation>
+    </message>
+    <message>
+        <source>Skiffmate remove</source>
+        <comment>remove helper app name</comment>
+        <translation>Skiffmate – odstránenie</translation>
+    </message>
+    <message>
+        <source>Moves an integrated AppImage to the trash and removes its menu entry</source>
+        <translation>Presunie integrovaný AppImage do koša a odstráni jeho položku ponuky</translation>
+    </message>
+    <message>
+        <source>Path to AppImage</source>
+        <translation>Cesta k AppImage</translation>
+    </message>
+    <message>
+        <source>Updates AppImages after desktop integration, for use by Linux distributions</source>
+        <translation>Aktualizuje AppImage po integrácii do pracovného prostredia, na použitie v distribúciách Linuxu</translation>
+    </message>
+    <message>
+        <source>Skiffmate update</source>
+        <comment>update helper app name</comment>
+        <translation>Aktualizácia Skiffmate</translation>
+    </message>
+    <message>
+        <source>Error: no such file or directory: %1</source>
+        <translation>Chyba: súbor alebo priečinok neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>Not an AppImage: %1</source>
+        <translation>Nie je to AppImage: %1</translation>
+    </message>
+    <message>
+        <source>Integrates the AppImages in the watched directories into the desktop as they arrive and leave, and tells about their updates.</source>
+        <translation>Integruje do pracovného prostredia AppImage zo sledovaných priečinkov, keď v nich pribudnú alebo z nich zmiznú, a oznamuje ich aktualizácie.</translation>
+    </message>
+    <message>
+        <source>Log every step.</source>
+        <translation>Zaznamenávať každý krok.</translation>
+    </message>
+    <message>
+        <source>Wait until a new file has not changed for this long before integrating it.</source>
+        <translation>Počkať, kým sa nový súbor počas tejto doby nezmení, a až potom ho integrovať.</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>milisekundy</translation>
+    </message>
+    <message>
+        <source>Checks whether updates are available, without downloading them. Shows a table on a terminal and tab-separated lines (path, status, current version, new version) otherwise.</source>
+        <translation>Zistí, či sú dostupné aktualizácie, bez ich sťahovania. V termináli zobrazí tabuľku, inak riadky oddelené tabulátormi (cesta, stav, súčasná verzia, nová verzia).</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
+        <translation>Vypíše pole JSON s jedným objektom pre každý AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
+    </message>
+    <message>
+        <source>updates are available (and no check failed)</source>
+        <translation>sú dostupné aktualizácie (a žiadna kontrola nezlyhala)</translation>
+    </message>
+    <message>
+        <source>Checking for updates: %1 of %2</source>
+        <translation>Hľadanie aktualizácií: %1 z %2</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>prerušené</translation>
+    </message>
+    <message>
+        <source>APPIMAGE</source>
+        <translation>APPIMAGE</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>STAV</translation>
+    </message>
+    <message>
+        <source>CURRENT</source>
+        <translation>SÚČASNÁ</translation>
+    </message>
+    <message>
+        <source>AVAILABLE</source>
+        <translation>DOSTUPNÁ</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No integrated AppImage carries update information.</source>
+        <translation>Žiadny integrovaný AppImage neobsahuje informácie o aktualizáciách.</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of integrated AppImages that no longer exist, printing a line for each.</source>
+        <translation>Odstráni položky ponuky a ikony integrovaných AppImage, ktoré už neexistujú, a pre každý vypíše riadok.</translation>
+    </message>
+    <message>
+        <source>cleanup takes no arguments</source>
+        <translation>cleanup neprijíma žiadne argumenty</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C); nothing was left half-done</source>
+        <translation>prerušené (Ctrl-C); nič nezostalo urobené napoly</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>Návratový kód:</translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation>úspech</translation>
+    </message>
+    <message>
+        <source>an error (reported on standard error)</source>
+        <translation>chyba (hlásená na štandardný chybový výstup)</translation>
+    </message>
+    <message>
+        <source>bad usage</source>
+        <translation>nesprávne použitie</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Zobraziť tohto pomocníka.</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 %2 --help&quot;.</source>
+        <translation>Skúste „%1 %2 --help“.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it was left alone (use --force to replace it)</source>
+        <translation>%1 už existuje a zostal nedotknutý (na nahradenie použite --force)</translation>
+    </message>
+    <message>
+        <source>could not replace %1</source>
+        <translation>%1 sa nepodarilo nahradiť</translation>
+    </message>
+    <message>
+        <source>could neither move nor copy it to %1</source>
+        <translation>nepodarilo sa ho presunúť ani skopírovať do %1</translation>
+    </message>
+    <message>
+        <source>Integrates AppImages into the desktop without asking: moves each into the integration destination (a copy when it cannot be moved) and adds its menu entry and icons. AppImages in the destination or in a watched directory stay where they are.</source>
+        <translation>Integruje AppImage do pracovného prostredia bez pýtania: každý presunie do cieľa integrácie (alebo vytvorí kópiu, ak ho nemožno presunúť) a pridá jeho položku ponuky a ikony. AppImage, ktoré sú v cieli alebo v sledovanom priečinku, zostanú na svojom mieste.</translation>
+    </message>
+    <message>
+        <source>Replace a file that already occupies the target path.</source>
+        <translation>Nahradiť súbor, ktorý už zaberá cieľovú cestu.</translation>
+    </message>
+    <message>
+        <source>no AppImage given</source>
+        <translation>nebol zadaný žiadny AppImage</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: súbor neexistuje</translation>
+    </message>
+    <message>
+        <source>%1: not an AppImage</source>
+        <translation>%1: nie je to AppImage</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be installed</source>
+        <translation>%1: položku ponuky sa nepodarilo nainštalovať</translation>
+    </message>
+    <message>
+        <source>Integrated %1</source>
+        <translation>Integrovaný %1</translation>
+    </message>
+    <message>
+        <source>Integrated %1 as a copy at %2 (the original could not be moved)</source>
+        <translation>Integrovaný %1 ako kópia v %2 (originál sa nepodarilo presunúť)</translation>
+    </message>
+    <message>
+        <source>Integrated %1, moved to %2</source>
+        <translation>Integrovaný %1, presunutý do %2</translation>
+    </message>
+    <message>
+        <source>Lists the integrated AppImages.</source>
+        <translation>Vypíše integrované AppImage.</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
+        <translation>Vypíše pole JSON s jedným objektom pre každý AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
+    </message>
+    <message>
+        <source>list takes no arguments</source>
+        <translation>list neprijíma žiadne argumenty</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NÁZOV</translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <translation>VERZIA</translation>
+    </message>
+    <message>
+        <source>UPDATES</source>
+        <translation>AKTUALIZÁCIE</translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <translation>CESTA</translation>
+    </message>
+    <message>
+        <source>(file missing)</source>
+        <translation>(súbor chýba)</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>integrate AppImages into the desktop menu</source>
+        <translation>integrovať AppImage do ponuky pracovného prostredia</translation>
+    </message>
+    <message>
+        <source>remove menu entries, keep the files</source>
+        <translation>odstrániť položky ponuky, súbory ponechať</translation>
+    </message>
+    <message>
+        <source>move AppImages to the trash and remove their menu entries</source>
+        <translation>presunúť AppImage do koša a odstrániť ich položky ponuky</translation>
+    </message>
+    <message>
+        <source>list the integrated AppImages</source>
+        <translation>vypísať integrované AppImage</translation>
+    </message>
+    <message>
+        <source>check for updates</source>
+        <translation>zistiť dostupnosť aktualizácií</translation>
+    </message>
+    <message>
+        <source>update AppImages</source>
+        <translation>aktualizovať AppImage</translation>
+    </message>
+    <message>
+        <source>remove menu entries of AppImages that are gone</source>
+        <translation>odstrániť položky ponuky AppImage, ktoré už neexistujú</translation>
+    </message>
+    <message>
+        <source>show how Skiffmate is set up</source>
+        <translation>zobraziť, ako je Skiffmate nastavený</translation>
+    </message>
+    <message>
+        <source>Usage: %1 &lt;command&gt; [options] [arguments]</source>
+        <translation>Použitie: %1 &lt;príkaz&gt; [voľby] [argumenty]</translation>
+    </message>
+    <message>
+        <source>Manages AppImages from a terminal: integration into the desktop, updates, cleanup.</source>
+        <translation>Spravuje AppImage z terminálu: integrácia do pracovného prostredia, aktualizácie, upratovanie.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Príkazy:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Voľby:</translation>
+    </message>
+    <message>
+        <source>Show this help; &quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s.</source>
+        <translation>Zobraziť tohto pomocníka; „%1 &lt;príkaz&gt; --help“ zobrazí pomocníka k príkazu.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Zobraziť verziu.</translation>
+    </message>
+    <message>
+        <source>&quot;check&quot; only: updates are available</source>
+        <translation>len „check“: sú dostupné aktualizácie</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznáma voľba %1</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>neznámy príkaz „%1“</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Skúste „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>checking...</source>
+        <translation>kontroluje sa...</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>čaká sa</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>zostáva %1</translation>
+    </message>
+    <message>
+        <source>%1% reused</source>
+        <translation>%1 % znovu použité</translation>
+    </message>
+    <message>
+        <source>Deletes AppImages as the menu&apos;s &quot;Delete this AppImage&quot; does: each file is moved to the trash and its menu entry and icons are removed. Asks first unless --yes is given.</source>
+        <translation>Odstráni AppImage rovnako ako „Odstrániť tento AppImage“ v ponuke: každý súbor sa presunie do koša a jeho položka ponuky a ikony sa odstránia. Najprv sa spýta, ak nie je zadané --yes.</translation>
+    </message>
+    <message>
+        <source>Do not ask for confirmation.</source>
+        <translation>Nepýtať sa na potvrdenie.</translation>
+    </message>
+    <message>
+        <source>not deleting without confirmation: there is no terminal to ask on (use --yes)</source>
+        <translation>bez potvrdenia sa nič neodstráni: nie je k dispozícii terminál, kde by sa dalo spýtať (použite --yes)</translation>
+    </message>
+    <message>
+        <source>It will be moved to the trash.</source>
+        <translation>Bude presunutý do koša.</translation>
+    </message>
+    <message>
+        <source>Kept %1</source>
+        <translation>Ponechaný %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved to the trash. Delete it permanently?</source>
+        <translation>%1 sa nedá presunúť do koša. Odstrániť ho natrvalo?</translation>
+    </message>
+    <message>
+        <source>Deleted %1</source>
+        <translation>Odstránený %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 presunutý do koša</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; its menu entry was removed</source>
+        <translation>%1 už neexistuje; jeho položka ponuky bola odstránená</translation>
+    </message>
+    <message>
+        <source>%1: its file system has no trash; it was not deleted</source>
+        <translation>%1: jeho systém súborov nemá kôš; nebol odstránený</translation>
+    </message>
+    <message>
+        <source>%1: could not be moved to the trash: %2</source>
+        <translation>%1: nepodarilo sa presunúť do koša: %2</translation>
+    </message>
+    <message>
+        <source>Shows how Skiffmate is set up: the binfmt_misc registration of its interpreter and any other AppImage handler, the launcher, the daemon, the configuration file and the watched directories.</source>
+        <translation>Zobrazí, ako je Skiffmate nastavený: registráciu jeho interpretera v binfmt_misc a všetkých ďalších obslužných programov AppImage, spúšťač, službu, konfiguračný súbor a sledované priečinky.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object instead of text.</source>
+        <translation>Vypísať jeden objekt JSON namiesto textu.</translation>
+    </message>
+    <message>
+        <source>status takes no arguments</source>
+        <translation>status neprijíma žiadne argumenty</translation>
+    </message>
+    <message>
+        <source>binfmt_misc:</source>
+        <translation>binfmt_misc:</translation>
+    </message>
+    <message>
+        <source>not available (not mounted at %1)</source>
+        <translation>nie je k dispozícii (nie je pripojený v %1)</translation>
+    </message>
+    <message>
+        <source>the Skiffmate interpreter is not registered</source>
+        <translation>interpreter Skiffmate nie je zaregistrovaný</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>zapnutý</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>vypnutý</translation>
+    </message>
+    <message>
+        <source>other AppImage handler %1: %2 (%3)</source>
+        <translation>iný obslužný program AppImage %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Launcher %1 installed: %2</source>
+        <translation>Spúšťač %1 nainštalovaný: %2</translation>
+    </message>
+    <message>
+        <source>Daemon running: yes (process %1)</source>
+        <translation>Služba beží: áno (proces %1)</translation>
+    </message>
+    <message>
+        <source>Daemon running: no</source>
+        <translation>Služba beží: nie</translation>
+    </message>
+    <message>
+        <source>Configuration file: %1%2</source>
+        <translation>Konfiguračný súbor: %1%2</translation>
+    </message>
+    <message>
+        <source> (not created yet; defaults apply)</source>
+        <translation> (zatiaľ nevytvorený; platia predvolené hodnoty)</translation>
+    </message>
+    <message>
+        <source>Integration destination: %1</source>
+        <translation>Cieľ integrácie: %1</translation>
+    </message>
+    <message>
+        <source>Watched directories:</source>
+        <translation>Sledované priečinky:</translation>
+    </message>
+    <message>
+        <source> (does not exist)</source>
+        <translation> (neexistuje)</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>dostupná aktualizácia</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuálny</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>bez informácií o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nepodporované informácie o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrola zlyhala</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>zrušené</translation>
+    </message>
+    <message>
+        <source>Every integrated AppImage that carries update information.</source>
+        <translation>Každý integrovaný AppImage, ktorý obsahuje informácie o aktualizáciách.</translation>
+    </message>
+    <message>
+        <source>Work on up to N AppImages at once (1 to %1, default %2).</source>
+        <translation>Spracúvať naraz najviac N AppImage (1 až %1, predvolene %2).</translation>
+    </message>
+    <message>
+        <source>--jobs needs a number from 1 to %1</source>
+        <translation>--jobs vyžaduje číslo od 1 do %1</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all</source>
+        <translation>zadajte AppImage alebo --all</translation>
+    </message>
+    <message>
+        <source>give AppImages or --all, not both</source>
+        <translation>zadajte AppImage alebo --all, nie oboje</translation>
+    </message>
+    <message>
+        <source>[Y/n]</source>
+        <translation>[Á/n]</translation>
+    </message>
+    <message>
+        <source>[y/N]</source>
+        <translation>[á/N]</translation>
+    </message>
+    <message>
+        <source>Removes the menu entries and icons of AppImages; the files themselves stay.</source>
+        <translation>Odstráni položky ponuky a ikony AppImage; samotné súbory zostanú.</translation>
+    </message>
+    <message>
+        <source>%1: not integrated</source>
+        <translation>%1: nie je integrovaný</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be removed</source>
+        <translation>%1: položku ponuky sa nepodarilo odstrániť</translation>
+    </message>
+    <message>
+        <source>Removed the menu entry of %1</source>
+        <translation>Odstránená položka ponuky %1</translation>
+    </message>
+    <message>
+        <source>%1: already up to date</source>
+        <translation>%1: už je aktuálny</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: zrušené</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2 (%3% reused from the old file, %4 downloaded)</source>
+        <translation>%1: aktualizovaný na %2 (%3 % znovu použité zo starého súboru, stiahnuté %4)</translation>
+    </message>
+    <message>
+        <source>the old version is kept as %1</source>
+        <translation>stará verzia je uchovaná ako %1</translation>
+    </message>
+    <message>
+        <source>%1: cancelled; the AppImage was not changed</source>
+        <translation>%1: zrušené; AppImage sa nezmenil</translation>
+    </message>
+    <message>
+        <source>%1: the menu entry could not be updated</source>
+        <translation>%1: položku ponuky sa nepodarilo aktualizovať</translation>
+    </message>
+    <message>
+        <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
+        <translation>Aktualizuje AppImage a sťahuje len zmenené časti, ak to server umožňuje. V termináli zobrazuje indikátory priebehu, inak jeden riadok pre každý AppImage. Ctrl-C čisto zruší: staré súbory zostanú bez zmeny a nič nezostane stiahnuté napoly.</translation>
+    </message>
+    <message>
+        <source>interrupted; AppImages not updated yet were left as they were</source>
+        <translation>prerušené; ešte neaktualizované AppImage zostali bez zmeny</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Nie je to bežný súbor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 sa nedá otvoriť: %2</translation>
+    </message>
+    <message>
+        <source>Could not run %1: %2</source>
+        <translation>%1 sa nepodarilo spustiť: %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>The AppImage could not be integrated. Do you want to run it once anyway?</source>
+        <translation>AppImage sa nepodarilo integrovať. Chcete ho napriek tomu raz spustiť?</translation>
+    </message>
+    <message>
+        <source>Run once</source>
+        <translation>Spustiť raz</translation>
+    </message>
+    <message>
+        <source>The settings window needs a graphical display.</source>
+        <translation>Okno nastavení vyžaduje grafický displej.</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the settings window.</source>
+        <translation>Použitie: Skiffmate [&lt;AppImage&gt; [argumenty...]]
+
+Spustí AppImage a predtým ponúkne jeho integráciu do systému.
+Bez argumentov otvorí okno nastavení.</translation>
+    </message>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Failed to call stat() on path:
+
+%1</source>
+        <translation>Volanie stat() pre cestu zlyhalo:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to register AppImage in system via libappimage</source>
+        <translation>AppImage sa nepodarilo zaregistrovať v systéme pomocou libappimage</translation>
+    </message>
+    <message>
+        <source>Failed to find integrated desktop file</source>
+        <translation>Integrovaný súbor desktop sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
+        <translation>Súbor desktop integrovaného AppImage sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Failed to load desktop file:</source>
+        <translation>Súbor desktop sa nepodarilo načítať:</translation>
+    </message>
+    <message>
+        <source>AppImage has invalid desktop file</source>
+        <translation>AppImage obsahuje neplatný súbor desktop</translation>
+    </message>
+    <message>
+        <source>The file name contains a control character (such as a line break), which a desktop entry cannot hold:
+%1
+Please rename the file.</source>
+        <translation>Názov súboru obsahuje riadiaci znak (napríklad koniec riadka), ktorý položka desktop nemôže obsahovať:
+%1
+Premenujte, prosím, súbor.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8:
+%1
+Please rename the file.</source>
+        <translation>Názov súboru nie je platné UTF-8:
+%1
+Premenujte, prosím, súbor.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry is larger than %1 KiB and cannot be integrated.</source>
+        <translation>Položka desktop tohto AppImage je väčšia ako %1 KiB a nemožno ju integrovať.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>Položka desktop tohto AppImage neobsahuje žiadny príkaz na spustenie („Exec“) a nemožno ju integrovať.</translation>
+    </message>
+    <message>
+        <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
+        <translation>Akcia „%1“ v položke desktop tohto AppImage neobsahuje žiadny príkaz na spustenie („Exec“) a nemožno ju integrovať.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>AppImage with same filename has already been integrated.</source>
+        <translation>AppImage s rovnakým názvom súboru už bol integrovaný.</translation>
+    </message>
+    <message>
+        <source>Do you wish to overwrite the existing AppImage?</source>
+        <translation>Chcete prepísať existujúci AppImage?</translation>
+    </message>
+    <message>
+        <source>Choosing No will run the AppImage once, and leave the system in its current state.</source>
+        <translation>Voľba Nie spustí AppImage raz a systém ponechá v súčasnom stave.</translation>
+    </message>
+    <message>
+        <source>Failed to move AppImage to target location.
+Try to copy AppImage instead?</source>
+        <translation>AppImage sa nepodarilo presunúť do cieľového umiestnenia.
+Skúsiť ho namiesto toho skopírovať?</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Skiffmate Settings</source>
+        <translation>Nastavenia Skiffmate</translation>
+    </message>
+    <message>
+        <source>Integration</source>
+        <translation>Integrácia</translation>
+    </message>
+    <message>
+        <source>Folder for integrated AppImages:</source>
+        <translation>Priečinok pre integrované AppImage:</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Prehľadávať…</translation>
+    </message>
+    <message>
+        <source>Ask whether to move an AppImage there when it is first run</source>
+        <translation>Pri prvom spustení sa spýtať, či AppImage presunúť do tohto priečinka</translation>
+    </message>
+    <message>
+        <source>Run the daemon that integrates AppImages in the watched folders automatically</source>
+        <translation>Spúšťať službu, ktorá automaticky integruje AppImage v sledovaných priečinkoch</translation>
+    </message>
+    <message>
+        <source>Watched folders</source>
+        <translation>Sledované priečinky</translation>
+    </message>
+    <message>
+        <source>Watch the Applications folder of mounted file systems</source>
+        <translation>Sledovať priečinok „Applications“ pripojených systémov súborov</translation>
+    </message>
+    <message>
+        <source>Additional folders to watch:</source>
+        <translation>Ďalšie sledované priečinky:</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Pridať…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>The destination %1 cannot be created. Please choose another folder.</source>
+        <translation>Cieľ %1 nemožno vytvoriť. Vyberte iný priečinok.</translation>
+    </message>
+    <message>
+        <source>Could not save the settings to %1: %2</source>
+        <translation>Nastavenia sa nepodarilo uložiť do %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder for integrated AppImages</source>
+        <translation>Vyberte priečinok pre integrované AppImage</translation>
+    </message>
+    <message>
+        <source>Choose a folder to watch</source>
+        <translation>Vyberte priečinok na sledovanie</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialóg</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Hľadanie aktualizácií...</translation>
+    </message>
+    <message>
+        <source>No updates found</source>
+        <translation>Nenašli sa žiadne aktualizácie</translation>
+    </message>
+    <message>
+        <source>Could not find updates for AppImage %1</source>
+        <translation>Pre AppImage %1 sa nenašli žiadne aktualizácie</translation>
+    </message>
+    <message>
+        <source>No update information found</source>
+        <translation>Nenašli sa informácie o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>Could not find update information in AppImage:
+%1
+
+The AppImage doesn&apos;t support updating. Please ask the authors to embed update information to allow for easy updating.</source>
+        <translation>V AppImage sa nenašli informácie o aktualizáciách:
+%1
+
+Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili informácie o aktualizáciách a umožnili tak jednoduchú aktualizáciu.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Hľadanie aktualizácií zlyhalo</translation>
+    </message>
+    <message>
+        <source>Failed to check for updates:
+%1</source>
+        <translation>Hľadanie aktualizácií zlyhalo:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotifier</name>
+    <message>
+        <source>Update available</source>
+        <translation>Dostupná aktualizácia</translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available.</source>
+        <translation>Je dostupná nová verzia %1.</translation>
+    </message>
+    <message>
+        <source>Version %2 of %1 is available.</source>
+        <translation>Je dostupná verzia %2 aplikácie %1.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Updates available</source>
+        <translation>Dostupné aktualizácie</translation>
+    </message>
+    <message>
+        <source>New versions are available for: %1</source>
+        <translation>Nové verzie sú dostupné pre: %1</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Aktualizovať všetky</translation>
+    </message>
+</context>
+<context>
+    <name>appimage::update::qt::QtUpdater</name>
+    <message>
+        <source>Update AppImage</source>
+        <translation>Aktualizovať AppImage</translation>
+    </message>
+    <message>
+        <source>Update for %1</source>
+        <translation>Aktualizácia pre %1</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Súčasná verzia: %1</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Run updated AppImage</source>
+        <translation>Spustiť aktualizovaný AppImage</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>%1, modified %2</source>
+        <translation>%1, zmenené %2</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>verzia %1</translation>
+    </message>
+    <message>
+        <source>%1, published %2</source>
+        <translation>%1, vydané %2</translation>
+    </message>
+    <message>
+        <source>release %1 (%2)</source>
+        <translation>vydanie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nová verzia: %1</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Je dostupná aktualizácia.</translation>
+    </message>
+    <message>
+        <source>This AppImage is up to date.</source>
+        <translation>Tento AppImage je aktuálny.</translation>
+    </message>
+    <message>
+        <source>This AppImage carries no update information.</source>
+        <translation>Tento AppImage neobsahuje informácie o aktualizáciách.</translation>
+    </message>
+    <message>
+        <source>The update check failed: %1</source>
+        <translation>Hľadanie aktualizácií zlyhalo: %1</translation>
+    </message>
+    <message>
+        <source>Starting download...</source>
+        <translation>Spúšťa sa sťahovanie...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3/s)</source>
+        <translation>%1 z %2 (%3/s)</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
+%1</source>
+        <translation>Nová verzia bola uložená ako:
+%1</translation>
+    </message>
+    <message>
+        <source>The AppImage is now at version %1.</source>
+        <translation>AppImage má teraz verziu %1.</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Predchádzajúca verzia bola uchovaná ako:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Aktualizácia bola úspešná</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Nie je dostupná žiadna aktualizácia</translation>
+    </message>
+    <message>
+        <source>The AppImage is already up to date.</source>
+        <translation>AppImage je už aktuálny.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualizácia zlyhala</translation>
+    </message>
+    <message>
+        <source>The AppImage was not changed.
+
+%1</source>
+        <translation>AppImage sa nezmenil.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Ruší sa...</translation>
+    </message>
+</context>
+</TS>
