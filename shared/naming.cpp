@@ -6,11 +6,13 @@
 #include "elfsections_p.h"
 #include "glibhandles_p.h"
 #include "outsidefiles.h"
+#include "type2digest_p.h"
 
 #include <QFileInfo>
 
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
+#include "common/regularfile.h"
 
 #include <algorithm>
 #include <array>
@@ -24,14 +26,26 @@ extern "C" {
 
 namespace {
 
-constexpr size_t digestSize = 16;
-using Digest = std::array<char, digestSize>;
+using Digest = Md5Digest;
 
 // Reads up to 16 bytes at offset into digest; false when the file cannot be opened or
 // read, or nothing is there to read.
 bool readStoredDigest(const QByteArray& path, off_t offset, Digest& digest) {
     const skiffmate::FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
     return file.valid() && skiffmate::preadRetrying(file.get(), digest.data(), digest.size(), offset) > 0;
+}
+
+// libappimage's digest of the whole file: our own large reads where they reproduce it,
+// libappimage itself otherwise.
+bool computeDigest(const QByteArray& path, Digest& digest) {
+    const auto file = skiffmate::openRegularFile(path.constData());
+    if (file.valid()) {
+        if (const auto computed = type2DigestMd5(file.get())) {
+            digest = *computed;
+            return true;
+        }
+    }
+    return appimage_type2_digest_md5(path.constData(), digest.data());
 }
 
 } // namespace
@@ -61,7 +75,7 @@ QString getAppImageDigestMd5(const QString& path) {
 
     // An all-zero section is a reserved, never filled one: compute the digest instead.
     const bool stored = std::any_of(digest.begin(), digest.end(), [](char c) { return c != 0; });
-    if (!stored && !appimage_type2_digest_md5(pathUtf8.constData(), digest.data()))
+    if (!stored && !computeDigest(pathUtf8, digest))
         return {};
 
     const MallocString hex(appimage_hexlify(digest.data(), digest.size()));

@@ -1,7 +1,8 @@
 // Speed of the digest used in integrated file names and of the collision search, each
 // against a baseline measured in the same run:
-//   - getAppImageDigestMd5 on a large type-2 AppImage without a stored digest, against
-//     md5sum over the same file (throughput ratio), and with a stored digest (bytes read);
+//   - getAppImageDigestMd5 and libappimage's own digest on a large type-2 AppImage without a
+//     stored digest, each against md5sum over the same file (time ratio), and with a stored
+//     digest (bytes read);
 //   - findCollisions over N and 10*N desktop entries (time per call and its growth).
 // Usage: bench-digest-collisions [--payload-bytes N] [--entries N] [--keep-going]
 
@@ -23,6 +24,10 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
+
+extern "C" {
+#include <appimage/appimage_shared.h>
+}
 
 namespace {
 
@@ -62,6 +67,14 @@ double bestOf(int runs, const std::function<void()>& work) {
     return best;
 }
 
+// libappimage's own digest, the value ours must equal.
+QString libappimageDigest(const QString& path) {
+    char digest[16] = {};
+    if (!appimage_type2_digest_md5(path.toUtf8().constData(), digest))
+        return {};
+    return QString::fromLatin1(QByteArray(digest, sizeof digest).toHex());
+}
+
 void benchmarkDigest(const QString& dir, qint64 payloadBytes) {
     const auto plain = dir + "/plain.AppImage";
     const auto stored = dir + "/stored.AppImage";
@@ -73,27 +86,35 @@ void benchmarkDigest(const QString& dir, qint64 payloadBytes) {
     }
     const auto size = QFileInfo(plain).size();
 
-    // Warm the page cache so that both sides read from memory.
+    // Warm the page cache so that every side reads from memory.
     QProcess warm;
     warm.start("md5sum", {plain});
     warm.waitForFinished(-1);
 
-    const auto md5sumSeconds = bestOf(3, [&] {
-        QProcess md5sum;
-        md5sum.start("md5sum", {plain});
-        md5sum.waitForFinished(-1);
-    });
-    QString digest;
-    const auto before = bytesReadSoFar();
-    const auto digestSeconds = secondsOf([&] { digest = getAppImageDigestMd5(plain); });
-    const auto readByDigest = bytesReadSoFar() - before;
-    const auto digestBest = std::min(digestSeconds, bestOf(2, [&] { getAppImageDigestMd5(plain); }));
+    // Interleaved rounds, best of each: the least disturbed by other work on the machine.
+    double md5sumSeconds = 1e300, libappimageSeconds = 1e300, digestSeconds = 1e300;
+    QString digest, reference;
+    qint64 readByDigest = 0;
+    for (int round = 0; round < 3; ++round) {
+        md5sumSeconds = std::min(md5sumSeconds, secondsOf([&] {
+            QProcess md5sum;
+            md5sum.start("md5sum", {plain});
+            md5sum.waitForFinished(-1);
+        }));
+        libappimageSeconds = std::min(libappimageSeconds, secondsOf([&] { reference = libappimageDigest(plain); }));
+        const auto before = bytesReadSoFar();
+        digestSeconds = std::min(digestSeconds, secondsOf([&] { digest = getAppImageDigestMd5(plain); }));
+        readByDigest = bytesReadSoFar() - before;
+    }
 
     const double mib = double(size) / (1024 * 1024);
     std::printf("digest, no stored value: file %.0f MiB, digest %s\n", mib, digest.toUtf8().constData());
-    std::printf("  md5sum (baseline):        %8.3f s  %8.1f MiB/s\n", md5sumSeconds, mib / md5sumSeconds);
-    std::printf("  getAppImageDigestMd5:     %8.3f s  %8.1f MiB/s\n", digestBest, mib / digestBest);
-    std::printf("  throughput ratio digest/md5sum: %.2f\n", md5sumSeconds / digestBest);
+    std::printf("  md5sum (baseline):           %8.3f s  %8.1f MiB/s\n", md5sumSeconds, mib / md5sumSeconds);
+    std::printf("  libappimage's own digest:    %8.3f s  %8.1f MiB/s  time ratio to md5sum %.2f\n", libappimageSeconds,
+                mib / libappimageSeconds, libappimageSeconds / md5sumSeconds);
+    std::printf("  getAppImageDigestMd5:        %8.3f s  %8.1f MiB/s  time ratio to md5sum %.2f\n", digestSeconds,
+                mib / digestSeconds, digestSeconds / md5sumSeconds);
+    std::printf("  same digest as libappimage: %s\n", digest == reference ? "yes" : "NO");
     std::printf("  bytes read by one call: %lld (%.2f x the file size)\n", (long long)readByDigest,
                 double(readByDigest) / double(size));
 
@@ -104,6 +125,8 @@ void benchmarkDigest(const QString& dir, qint64 payloadBytes) {
     std::printf("digest, stored value: %s in %.6f s, bytes read %lld of a %lld-byte file\n",
                 storedDigest.toUtf8().constData(), storedSeconds, (long long)storedRead,
                 (long long)QFileInfo(stored).size());
+    if (digest != reference)
+        std::exit(1);
 }
 
 double collisionSearchSeconds(const QString& applications, int entries) {

@@ -1,0 +1,13 @@
+#pragma once
+
+// The type-2 AppImage digest exactly as libappimage computes it, with large reads.
+
+#include <array>
+#include <optional>
+
+using Md5Digest = std::array<char, 16>;
+
+// libappimage's appimage_type2_digest_md5 of the file open at fd. Nothing when the result
+// would depend on bytes libappimage leaves undefined, or when the three sections are missing,
+// repeated or outside the file: the caller then asks libappimage itself.
+std::optional<Md5Digest> type2DigestMd5(int fd);
