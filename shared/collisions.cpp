@@ -2,31 +2,58 @@
 
 #include "collisions.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "glibhandles_p.h"
+#include "desktopentryname_p.h"
 #include "outsidefiles.h"
+
+#include "common/fileio.h"
+#include "common/regularfile.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <glib.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
-// The raw "Name" of an entry's "Desktop Entry" group; nothing when it does not parse or
-// has none.
-std::optional<std::string> desktopEntryName(const QString& path) {
-    const auto content = readRegularFile(path, MAX_DESKTOP_ENTRY_SIZE);
-    if (!content.has_value())
-        return std::nullopt;
-    const auto keyFile = makeKeyFile();
-    if (!g_key_file_load_from_data(keyFile.get(), content->constData(), content->size(), G_KEY_FILE_KEEP_TRANSLATIONS,
-                                   nullptr))
-        return std::nullopt;
+// Holds an open directory stream.
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-    const auto name = keyFileString(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME);
-    if (!name)
-        return std::nullopt;
-    return std::string(name.get());
+// The whole content of the regular file name in the directory into buffer, with one read for
+// a file of the size fstat gave; false for anything else and for files above
+// MAX_DESKTOP_ENTRY_SIZE.
+bool readRegularFileAt(int directory, const char* name, std::vector<char>& buffer, std::size_t& size) {
+    struct stat status {};
+    const auto file = skiffmate::openRegularFileAt(directory, name, &status);
+    if (!file.valid() || status.st_size > MAX_DESKTOP_ENTRY_SIZE)
+        return false;
+    // One byte more than allowed tells that the file grew too far while it was read.
+    const auto limit = static_cast<std::size_t>(MAX_DESKTOP_ENTRY_SIZE) + 1;
+    if (buffer.size() < limit)
+        buffer.resize(limit);
+    size = 0;
+    for (;;) {
+        const auto n = skiffmate::readRetrying(file.get(), buffer.data() + size, limit - size);
+        if (n < 0)
+            return false;
+        size += static_cast<std::size_t>(n);
+        if (size >= limit)
+            return false;
+        // A short read of a regular file that reached the size fstat gave is its end.
+        if (n == 0 || static_cast<off_t>(size) >= status.st_size)
+            return true;
+    }
 }
 
 } // namespace
@@ -40,20 +67,29 @@ CollisionMap findCollisions(const QString& currentNameEntry) {
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications/",
     };
 
+    std::vector<char> buffer;
     for (const auto& directory : directories) {
-        QDirIterator it(directory, QDirIterator::FollowSymlinks);
-        while (it.hasNext()) {
-            const auto path = it.next();
-
-            if (!path.endsWith(QLatin1String(".desktop")) || !QFileInfo(path).isFile())
+        const auto directoryPath = QFile::encodeName(directory);
+        const DirHandle dir(::opendir(directoryPath.constData()));
+        if (!dir)
+            continue;
+        while (const auto* entry = ::readdir(dir.get())) {
+            // Hidden files are not entries of the menu; neither are subdirectories. Names
+            // that are not UTF-8 have no path in Qt's terms.
+            const std::string_view name(entry->d_name);
+            if (name.front() == '.' || name.size() < 8 || name.substr(name.size() - 8) != ".desktop" ||
+                entry->d_type == DT_DIR || !g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr))
                 continue;
 
-            const auto name = desktopEntryName(path);
-            if (!name)
+            std::size_t size = 0;
+            if (!readRegularFileAt(::dirfd(dir.get()), entry->d_name, buffer, size))
+                continue;
+            const auto entryName = desktopEntryName(std::string_view(buffer.data(), size));
+            if (!entryName)
                 continue;
 
-            if (QString::fromUtf8(name->c_str()).trimmed().startsWith(wanted))
-                collisions[path.toStdString()] = *name;
+            if (QString::fromUtf8(entryName->data(), int(entryName->size())).trimmed().startsWith(wanted))
+                collisions[directoryPath.toStdString() + entry->d_name] = *entryName;
         }
     }
 

@@ -3,8 +3,8 @@
 //   - getAppImageDigestMd5 and libappimage's own digest on a large type-2 AppImage without a
 //     stored digest, each against md5sum over the same file (time ratio), and with a stored
 //     digest (bytes read);
-//   - findCollisions over N and 10*N desktop entries (time per call and its growth).
-// Usage: bench-digest-collisions [--payload-bytes N] [--entries N] [--keep-going]
+//   - findCollisions over N desktop entries against grep -h -m1 ^Name= over the same files.
+// Usage: bench-digest-collisions [--payload-bytes N] [--entries N,M,...]
 
 #include "shared.h"
 
@@ -57,14 +57,6 @@ double secondsOf(const std::function<void()>& work) {
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e9;
-}
-
-// Best of a few runs, which is the least disturbed by other work on the machine.
-double bestOf(int runs, const std::function<void()>& work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, secondsOf(work));
-    return best;
 }
 
 // libappimage's own digest, the value ours must equal.
@@ -129,7 +121,7 @@ void benchmarkDigest(const QString& dir, qint64 payloadBytes) {
         std::exit(1);
 }
 
-double collisionSearchSeconds(const QString& applications, int entries) {
+void writeEntries(const QString& applications, int entries) {
     QDir(applications).removeRecursively();
     QDir().mkpath(applications);
     for (int i = 0; i < entries; ++i) {
@@ -140,26 +132,61 @@ double collisionSearchSeconds(const QString& applications, int entries) {
         file.write("[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
                    "\nName[de]=Anderes\nComment=An application\nExec=app %F\nIcon=app\nCategories=Utility;\n");
     }
-    findCollisions("Bench");  // warm the cache
-    return bestOf(5, [] { findCollisions("Bench"); });
 }
 
-void benchmarkCollisions(const QString& dir, int smallCount, bool systemDirReplaced) {
+// The entries findCollisions reads, for the baseline to read the same.
+QStringList entryFiles(const QStringList& directories) {
+    QStringList files;
+    for (const auto& directory : directories) {
+        for (const auto& name : QDir(directory).entryList({"*.desktop"}, QDir::Files))
+            files << directory + "/" + name;
+    }
+    return files;
+}
+
+// grep -h -m1 ^Name= over the same files, its output read through a pipe (grep stops at the
+// first match when it sees its output is /dev/null).
+double grepSeconds(const QStringList& files) {
+    return secondsOf([&] {
+        QProcess grep;
+        grep.start("grep", QStringList{"-h", "-m1", "^Name="} + files);
+        grep.waitForFinished(-1);
+        grep.readAllStandardOutput();
+    });
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void benchmarkCollisions(const QString& dir, const QList<int>& counts, bool systemDirReplaced) {
     const auto applications = dir + "/data/applications";
     qputenv("XDG_DATA_HOME", (dir + "/data").toUtf8());
     const auto systemEntries = QDir("/usr/share/applications").entryList({"*.desktop"}).size();
-
-    const auto small = collisionSearchSeconds(applications, smallCount);
-    const auto large = collisionSearchSeconds(applications, smallCount * 10);
-    std::printf("findCollisions (%s, %d system entries):\n",
+    std::printf("findCollisions against grep -h -m1 ^Name= over the same files (%s, %d system entries),\n"
+                "medians of 9 interleaved rounds:\n",
                 systemDirReplaced ? "/usr/share/applications replaced by an empty tmpfs"
                                   : "machine's /usr/share/applications included",
                 systemEntries);
-    std::printf("  %5d entries: %8.3f ms per call, %6.2f us per entry\n", smallCount, small * 1e3,
-                small * 1e6 / smallCount);
-    std::printf("  %5d entries: %8.3f ms per call, %6.2f us per entry\n", smallCount * 10, large * 1e3,
-                large * 1e6 / (smallCount * 10));
-    std::printf("  growth for 10x the entries: %.2fx (linear: 10x)\n", large / small);
+    for (const int count : counts) {
+        writeEntries(applications, count);
+        const auto files = entryFiles({"/usr/share/applications", applications});
+        findCollisions("Bench");  // warm the caches
+        grepSeconds(files);
+        std::vector<double> grep, scan;
+        std::size_t found = 0;
+        for (int round = 0; round < 9; ++round) {
+            grep.push_back(grepSeconds(files));
+            scan.push_back(secondsOf([&] { found = findCollisions("Bench").size(); }));
+        }
+        const auto grepMedian = median(grep);
+        const auto scanMedian = median(scan);
+        std::printf("  %6d entries: grep %8.3f ms, findCollisions %8.3f ms (%6.2f us per entry, %zu found), "
+                    "ratio %.2f\n",
+                    count, grepMedian * 1e3, scanMedian * 1e3, scanMedian * 1e6 / files.size(), found,
+                    scanMedian / grepMedian);
+    }
 }
 
 // Hides the machine's desktop entries behind an empty tmpfs in a private mount namespace,
@@ -181,7 +208,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.addHelpOption();
     QCommandLineOption payloadOption("payload-bytes", "Payload of the large AppImage.", "bytes", "1073741824");
-    QCommandLineOption entriesOption("entries", "Desktop entries of the small collision run.", "count", "200");
+    QCommandLineOption entriesOption("entries", "Desktop entries of each collision run, comma-separated.", "counts",
+                                     "2000,10000");
     parser.addOptions({payloadOption, entriesOption});
     parser.process(app);
 
@@ -189,6 +217,9 @@ int main(int argc, char** argv) {
     if (!dir.isValid())
         return 1;
     benchmarkDigest(dir.path(), parser.value(payloadOption).toLongLong());
-    benchmarkCollisions(dir.path(), parser.value(entriesOption).toInt(), replaced);
+    QList<int> counts;
+    for (const auto& count : parser.value(entriesOption).split(','))
+        counts << count.toInt();
+    benchmarkCollisions(dir.path(), counts, replaced);
     return 0;
 }

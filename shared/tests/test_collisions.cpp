@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,8 +157,15 @@ private slots:
                             {"noname.desktop", "[Desktop Entry]\nType=Application\nExec=true\n"},
                             {"localised.desktop", "[Desktop Entry]\nName[de]=Tool Lokal\n"},
                             {"other-group.desktop", "[Desktop Action x]\nName=Tool Action\n"},
-                            {"same.desktop", entryNamed("Tool System")}});
+                            {"same.desktop", entryNamed("Tool System")},
+                            {".hidden.desktop", entryNamed("Tool Hidden")},
+                            {"action-first.desktop", "[Desktop Action x]\nName=Tool Action\n[Desktop Entry]\nName=Tool Main\n"},
+                            {"crlf.desktop", "# c\r\n[Desktop Entry]\r\nName = Tool\\tTab\r\n"},
+                            {"bad-line.desktop", entryNamed("Tool Bad") + "no equals sign\n"},
+                            {"huge.desktop", entryNamed("Tool Huge") + "Comment=" + QByteArray(1 << 20, 'x') + "\n"}});
         install(userDir(), {{"same.desktop", entryNamed("Tool User")}, {"mine.desktop", entryNamed("Tool[x] Mine")}});
+        // A FIFO in an entry's place is passed over, not waited on.
+        QCOMPARE(::mkfifo((systemDir + "/fifo.desktop").toUtf8().constData(), 0644), 0);
         QVERIFY(QDir().mkpath(systemDir + "/folder.desktop"));
         const auto target = _dataHome->path() + "/target.txt";
         writeFile(target, entryNamed("Tool Linked"));
@@ -167,7 +175,9 @@ private slots:
         const auto collisions = findCollisions("  Tool ");
         const CollisionMap expected{
             {"/usr/share/applications/a.desktop", "Tool"},
+            {"/usr/share/applications/action-first.desktop", "Tool Main"},
             {"/usr/share/applications/blanks.desktop", "  Tool Blank  "},
+            {"/usr/share/applications/crlf.desktop", "Tool\tTab"},
             {"/usr/share/applications/linked.desktop", "Tool Linked"},
             {"/usr/share/applications/same.desktop", "Tool System"},
             {(userDir() + "/mine.desktop").toStdString(), "Tool[x] Mine"},
@@ -182,6 +192,16 @@ private slots:
 
         // An empty name matches every readable entry.
         QCOMPARE(findCollisions("").size(), expected.size());
+    }
+
+    // Nothing is remembered between calls: a changed, added or removed entry counts at once.
+    void changesSeenAtOnce() {
+        install(userDir(), {{"a.desktop", entryNamed("Tool")}});
+        QCOMPARE(findCollisions("Tool").size(), size_t(1));
+        install(userDir(), {{"a.desktop", entryNamed("Other")}, {"b.desktop", entryNamed("Tool (2)")}});
+        QCOMPARE(findCollisions("Tool"), (CollisionMap{{(userDir() + "/b.desktop").toStdString(), "Tool (2)"}}));
+        QVERIFY(QFile::remove(userDir() + "/b.desktop"));
+        QVERIFY(findCollisions("Tool").empty());
     }
 
     void missingUserDirectory() {
