@@ -222,8 +222,10 @@ class InstalledLayoutTest(unittest.TestCase):
             man1 = installation.path("share", "man", "man1")
             pages = sorted(os.listdir(man1)) if os.path.isdir(man1) else []
             with self.subTest(installation=name):
-                self.assertIn("skiffmate-cli.1", pages)
-                self.assertIn("update.1", pages)
+                # every program a user meets: those on the search path, and the helpers behind
+                # the menu entries' actions under the package's name
+                self.assertEqual(pages, ["Skiffmate.1", "skiffmate-cli.1", "skiffmate-remove.1", "skiffmate-update.1",
+                                         "skiffmated.1"])
                 self.assertTrue(os.path.isfile(installation.path("share", "bash-completion", "completions",
                                                                  "skiffmate-cli")))
             for page in pages:

@@ -25,8 +25,6 @@ UNIT_MASK = "/etc/systemd/user/skiffmated.service"
 EXPLAINED_WARNINGS = {
     # the integration library is versioned with the programs that use it, in one package
     "package-name-doesnt-match-sonames",
-    # the manual pages of the programs come with the command-line tool's pages
-    "no-manual-page",
 }
 
 
