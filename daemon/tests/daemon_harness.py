@@ -70,10 +70,14 @@ class Home:
         """AppImage path -> desktop entry path, for every entry libappimage wrote."""
         result = {}
         for entry in glob.glob(os.path.join(self.data, "applications", "appimagekit_*.desktop")):
-            with open(entry, encoding="utf-8", errors="replace") as f:
-                for line in f:
-                    if line.startswith("TryExec="):
-                        result[line[len("TryExec="):].strip()] = entry
+            try:
+                with open(entry, encoding="utf-8", errors="replace") as f:
+                    lines = f.readlines()
+            except FileNotFoundError:
+                continue  # removed by the daemon since the listing
+            for line in lines:
+                if line.startswith("TryExec="):
+                    result[line[len("TryExec="):].strip()] = entry
         return result
 
     def icons(self):
