@@ -37,7 +37,7 @@ int exitStatusOf(int dialogResult) {
 }
 
 void criticalUpdaterError(const QString& message) {
-    QMessageBox::critical(nullptr, "Error", message);
+    QMessageBox::critical(nullptr, QObject::tr("Error"), message);
 }
 
 } // namespace

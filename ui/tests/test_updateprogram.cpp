@@ -201,7 +201,7 @@ private slots:
         } else {
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0]["icon"].toInt(), int(QMessageBox::Critical));
-            QCOMPARE(boxes[0]["title"].toString(), QString("Error"));
+            QCOMPARE(boxes[0]["title"].toString(), QString(locale == GERMAN ? "Fehler" : "Error"));
             QCOMPARE(boxes[0]["text"].toString(), messageBox);
             // Reported by the message box only, never on the terminal.
             QCOMPARE(run.out, QString());
