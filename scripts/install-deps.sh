@@ -15,10 +15,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# German, French and Spanish locales for the translation tests and the demo.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
-    for l in de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 en_US.UTF-8; do
-        grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" >> /etc/locale.gen
-    done
+# The locales of the translation tests and the demo: German, French and Spanish; Russian,
+# Japanese, Arabic and Hebrew for the windows in other scripts and right-to-left.
+locales=(de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 en_US.UTF-8 ru_RU.UTF-8 ja_JP.UTF-8 ar_EG.UTF-8 he_IL.UTF-8)
+available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')
+generate=no
+for l in "${locales[@]}"; do
+    grep -qx "$(echo "${l%.UTF-8}.utf8" | tr '[:upper:]' '[:lower:]')" <<<"$available" && continue
+    grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" >> /etc/locale.gen
+    generate=yes
+done
+if [ "$generate" = yes ]; then
     locale-gen >/dev/null
 fi

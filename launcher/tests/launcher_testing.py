@@ -31,10 +31,12 @@ _SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED", "
              "XDG_DATA_HOME", "WINDOW_PROBE_ANSWERS", "WINDOW_PROBE_REPORT", "WINDOW_PROBE_SCREENSHOTS")
 
 
-def make_appimage(path, runtime="static64", appimage_type=2, name="Fixture", version="1.0", mode=0o755):
+def make_appimage(path, runtime="static64", appimage_type=2, name="Fixture", version="1.0", mode=0o755,
+                  update_information=None):
+    extra = ["--update-info", update_information] if update_information else []
     subprocess.run([required_env("PYTHON3"), required_env("FIXTURE_MAKE_APPIMAGE"),
                     "--runtime", required_env("FIXTURE_RUNTIME_" + runtime.upper()), "--output", path,
-                    "--type", str(appimage_type), "--name", name, "--version", version],
+                    "--type", str(appimage_type), "--name", name, "--version", version] + extra,
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     os.chmod(path, mode)
     return path

@@ -7,6 +7,9 @@
 //   WINDOW_PROBE_ANSWERS      answers separated by ";", one per window in order: the object
 //                             name or the text of the button to click, or "close"
 //
+// Each record also tells the window's layout direction and lists the texts that are cut off
+// or have letters no installed font can draw (textfit.h).
+//
 // It removes LD_PRELOAD as soon as it is loaded, so the programs' children (and the AppImages
 // they run) do not get it.
 
@@ -24,6 +27,8 @@
 #include <QTimer>
 
 #include <cstdlib>
+
+#include "textfit.h"
 
 namespace {
 
@@ -66,6 +71,10 @@ private:
                 labels["iconLabel.hasPixmap"] = !label->pixmap(Qt::ReturnByValue).isNull();
         }
         record["labels"] = labels;
+        // the layout direction and the texts that do not show whole
+        const auto fit = textfit::check(dialog);
+        for (auto it = fit.begin(); it != fit.end(); ++it)
+            record[it.key()] = it.value();
 
         const auto answers = qEnvironmentVariable("WINDOW_PROBE_ANSWERS").split(';');
         const auto given = _count < answers.size() ? answers[_count] : QString();

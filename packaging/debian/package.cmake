@@ -74,7 +74,8 @@ set(CPACK_PRE_BUILD_SCRIPTS "${SKIFFMATE_DEB_SOURCE}/manpages.cmake" "${SKIFFMAT
 # refresh the desktop and MIME databases, and deb-systemd-helper for the daemon's user unit.
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_DEPENDS
     "qml-module-qtquick2, qml-module-qtquick-controls2, qml-module-qtquick-layouts, desktop-file-utils, shared-mime-info, init-system-helpers (>= 1.52)")
-set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_RECOMMENDS "gtk-update-icon-cache, systemd")
+# Qt's own catalogues: the texts of standard buttons and, for Arabic and Hebrew, the mirrored layout.
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_RECOMMENDS "gtk-update-icon-cache, systemd, qttranslations5-l10n")
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_CONTROL_EXTRA ${maintainer_scripts})
 # The first line is the synopsis; CPack indents the others and turns empty lines into " .".
 set(CPACK_COMPONENT_SKIFFMATE_DESCRIPTION "AppImage files that feel native on the desktop

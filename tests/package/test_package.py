@@ -83,7 +83,8 @@ class PackageTest(unittest.TestCase):
                 self.assertIn(needed, names)
         # the i386 preload library must not pull a second C library in
         self.assertNotIn("libc6-i386", names)
-        self.assertIn("gtk-update-icon-cache", control_field(self.deb, "Recommends"))
+        for recommended in ("gtk-update-icon-cache", "qttranslations5-l10n"):
+            self.assertIn(recommended, control_field(self.deb, "Recommends"))
         self.assertEqual(control_field(self.dev_deb, "Depends").split(",")[0],
                          "skiffmate (= %s)" % os.environ["PACKAGE_VERSION"])
 

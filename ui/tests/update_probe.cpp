@@ -6,6 +6,9 @@
 //   UPDATE_PROBE_SCREENSHOTS   file name prefix of the PNG screenshots (optional)
 //   UPDATE_PROBE_UPDATER_RESULT  result code the embedded updater finishes with
 //   UPDATE_PROBE_CLOSE_ON_SPINNER  close the window as soon as the spinner has been drawn
+//
+// Before each screenshot a "layout" event tells the window's layout direction and the texts
+// that are cut off or have letters no installed font can draw (textfit.h).
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -24,6 +27,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWidget>
+
+#include "textfit.h"
 
 namespace {
 
@@ -58,6 +63,14 @@ private:
         file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + "\n");
     }
 
+    // The layout direction of the window on a page and the texts that do not show whole.
+    static void reportLayout(QWidget* window, const QString& what) {
+        auto record = textfit::check(window);
+        record["event"] = "layout";
+        record["page"] = what;
+        report(record);
+    }
+
     static void screenshot(QWidget* window, const QString& what) {
         const auto prefix = qEnvironmentVariable("UPDATE_PROBE_SCREENSHOTS");
         if (!prefix.isEmpty())
@@ -77,6 +90,7 @@ private:
                 {"title", box->windowTitle()},
                 {"text", box->text()}});
         later(box, [box]() {
+            reportLayout(box, "messagebox");
             screenshot(box, "messagebox");
             box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
         });
@@ -111,6 +125,7 @@ private:
                 {"message", message->text()},
                 {"button", buttons->button(QDialogButtonBox::Close)->text().remove('&')}});
         later(buttons, [buttons]() {
+            reportLayout(buttons->window(), "error");
             screenshot(buttons->window(), "error");
             buttons->button(QDialogButtonBox::Close)->click();
         });
@@ -122,6 +137,7 @@ private:
         bool valid = false;
         const int result = qEnvironmentVariableIntValue("UPDATE_PROBE_UPDATER_RESULT", &valid);
         later(updater, [updater, result, valid]() {
+            reportLayout(updater->window(), "updater");
             screenshot(updater->window(), "updater");
             if (valid)
                 updater->done(result);
