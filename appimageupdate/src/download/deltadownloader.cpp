@@ -215,7 +215,10 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
                 writeError = systemErrorText(errno);
                 return false;
             }
-            matcher.markWritten(begin, at + size);
+            // Ranges arrive in order: blocks before the one holding `at` were recorded with
+            // the earlier pieces, so each piece costs only its own blocks.
+            const uint64_t blockOfAt = at - at % _controlFile.blocksize;
+            matcher.markWritten(std::max(begin, blockOfAt), at + size);
             return true;
         };
 

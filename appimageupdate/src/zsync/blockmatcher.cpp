@@ -31,10 +31,30 @@ int log2Of(uint32_t powerOfTwo)
 
 } // namespace
 
+// A filter in front of the index's chains: it rules out almost every position of the old
+// file with two multiplications and one read from a table small enough for the cache. Two
+// bits in one 64-bit word per entry (a blocked Bloom filter, about 0.3 % false hits at 32
+// bits per entry): the word from the top of one product, the bits from the top of another.
+struct KeyFilter {
+    const uint64_t* words = nullptr;
+    int wordShift = 64; // 64 minus log2 of the number of words
+
+    static uint64_t hash(uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
+    static uint64_t bitsOf(uint64_t key)
+    {
+        const uint64_t g = key * 0xC2B2AE3D27D4EB4Full;
+        return (uint64_t(1) << (g >> 58)) | (uint64_t(1) << ((g >> 52) & 63));
+    }
+    bool mayContain(uint64_t key) const
+    {
+        const uint64_t bits = bitsOf(key);
+        return (words[hash(key) >> wordShift] & bits) == bits;
+    }
+};
+
 // Hash index over the blocks' rolling checksums. With seq_matches 2 a block is looked up
 // by its own checksum together with its successor's, as zsync does, so the short stored
-// checksums rarely produce candidates that need an MD4 to reject. A bit filter in front
-// of the chains keeps the per-byte cost to a multiplication and a memory read.
+// checksums rarely produce candidates that need an MD4 to reject.
 class BlockMatcher::Index {
 public:
     // classOf: blocks with the same number have identical checksums. Only one entry per
@@ -48,46 +68,82 @@ public:
         _tableBits = 10;
         while (_tableBits < 31 && (uint64_t(1) << _tableBits) < 2 * entries)
             ++_tableBits;
-        _filterBits = _tableBits + 3;
+        const int filterWordBits = _tableBits - 2; // 32 filter bits per entry
         _head.assign(size_t(1) << _tableBits, none);
         _next.assign(size_t(entries), none);
-        _filter.assign((size_t(1) << _filterBits) / 64, 0);
+        _filterWords.assign(size_t(1) << filterWordBits, 0);
+        _filter.words = _filterWords.data();
+        _filter.wordShift = 64 - filterWordBits;
         for (uint64_t i = 0; i < entries; ++i) {
             const uint64_t key = uint64_t(classOf[size_t(i)]) << 32 | (pairs ? classOf[size_t(i + 1)] : 0);
             if (!seen.insert(key).second)
                 continue;
-            const uint64_t h = hash(cf.blocks[i].rsum, pairs ? cf.blocks[i + 1].rsum : 0);
+            const uint64_t k = keyOf(cf.blocks[i].rsum, pairs ? cf.blocks[i + 1].rsum : 0);
+            const uint64_t h = KeyFilter::hash(k);
             const size_t bucket = size_t(h >> (64 - _tableBits));
             _next[i] = _head[bucket];
             _head[bucket] = uint32_t(i);
-            const size_t bit = size_t(h >> (64 - _filterBits));
-            _filter[bit / 64] |= uint64_t(1) << (bit % 64);
+            _filterWords[size_t(h >> _filter.wordShift)] |= KeyFilter::bitsOf(k);
         }
     }
 
-    static uint64_t hash(uint32_t r0, uint32_t r1)
-    {
-        return ((uint64_t(r0) << 32) | r1) * 0x9E3779B97F4A7C15ull;
-    }
+    static uint64_t keyOf(uint32_t r0, uint32_t r1) { return (uint64_t(r0) << 32) | r1; }
 
-    bool mayContain(uint64_t h) const
-    {
-        const size_t bit = size_t(h >> (64 - _filterBits));
-        return (_filter[bit / 64] >> (bit % 64)) & 1;
-    }
-
-    uint32_t first(uint64_t h) const { return _head[size_t(h >> (64 - _tableBits))]; }
+    const KeyFilter& filter() const { return _filter; }
+    bool mayContain(uint64_t key) const { return _filter.mayContain(key); }
+    uint32_t first(uint64_t key) const { return _head[size_t(KeyFilter::hash(key) >> (64 - _tableBits))]; }
     uint32_t next(uint32_t entry) const { return _next[entry]; }
     bool pairs() const { return _pairs; }
 
 private:
     bool _pairs;
     int _tableBits = 0;
-    int _filterBits = 0;
     std::vector<uint32_t> _head;
     std::vector<uint32_t> _next;
-    std::vector<uint64_t> _filter;
+    std::vector<uint64_t> _filterWords;
+    KeyFilter _filter;
 };
+
+namespace {
+
+// The scan where nothing matches, which is the whole cost of searching an unrelated old
+// file: rolls the sums on from data + p while the filter rules the position out, in plain
+// locals with nothing called. Returns true with p at the first position the filter lets
+// through; false with p at rollLimit (checked too) when none before it passed. Positions
+// below rollLimit have the byte after their window in data.
+// lastKey: the last block's checksum, looked for on its own with pairs (above 32 bits: none).
+template <bool pairs>
+bool rollPastMisses(const uint8_t* data, size_t& position, size_t rollLimit, size_t bs, int shift, uint32_t mask,
+                    uint64_t lastKey, const KeyFilter filter, RollingChecksum& r0, RollingChecksum& r1)
+{
+    size_t p = position; // a local: the byte reads could alias the caller's variable
+    // Sums modulo 2^32; only their low 16 bits count, which wrap-around leaves right.
+    uint32_t a0 = r0.value() >> 16, b0 = r0.value() & 0xffff;
+    uint32_t a1 = r1.value() >> 16, b1 = r1.value() & 0xffff;
+    bool candidate = false;
+    for (;; ++p) {
+        const uint32_t k0 = ((a0 << 16) | (b0 & 0xffff)) & mask;
+        const uint32_t k1 = pairs ? ((a1 << 16) | (b1 & 0xffff)) & mask : 0;
+        candidate = filter.mayContain((uint64_t(k0) << 32) | k1) || k0 == lastKey;
+        if (candidate || p >= rollLimit)
+            break;
+        const uint8_t* const w = data + p;
+        const uint32_t out0 = w[0], in0 = w[bs];
+        a0 += in0 - out0;
+        b0 += a0 - (out0 << shift);
+        if (pairs) {
+            const uint32_t in1 = w[2 * bs];
+            a1 += in1 - in0;
+            b1 += a1 - (in0 << shift);
+        }
+    }
+    r0.set(a0, b0);
+    r1.set(a1, b1);
+    position = p;
+    return candidate;
+}
+
+} // namespace
 
 BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
     : _cf(controlFile)
@@ -202,11 +258,11 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
     const uint32_t k1 = pairs ? r1 & _rsumMask : 0;
     size_t advance = 0;
 
-    const uint64_t h = Index::hash(k0, k1);
-    if (_index->mayContain(h)) {
+    const uint64_t key = Index::keyOf(k0, k1);
+    if (_index->mayContain(key)) {
         bool haveFirst = false, haveSecond = false;
         Md4::Digest first{}, second{};
-        for (uint32_t e = _index->first(h); e != none; e = _index->next(e)) {
+        for (uint32_t e = _index->first(key); e != none; e = _index->next(e)) {
             const BlockChecksums& b0 = _cf.blocks[e];
             if (b0.rsum != k0 || (pairs && _cf.blocks[e + 1].rsum != k1))
                 continue;
@@ -285,6 +341,10 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel, const s
     };
 
     RollingChecksum r0(_shift), r1(_shift);
+    // With pairs the last block is also looked for on its own (see tryMatchAt); a value
+    // above 32 bits stands for "nothing to look for".
+    const uint64_t lastKey = pairs && !_known[size_t(_blockCount - 1)] ? _cf.blocks[_blockCount - 1].rsum : noBlock;
+    const auto rollOn = pairs ? rollPastMisses<true> : rollPastMisses<false>;
     bool sumsValid = false;
     uint64_t expected = noBlock;
 
@@ -323,6 +383,14 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel, const s
             sumsValid = true;
         }
 
+        const bool candidate = rollOn(buffer.data(), p, e - window, bs, _shift, _rsumMask, lastKey, _index->filter(), r0, r1);
+        if (!candidate) {
+            if (eof)
+                break;
+            continue; // read on; the sums stay valid
+        }
+
+        w = buffer.data() + p;
         const size_t advance = tryMatchAt(w, r0.value(), pairs ? r1.value() : 0, expected);
         if (advance) {
             p += advance * bs;
@@ -330,8 +398,11 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel, const s
             continue;
         }
 
-        if (e - p < window + 1)
-            break;
+        if (e - p < window + 1) {
+            if (eof)
+                break;
+            continue; // this position again after reading on, then past it
+        }
         r0.roll(w[0], w[bs]);
         if (pairs)
             r1.roll(w[bs], w[2 * bs]);
