@@ -152,6 +152,13 @@ public:
         status("New version: " + result.controlFile.filename + " (" + std::to_string(result.controlFile.length)
                + " bytes, " + result.controlFile.mtime + ")");
 
+        // A file of another length cannot be the new version: no need to read it here, the
+        // update reads it once for its unchanged parts.
+        if (uint64_t(st.st_size) != result.controlFile.length) {
+            result.status = CheckResult::Status::UpdateAvailable;
+            status("An update is available.");
+            return result;
+        }
         status("Computing the checksum of the local file");
         const std::string localSha1 = sha1OfDescriptor(fd.get(), _cancel);
         if (localSha1.empty())

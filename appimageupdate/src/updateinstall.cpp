@@ -201,7 +201,8 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     struct stat newStat {};
     if (::fstat(temporary.fd(), &newStat) != 0 || static_cast<uint64_t>(newStat.st_size) != control.length)
         return failure("The downloaded file has the wrong size; the update was not installed.", onStatus);
-    const std::string newSha1 = sha1OfDescriptor(temporary.fd(), cancel);
+    // One pass over the new file: the downloader's own checksum when it computed one.
+    const std::string newSha1 = downloaded.sha1.empty() ? sha1OfDescriptor(temporary.fd(), cancel) : downloaded.sha1;
     if (newSha1.empty() && cancel && cancel->load()) {
         UpdateResult result;
         result.status = UpdateResult::Status::Cancelled;

@@ -351,6 +351,7 @@ DownloadResult DeltaDownloader::verify(const DownloadRequest& request)
                      + formatSize(_statistics.wholeDownload ? length : downloaded) + " of " + formatSize(length));
     DownloadResult result;
     result.status = DownloadResult::Status::Succeeded;
+    result.sha1 = sha1;
     return result;
 }
 

@@ -4,7 +4,7 @@
 // is made for one new version (downloaderfactory.h) and knows what to fetch; the request says
 // where to put it and what is already here. The caller creates the output file, verifies
 // length and SHA-1 afterwards and puts the file in place; a downloader only fills the output
-// descriptor.
+// descriptor (and may tell the SHA-1 of what it wrote).
 
 #include <atomic>
 #include <cstdint>
@@ -33,6 +33,9 @@ struct DownloadResult {
     enum class Status { Succeeded, Failed, Cancelled };
     Status status = Status::Failed;
     std::string message; // a sentence a user understands when Failed
+    // For Succeeded: the SHA-1 (lowercase hex) of what the downloader wrote, when it
+    // computed one on the way; the caller then need not read the file again.
+    std::string sha1;
 };
 
 class Downloader {

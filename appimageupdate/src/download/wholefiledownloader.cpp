@@ -1,5 +1,6 @@
 #include "download/wholefiledownloader.h"
 #include "io/http.h"
+#include "io/sha1.h"
 #include "io/unixfile.h"
 
 #include <cerrno>
@@ -35,6 +36,8 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
         request.onStatus("Downloading " + http::redactUrl(url));
 
     uint64_t received = 0;
+    // The file arrives in order: hashing it on the way saves reading it again.
+    Sha1 sha1;
     std::string writeError;
     bool tooLong = false;
     http::Request get;
@@ -50,6 +53,7 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
             writeError = systemErrorText(errno);
             return false;
         }
+        sha1.add(data, size);
         received += size;
         if (request.onProgress)
             request.onProgress(received, _length);
@@ -80,6 +84,7 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
             + std::to_string(_length) + " bytes.";
     } else {
         result.status = DownloadResult::Status::Succeeded;
+        result.sha1 = sha1.hexDigest();
     }
     return result;
 }
