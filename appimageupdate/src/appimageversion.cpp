@@ -1,10 +1,9 @@
 #include "appimageversion.h"
+#include "image/imagefilesystem.h"
+#include "io/elfsection.h"
 #include "io/unixfile.h"
+#include "updateinformation.h"
 
-#include <appimage/appimage.h>
-
-#include <cstdlib>
-#include <memory>
 #include <sstream>
 
 namespace appimage {
@@ -12,9 +11,8 @@ namespace update {
 
 namespace {
 
-struct StringListDeleter {
-    void operator()(char** list) const { appimage_string_list_free(list); }
-};
+// A desktop entry of megabytes is no desktop entry.
+constexpr std::size_t maxDesktopEntryBytes = 1024 * 1024;
 
 std::string trim(const std::string& s)
 {
@@ -44,35 +42,33 @@ std::string versionFromDesktopEntry(const std::string& text)
     return {};
 }
 
+std::unique_ptr<ImageFileSystem> openFileSystem(int fd)
+{
+    switch (appImageType(fd)) {
+    case 1:
+        return openIso9660Image(fd);
+    case 2:
+        if (const auto offset = elfAppendedDataOffset(fd))
+            return openSquashfsImage(fd, *offset);
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 std::string appImageVersion(const std::string& pathToAppImage)
 {
-    // libappimage opens the path itself and would block on a FIFO: it gets the already
-    // opened regular file through /proc instead.
+    // Opened as a regular file only: a FIFO in its place must not block.
     const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())
         return {};
-    const std::string path = "/proc/self/fd/" + std::to_string(fd.get());
-    const std::unique_ptr<char*, StringListDeleter> files(appimage_list_files(path.c_str()));
-    if (!files)
+    const auto fileSystem = openFileSystem(fd.get());
+    if (!fileSystem)
         return {};
-    for (char** file = files.get(); *file; ++file) {
-        const std::string name = *file;
-        if (name.find('/') != std::string::npos || name.size() <= 8
-            || name.compare(name.size() - 8, 8, ".desktop") != 0)
-            continue;
-        char* buffer = nullptr;
-        unsigned long size = 0;
-        if (!appimage_read_file_into_buffer_following_symlinks(path.c_str(), name.c_str(), &buffer, &size))
-            return {};
-        const std::unique_ptr<char, decltype(&std::free)> owned(buffer, &std::free);
-        // A desktop entry of megabytes is no desktop entry.
-        if (!buffer || size > 1024 * 1024)
-            return {};
-        return versionFromDesktopEntry(std::string(buffer, size));
-    }
-    return {};
+    const auto entry = fileSystem->readTopFile(".desktop", maxDesktopEntryBytes);
+    return entry ? versionFromDesktopEntry(*entry) : std::string();
 }
 
 } // namespace update

@@ -1,7 +1,7 @@
 #pragma once
 
 // The version an AppImage states about itself: "X-AppImage-Version" of the desktop entry
-// at the top of its file system (read through libappimage).
+// at the top of its file system (read from the squashfs or ISO 9660 image itself).
 
 #include <string>
 

@@ -1,6 +1,8 @@
 // Reading update information out of an arbitrary file that may or may not be an AppImage:
-// the AppImage magic, the ".upd_info" ELF section of type 2 and the ISO 9660 field of type 1.
+// the AppImage magic, the ".upd_info" ELF section of type 2 and the ISO 9660 field of type 1;
+// and the stated version, from the squashfs or ISO 9660 image the file claims to carry.
 
+#include "appimageversion.h"
 #include "memoryfile.h"
 #include "updateinformation.h"
 
@@ -26,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string error;
         parseUpdateInformation(text, error);
     }
+    appImageVersion(file.path());
     return 0;
 }

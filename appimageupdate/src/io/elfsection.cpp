@@ -2,6 +2,8 @@
 
 #include "common/elffile.h"
 
+#include <algorithm>
+
 namespace appimage {
 namespace update {
 
@@ -16,6 +18,17 @@ std::optional<ElfSection> findElfSection(int fd, const std::string& name)
     if (!section || !file->contentsFit(*section))
         return std::nullopt;
     return ElfSection{section->offset, section->size};
+}
+
+std::optional<uint64_t> elfAppendedDataOffset(int fd)
+{
+    const auto file = skiffmate::ElfFile::read(fd);
+    if (!file || !file->sectionTableFits())
+        return std::nullopt;
+    const auto last = file->section(file->header().sectionHeaderCount - 1);
+    if (!last || !file->fits(last->offset, last->size))
+        return std::nullopt;
+    return std::max(file->sectionTableEnd(), last->offset + last->size);
 }
 
 } // namespace update

@@ -19,5 +19,10 @@ struct ElfSection {
 // section, or its tables point outside the file.
 std::optional<ElfSection> findElfSection(int fd, const std::string& name);
 
+// Where data appended to an ELF file starts (the file system image of a type-2 AppImage):
+// the end of the section header table or of the last section's contents, whichever lies
+// further. Nothing when the file is no ELF file or that place lies outside it.
+std::optional<uint64_t> elfAppendedDataOffset(int fd);
+
 } // namespace update
 } // namespace appimage

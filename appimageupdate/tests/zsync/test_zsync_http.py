@@ -316,6 +316,22 @@ class AppImageUpdate(unittest.TestCase):
                        cwd=workdir, env=CLEAN_ENV, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.assertEqual(read(os.path.join(workdir, "out")), new_bytes)
 
+    def test_updater_loads_no_gui_or_image_libraries(self):
+        # The non-graphical updater stays light: none of these is linked or mapped during an
+        # update (which also reads the new version's desktop entry from its squashfs).
+        unwanted = ("libQt5Gui.", "libQt5Widgets.", "librsvg", "libcairo", "libpango", "libgdk_pixbuf",
+                    "libappimage.", "libboost")
+        linked = subprocess.run(["ldd", CLIENT], stdout=subprocess.PIPE, text=True, check=True).stdout
+        self.assertIn("libappimageupdate", linked)
+        server, old, _, _ = self.prepare()
+        code, report, status = self.install(old)
+        self.assertEqual(code, 0, (report, status))
+        mapped = report["libraries"]
+        self.assertTrue(any(name.startswith("libsquashfs") for name in mapped), mapped)
+        for name in unwanted:
+            self.assertNotIn(name, linked)
+            self.assertFalse([library for library in mapped if library.startswith(name)], mapped)
+
     def test_corrupt_delta_leaves_old_version_alone(self):
         # Corrupt every byte the delta could ask for: the whole-file retry fails as well.
         payload_corruption = []
