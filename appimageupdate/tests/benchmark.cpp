@@ -1,5 +1,6 @@
 // Benchmark, not a test: a whole update of a large AppImage over loopback against
-// `curl -o` of the same file in the same run, and the peak memory of both.
+// `curl -o` of the same file followed by `sync` of it (the floor: an update must have the
+// file on disk), both in the same run, and the peak memory.
 //
 // usage: appimageupdate-benchmark [SIZE_MB=100] [ROUNDS=3]
 // Needs the fixture environment (FIXTURE_MAKE_APPIMAGE, FIXTURE_RUNTIME_DYN64, PYTHON3).
@@ -36,17 +37,16 @@ long maxRssKiB(int who)
     return usage.ru_maxrss;
 }
 
-// curl -s -f -o output url; true when it succeeded. (Its ru_maxrss is not reported: a
+// Runs a program from PATH; true when it exited 0. (Its ru_maxrss is not reported: a
 // spawned child's peak includes the parent's memory before exec.)
-bool runCurl(const QString& url, const QString& output)
+bool run(std::vector<QByteArray> arguments)
 {
-    const QByteArray out = QFile::encodeName(output);
-    const QByteArray address = url.toUtf8();
-    char* const argv[] = {const_cast<char*>("curl"), const_cast<char*>("-s"), const_cast<char*>("-f"),
-                          const_cast<char*>("-o"), const_cast<char*>(out.constData()),
-                          const_cast<char*>(address.constData()), nullptr};
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "curl", nullptr, nullptr, argv, environ) != 0)
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return false;
     int status = 0;
     pid_t waited;
@@ -54,6 +54,13 @@ bool runCurl(const QString& url, const QString& output)
         waited = waitpid(pid, &status, 0);
     } while (waited < 0 && errno == EINTR);
     return waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// curl -s -f -o output url, then sync output.
+bool runCurlAndSync(const QString& url, const QString& output)
+{
+    const QByteArray out = QFile::encodeName(output);
+    return run({"curl", "-s", "-f", "-o", out, url.toUtf8()}) && run({"sync", out});
 }
 
 double median(std::vector<double> values)
@@ -96,7 +103,7 @@ int main(int argc, char** argv)
         const QString curlOutput = dir.filePath("curl-output");
         QElapsedTimer timer;
         timer.start();
-        if (!runCurl(server.url(testsupport::APPIMAGE_NAME), curlOutput))
+        if (!runCurlAndSync(server.url(testsupport::APPIMAGE_NAME), curlOutput))
             return 1;
         curlTimes.push_back(timer.nsecsElapsed() / 1e9);
         QFile::remove(curlOutput);
@@ -142,13 +149,13 @@ int main(int argc, char** argv)
     const double checkTime = median(checkTimes);
     const double mib = fileSize / 1048576.0;
     std::printf("file size                      %.1f MiB, %d rounds, medians\n", mib, rounds);
-    std::printf("curl -o (baseline)             %.3f s  (%.0f MiB/s)\n", curlTime, mib / curlTime);
-    std::printf("download step alone            %.3f s  (%.0f MiB/s)  ratio to curl %.2f\n", downloadTime,
+    std::printf("curl -o + sync (floor)         %.3f s  (%.0f MiB/s)\n", curlTime, mib / curlTime);
+    std::printf("download step alone            %.3f s  (%.0f MiB/s)  ratio to the floor %.2f\n", downloadTime,
                 mib / downloadTime, downloadTime / curlTime);
-    std::printf("update: download+verify+place  %.3f s  (%.0f MiB/s)  ratio to curl %.2f\n", updateTime,
-                mib / updateTime, updateTime / curlTime);
-    std::printf("check: control file + SHA-1    %.3f s\n", checkTime);
-    std::printf("check + update                 %.3f s  ratio to curl %.2f\n", checkTime + updateTime,
+    std::printf("update: download+verify+place  %.3f s  (%.0f MiB/s)  ratio to the floor %.2f (aim <= 1.6)\n",
+                updateTime, mib / updateTime, updateTime / curlTime);
+    std::printf("check: control file (+ SHA-1 when the sizes are equal) %.3f s\n", checkTime);
+    std::printf("check + update                 %.3f s  ratio to the floor %.2f\n", checkTime + updateTime,
                 (checkTime + updateTime) / curlTime);
     std::printf("peak RSS: before the updates %ld KiB, after them %ld KiB (grew %ld KiB for a %.0f MiB file)\n",
                 rssBefore, maxRssKiB(RUSAGE_SELF), maxRssKiB(RUSAGE_SELF) - rssBefore, mib);

@@ -2,18 +2,26 @@
 """Delta update benchmark: our zsync client against Debian's zsync client (0.6.2), both
 updating the same old file from the same loopback server in the same run.
 
-Cases, on a real fixture AppImage with a 100 MB payload (or a plain file of that size when
-the fixture builder is not given):
-  blocks-1pct   1% of the 4096-byte blocks replaced
-  insert-1k     1 KB inserted near the start (everything after it shifted)
+Cases, per size, on a real fixture AppImage (or a plain file of that size when the fixture
+builder is not given):
+  blocks-1pct     1% of the 4096-byte blocks replaced
+  insert-1k       1 KB inserted near the start (everything after it shifted)
+  different-100pct  a new file with nothing in common with the old one (a new major release)
 
 Printed per case: bytes the server sent for the update (control file excluded), the changed
 bytes, the ratio of the two and the allowance "1.1 x changed + one block per changed
-region"; wall time of each client (median of --runs), their ratio, and peak resident memory.
+region"; wall time of each client (median of --runs), their ratio, and peak resident memory
+with its ratio. For different-100pct also the floors measured in the same run: a whole-file
+update of the same file (download with its checksum, no old file), and the search of the
+old file alone against a plain read of it.
 
   bench_delta.py --client build/bin/tests/zsync_delta_client \\
       [--server tests/support/update_server.py] [--make-appimage tests/fixtures/make_appimage.py \\
-      --runtime build/bin/fixtures/fixture-runtime-static64] [--size 100000000] [--runs 3]
+      --runtime build/bin/fixtures/fixture-runtime-static64] [--sizes 10000000,100000000] [--large] [--runs 3]
+
+--large adds a 1 GB run (minutes, several GB of memory and disk; by hand only).
+--floor-client takes the whole-file update and search floors from another build of the
+client (for comparing an older build that lacks those modes).
 """
 
 import argparse
@@ -41,22 +49,26 @@ def parse_args():
     p.add_argument("--server", default=os.path.join(ROOT, "tests", "support", "update_server.py"))
     p.add_argument("--make-appimage", help="fixture AppImage builder (make_appimage.py)")
     p.add_argument("--runtime", help="fixture runtime for --make-appimage")
-    p.add_argument("--size", type=int, default=100_000_000, help="payload bytes (default 100 MB)")
+    p.add_argument("--sizes", default="10000000,100000000", help="payload bytes, comma-separated (default 10 and 100 MB)")
+    p.add_argument("--large", action="store_true", help="add a 1 GB run")
     p.add_argument("--runs", type=int, default=3, help="timed runs per client and case (median)")
+    p.add_argument("--floor-client", help="zsync_delta_client with the whole and scan modes (default: --client)")
     args = p.parse_args()
     args.client = os.path.abspath(args.client)
+    args.floor_client = os.path.abspath(args.floor_client or args.client)
+    args.sizes = [int(size) for size in args.sizes.split(",") if size] + ([1_000_000_000] if args.large else [])
     return args
 
 
-def make_old(args, path):
+def make_file(args, path, size, seed):
     if args.make_appimage and args.runtime:
         subprocess.run([sys.executable, args.make_appimage, "--runtime", args.runtime, "--output", path,
-                        "--name", "Bench", "--version", "1.0", "--payload-size", str(args.size), "--seed", "5"],
+                        "--name", "Bench", "--version", "1.0", "--payload-size", str(size), "--seed", str(seed)],
                        check=True, stdout=subprocess.DEVNULL)
         return "fixture AppImage"
     with open(path, "wb") as f:
-        rng = random.Random(5)
-        left = args.size
+        rng = random.Random(seed)
+        left = size
         while left:
             n = min(left, 1 << 20)
             f.write(rng.randbytes(n))
@@ -122,34 +134,66 @@ def timed(command, cwd):
         return elapsed, int(f.read().split()[-1])
 
 
-def main():
-    args = parse_args()
+def median_run(command, cwd, runs):
+    return statistics.median(timed(command, cwd)[0] for _ in range(runs))
+
+
+def read_rate(path, runs):
+    """MB/s of a plain read of the file (cat into /dev/null): the floor of any search of it."""
+    size = os.path.getsize(path)
+    with open(os.devnull, "wb") as null:
+        times = []
+        for _ in range(runs):
+            start = time.perf_counter()
+            subprocess.run(["cat", path], stdout=null, check=True)
+            times.append(time.perf_counter() - start)
+    return size / statistics.median(times) / 1e6
+
+
+def scan_rate(args, url, old_path, tmp):
+    """MB/s of our search of the old file alone (the client's scan mode, index built included)."""
+    size = os.path.getsize(old_path)
+    seconds = []
+    for _ in range(args.runs):
+        answer = subprocess.run([args.floor_client, "scan", url, old_path], cwd=tmp, env=ENV, check=True,
+                                capture_output=True, text=True)
+        seconds.append(json.loads(answer.stdout)["seconds"])
+    return size / statistics.median(seconds) / 1e6
+
+
+def make_cases(args, www, tmp, size):
+    old_path = os.path.join(tmp, "old.AppImage")
+    kind = make_file(args, old_path, size, 5)
+    with open(old_path, "rb") as f:
+        old = f.read()
+    cases = {}
+    cases["blocks-1pct"] = changed_blocks(old, 0.01, 6)
+    insert = random.Random(7).randbytes(1024)
+    cases["insert-1k"] = (old[:3000] + insert + old[3000:], 1024, 1)
+    for name, (data, changed, regions) in list(cases.items()):
+        with open(os.path.join(www, name), "wb") as f:
+            f.write(data)
+        # Only the digest is kept; there is no need to hold large files here.
+        cases[name] = (hashlib.sha1(data).hexdigest(), changed, regions)
+    del old, data
+    different = os.path.join(www, "different-100pct")
+    make_file(args, different, size, 11)
+    cases["different-100pct"] = (file_sha1(different), os.path.getsize(different), 1)
+    for name in cases:
+        subprocess.run(["zsyncmake", "-b", str(BLOCK), "-u", name, "-o", name + ".zsync", name],
+                       cwd=www, check=True, stdout=subprocess.DEVNULL)
+    return old_path, kind, cases
+
+
+def run_size(args, size):
     tmp = tempfile.mkdtemp(prefix="zsync-bench-")
     try:
         www = os.path.join(tmp, "www")
         os.makedirs(www)
-        old_path = os.path.join(tmp, "old.AppImage")
-        kind = make_old(args, old_path)
-        with open(old_path, "rb") as f:
-            old = f.read()
-
-        cases = {}
-        data, changed, regions = changed_blocks(old, 0.01, 6)
-        cases["blocks-1pct"] = (data, changed, regions)
-        insert = random.Random(7).randbytes(1024)
-        cases["insert-1k"] = (old[:3000] + insert + old[3000:], 1024, 1)
-        for name, (data, changed, regions) in list(cases.items()):
-            with open(os.path.join(www, name), "wb") as f:
-                f.write(data)
-            subprocess.run(["zsyncmake", "-b", str(BLOCK), "-u", name, "-o", name + ".zsync", name],
-                           cwd=www, check=True, stdout=subprocess.DEVNULL)
-            # Only the digest is kept; there is no need to hold 100 MB files here.
-            cases[name] = (hashlib.sha1(data).hexdigest(), changed, regions)
-        size = len(old)
-        del old, data
-
+        old_path, kind, cases = make_cases(args, www, tmp, size)
         server = Server(args.server, www)
-        print("old file: %s, %d bytes; block size %d; %d runs per client" % (kind, size, BLOCK, args.runs))
+        print("\n== old file: %s, %d bytes; block size %d; %d runs per client"
+              % (kind, os.path.getsize(old_path), BLOCK, args.runs))
         try:
             for name, (digest, changed, regions) in cases.items():
                 control = os.path.getsize(os.path.join(www, name + ".zsync"))
@@ -173,7 +217,7 @@ def main():
                         os.remove(out)
                 results = {}
                 for client, figures in runs.items():
-                    peak = max(figures["memory"]) if None not in figures["memory"] else "n/a"
+                    peak = max(figures["memory"]) if None not in figures["memory"] else None
                     results[client] = (statistics.median(figures["times"]), max(figures["sent"]), peak)
                 allowance = 1.1 * changed + regions * BLOCK
                 ours_t, ours_b, ours_m = results["ours"]
@@ -184,10 +228,28 @@ def main():
                 print("  zsync: %10d bytes downloaded = %.3f x changed (%.3f of allowance), %.3f s, peak %s KiB"
                       % (theirs_b, theirs_b / changed, theirs_b / allowance, theirs_t, theirs_m))
                 print("  time ours / zsync = %.2f; bytes ours / zsync = %.3f" % (ours_t / theirs_t, ours_b / theirs_b))
+                if ours_m and theirs_m:
+                    print("  peak memory ours / zsync = %.2f (aim at 1 GB: <= 2)" % (ours_m / theirs_m))
+                if name == "different-100pct":
+                    out = os.path.join(tmp, "whole-output")
+                    whole_t = median_run([args.floor_client, "whole", url, out], tmp, args.runs)
+                    os.remove(out)
+                    print("  whole-file update of the same file: %.3f s; ours / whole-file = %.2f (aim <= 1.2); "
+                          "ours / zsync aim <= 0.8" % (whole_t, ours_t / whole_t))
+                    scan = scan_rate(args, url, old_path, tmp)
+                    plain = read_rate(old_path, args.runs)
+                    print("  search of the old file: %.0f MB/s (aim >= 500); plain read %.0f MB/s; ratio %.3f"
+                          % (scan, plain, scan / plain))
         finally:
             server.stop()
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
+
+
+def main():
+    args = parse_args()
+    for size in args.sizes:
+        run_size(args, size)
 
 
 if __name__ == "__main__":
