@@ -5,8 +5,9 @@ namespace update {
 
 namespace {
 
-// Links may point to links, but not forever.
+// Links may point to links, but not forever, and a path is looked up in a bounded number of steps.
 constexpr int maxLinkDepth = 16;
+constexpr int maxLookups = 256;
 
 // The names of a relative link's target, taken from the directory that holds the link;
 // "." and ".." are settled by the names alone, and nothing leads above the top of the image.
@@ -41,6 +42,7 @@ bool isAbsolute(const std::string& target)
 
 std::optional<std::string> ImageFileSystem::readTopFile(const std::string& suffix, std::size_t maxSize)
 {
+    _lookupsLeft = maxLookups;
     const auto top = root();
     if (!top)
         return std::nullopt;
@@ -75,7 +77,7 @@ std::optional<ImageFileSystem::Located> ImageFileSystem::walk(const std::vector<
         return std::nullopt;
     Located here{*top, {}};
     for (const std::string& name : path) {
-        if (here.node.kind != Node::Kind::Directory)
+        if (here.node.kind != Node::Kind::Directory || --_lookupsLeft < 0)
             return std::nullopt;
         const auto entries = list(here.node);
         if (!entries)

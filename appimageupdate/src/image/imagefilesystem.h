@@ -46,6 +46,10 @@ private:
         std::vector<std::string> path; // where it really is, as names from the top
     };
     std::optional<Located> walk(const std::vector<std::string>& path, int depth);
+
+    // Names looked up so far for one readTopFile(): links whose targets name links again
+    // could otherwise multiply the work beyond any bound.
+    int _lookupsLeft = 0;
 };
 
 // The squashfs image at imageOffset in fd, or nothing when there is none or it cannot be read.
