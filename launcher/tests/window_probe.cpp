@@ -4,8 +4,16 @@
 //
 //   WINDOW_PROBE_REPORT       file that receives one JSON object per line and window
 //   WINDOW_PROBE_SCREENSHOTS  file name prefix of the PNG screenshots (optional)
-//   WINDOW_PROBE_ANSWERS      answers separated by ";", one per window in order: the object
-//                             name or the text of the button to click, or "close"
+//   WINDOW_PROBE_ANSWERS      answers separated by ";", one per window in order. An answer is
+//                             one or more steps separated by "|", done in order:
+//                               NAME or TEXT     clicks the button of that object name or text
+//                               close            closes the window
+//                               set:NAME=TEXT    types TEXT into the line edit NAME
+//                               check:NAME       ticks the check box NAME (uncheck:NAME clears it)
+//                               select:NAME=TEXT selects the item TEXT of the list NAME, alone
+//                               shot:LABEL       saves another screenshot, named after LABEL
+//                             A click that opens another window returns when that window,
+//                             answered by the next answer, has closed.
 //
 // Each record also tells the window's layout direction and lists the texts that are cut off
 // or have letters no installed font can draw (textfit.h).
@@ -20,13 +28,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdlib>
+#include <utility>
 
 #include "textfit.h"
 
@@ -75,32 +87,112 @@ private:
         const auto fit = textfit::check(dialog);
         for (auto it = fit.begin(); it != fit.end(); ++it)
             record[it.key()] = it.value();
+        record["values"] = values(dialog);
 
         const auto answers = qEnvironmentVariable("WINDOW_PROBE_ANSWERS").split(';');
         const auto given = _count < answers.size() ? answers[_count] : QString();
         record["answer"] = given;
         report(record);
 
-        const auto prefix = qEnvironmentVariable("WINDOW_PROBE_SCREENSHOTS");
-        if (!prefix.isEmpty())
-            dialog->grab().save(QStringLiteral("%1%2-%3.png").arg(prefix).arg(_count).arg(
-                dialog->objectName().isEmpty() ? dialog->metaObject()->className() : dialog->objectName()));
+        const auto name = dialog->objectName().isEmpty() ? QString(dialog->metaObject()->className())
+                                                         : dialog->objectName();
+        const auto shotPrefix = QStringLiteral("%1-%2").arg(_count).arg(name);
+        screenshot(dialog, shotPrefix);
         ++_count;
 
-        if (given.isEmpty())
-            return;
-        if (given == "close") {
-            dialog->close();
-            return;
-        }
-        for (auto* button : dialog->findChildren<QAbstractButton*>()) {
-            if (button->objectName() == given || button->text().remove('&') == given) {
-                button->click();
+        // the window may go away with any step
+        QPointer<QDialog> window(dialog);
+        for (const auto& step : given.split('|', Qt::SkipEmptyParts)) {
+            if (window.isNull())
+                return;
+            if (!perform(window, step, shotPrefix)) {
+                report({{"error", "cannot do " + step}});
+                window->close();
                 return;
             }
         }
-        report({{"error", "no button " + given}});
-        dialog->close();
+    }
+
+    // What the user sees in the window's named input widgets.
+    static QJsonObject values(QDialog* dialog) {
+        QJsonObject values;
+        const auto named = [](QWidget* widget) {
+            return !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_");
+        };
+        for (auto* edit : dialog->findChildren<QLineEdit*>())
+            if (named(edit))
+                values[edit->objectName()] = edit->text();
+        for (auto* box : dialog->findChildren<QCheckBox*>())
+            if (named(box))
+                values[box->objectName()] = QJsonObject{{"checked", box->isChecked()}, {"enabled", box->isEnabled()}};
+        for (auto* list : dialog->findChildren<QListWidget*>()) {
+            if (!named(list))
+                continue;
+            QJsonArray items;
+            for (int row = 0; row < list->count(); ++row)
+                items.append(list->item(row)->text());
+            values[list->objectName()] = items;
+        }
+        return values;
+    }
+
+    static bool perform(QDialog* dialog, const QString& step, const QString& shotPrefix) {
+        const auto [verb, rest] = splitAt(step, ':');
+        const auto [name, text] = splitAt(rest, '=');
+        if (step == "close") {
+            dialog->close();
+            return true;
+        }
+        if (verb == "shot") {
+            screenshot(dialog, shotPrefix + "-" + rest);
+            return true;
+        }
+        if (verb == "set") {
+            auto* edit = dialog->findChild<QLineEdit*>(name);
+            if (edit == nullptr)
+                return false;
+            edit->setFocus();
+            edit->selectAll();
+            edit->insert(text);
+            return true;
+        }
+        if (verb == "check" || verb == "uncheck") {
+            auto* box = dialog->findChild<QCheckBox*>(rest);
+            if (box == nullptr || !box->isEnabled())
+                return false;
+            if (box->isChecked() != (verb == "check"))
+                box->click();
+            return true;
+        }
+        if (verb == "select") {
+            auto* list = dialog->findChild<QListWidget*>(name);
+            const auto items = list == nullptr ? QList<QListWidgetItem*>() : list->findItems(text, Qt::MatchExactly);
+            if (items.isEmpty())
+                return false;
+            list->clearSelection();
+            list->setCurrentItem(items.first(), QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+        for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+            if (button->objectName() == step || button->text().remove('&') == step) {
+                if (!button->isEnabled())
+                    return false;
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static std::pair<QString, QString> splitAt(const QString& text, QChar separator) {
+        const auto at = text.indexOf(separator);
+        return at < 0 ? std::make_pair(QString(), text) : std::make_pair(text.left(at), text.mid(at + 1));
+    }
+
+    static void screenshot(QDialog* dialog, const QString& name) {
+        const auto prefix = qEnvironmentVariable("WINDOW_PROBE_SCREENSHOTS");
+        if (!prefix.isEmpty())
+            dialog->grab().save(prefix + name + ".png");
     }
 
     static void report(const QJsonObject& record) {
