@@ -1,13 +1,15 @@
-"""Registration with the system, as installed into a temporary prefix: the desktop entries pass
-desktop-file-validate, the binfmt.d lines register in a private binfmt_misc instance and send a
-plainly executed AppImage to /usr/bin/Skiffmate, and skiffmate-binfmt registers, reports and
-unregisters, also beside a competing handler."""
+"""Registration with the system, as installed into a temporary prefix holding a blank: the
+desktop entries and the daemon's unit pass their validators and start the installed programs,
+their quoting holds for other special characters too, the binfmt.d lines register in a private
+binfmt_misc instance and send a plainly executed AppImage to /usr/bin/Skiffmate, and
+skiffmate-binfmt registers, reports and unregisters, also beside a competing handler."""
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 # the list of languages, read as the build reads it
@@ -17,6 +19,7 @@ import catalogues  # noqa: E402
 SKIP = 77
 INSIDE = "--inside-private-namespace"
 BUILD_DIR = os.environ["SKIFFMATE_BUILD_DIR"]
+SOURCE_DIR = os.environ["SKIFFMATE_SOURCE_DIR"]
 BINFMT_MISC = "/proc/sys/fs/binfmt_misc"
 PRIVATE_LIBDIR = "lib/x86_64-linux-gnu/skiffmate"
 NAMES = ("skiffmate-appimage-type1", "skiffmate-appimage-type2")
@@ -33,7 +36,8 @@ class Registration(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="skiffmate-registration-")
-        cls.prefix = os.path.join(cls.tmp, "prefix")
+        # a blank in the prefix: every file naming an installed program must quote it
+        cls.prefix = os.path.join(cls.tmp, "install prefix")
         done = run(["cmake", "--install", BUILD_DIR, "--prefix", cls.prefix])
         assert done.returncode == 0, done.stderr
         cls.binfmt = os.path.join(cls.prefix, PRIVATE_LIBDIR, "skiffmate-binfmt")
@@ -49,8 +53,39 @@ class Registration(unittest.TestCase):
                 with open(os.path.join(BINFMT_MISC, name), "w") as f:
                     f.write("-1")
 
+    def started_program(self, start, program):
+        """What start() made of program: the path and arguments a recording stand-in put in
+        its place received."""
+        report = os.path.join(self.tmp, "started")
+        if os.path.exists(report):
+            os.unlink(report)
+        real = program + ".real"
+        os.rename(program, real)
+        try:
+            with open(program, "w") as f:
+                f.write(STUB)
+            os.chmod(program, 0o755)
+            done = start(dict(os.environ, LAUNCHER_REPORT=report))
+            self.assertEqual(done.returncode, 0, done.stderr)
+            deadline = time.monotonic() + 10
+            while not os.path.exists(report) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            with open(report) as f:
+                return f.read().splitlines()
+        finally:
+            os.replace(real, program)
+
+    def gio_launch(self, entry, program, *files):
+        return self.started_program(lambda env: run(["gio", "launch", entry] + list(files), env=env), program)
+
+    def systemd_verify(self, unit):
+        runtime = tempfile.mkdtemp(dir=self.tmp)
+        return run(["systemd-analyze", "verify", "--man=no", "--user", unit],
+                   env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+
     def test_desktop_entries(self):
         applications = os.path.join(self.prefix, "share", "applications")
+        launcher = os.path.join(self.prefix, "bin", "Skiffmate")
         for name in ("skiffmate.desktop", "skiffmate-settings.desktop"):
             with self.subTest(entry=name):
                 path = os.path.join(applications, name)
@@ -59,20 +94,76 @@ class Registration(unittest.TestCase):
                 with open(path) as f:
                     text = f.read()
                 self.assertIn("Icon=Skiffmate\n", text)
-                launcher = os.path.join(self.prefix, "bin", "Skiffmate")
                 if name == "skiffmate.desktop":
-                    self.assertIn("Exec=%s %%f\n" % launcher, text)
+                    self.assertIn('Exec="%s" %%f\n' % launcher, text)
                     self.assertIn("NoDisplay=true\n", text)
                     self.assertIn("MimeType=application/vnd.appimage;application/x-iso9660-appimage;\n", text)
+                    # a file manager opening an AppImage whose name has blanks too
+                    opened = os.path.join(self.tmp, "My App.AppImage")
+                    self.assertEqual(self.gio_launch(path, launcher, opened), [launcher, opened])
                 else:
-                    self.assertIn("Exec=%s\n" % launcher, text)
+                    self.assertIn('Exec="%s"\n' % launcher, text)
                     self.assertNotIn("NoDisplay", text)
+                    self.assertEqual(self.gio_launch(path, launcher), [launcher])
                 keys = set(re.findall(r"^([A-Za-z]+\[[A-Za-z_@]+\])=.+$", text, re.MULTILINE))
                 for language in catalogues.read_languages()[0]:
                     for key in ("Name", "GenericName", "Comment", "Keywords"):
                         self.assertIn("%s[%s]" % (key, language), keys)
         self.assertTrue(os.path.isfile(os.path.join(self.prefix, "share/icons/hicolor/scalable/apps/Skiffmate.svg")))
         self.assertTrue(os.access(os.path.join(self.prefix, PRIVATE_LIBDIR, "remove"), os.X_OK))
+
+    def test_daemon_start_files(self):
+        daemon = os.path.join(self.prefix, "bin", "skiffmated")
+        autostart = os.path.join(self.prefix, "etc", "xdg", "autostart", "skiffmated.desktop")
+        done = run(["desktop-file-validate", autostart])
+        self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+        self.assertEqual(self.gio_launch(autostart, daemon), [daemon])
+        unit = os.path.join(self.prefix, "lib", "systemd", "user", "skiffmated.service")
+        with open(unit) as f:
+            self.assertIn('ExecStart="%s"\n' % daemon, f.read())
+        done = self.systemd_verify(unit)
+        self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+
+    def test_exec_quoting_rules(self):
+        # the quoting helpers with each character either reader treats specially, in a
+        # directory name: the desktop entry validates and starts that program; the unit
+        # verifies (systemd-analyze checks that its program exists), or, for the characters
+        # systemd never accepts in a program path, the install step refuses it
+        script = os.path.join(self.tmp, "quote.cmake")
+        with open(script, "w") as f:
+            f.write('include("%s/cmake/SkiffmateExecQuoting.cmake")\n'
+                    'skiffmate_desktop_exec_program(exec "${PROGRAM}")\n'
+                    'file(WRITE "${OUT}.desktop" "[Desktop Entry]\\nType=Application\\nName=Probe\\n'
+                    'Exec=${exec} %%f\\n")\n'
+                    'skiffmate_systemd_exec_program(exec_start "${PROGRAM}")\n'
+                    'file(WRITE "${OUT}.service" "[Unit]\\nDescription=Probe\\n\\n[Service]\\n'
+                    'ExecStart=${exec_start} --flag\\n")\n' % SOURCE_DIR)
+        # (directory name, a unit can start it)
+        cases = [("plain", True), ("two words", True), ("dollar$HOME", True), ("back`quote", True),
+                 ("semi;colon", True), ("hash#mark", True), ("tilde~", True), ("per%cent", True),
+                 ('double"quote', False), ("single'quote", False), ("back\\slash", False), ("tab\tstop", False)]
+        for index, (name, unit) in enumerate(cases):
+            with self.subTest(directory=name):
+                directory = os.path.join(self.tmp, "quoting", name)
+                os.makedirs(directory)
+                program = os.path.join(directory, "program")
+                open(program, "w").close()
+                os.chmod(program, 0o755)
+                out = os.path.join(self.tmp, "quoting", "probe%d" % index)
+                done = run(["cmake", "-DPROGRAM=" + program, "-DOUT=" + out, "-P", script])
+                self.assertEqual(done.returncode != 0, not unit, done.stderr)
+                if not unit:
+                    self.assertIn("systemd cannot start a program whose path holds quotes", done.stderr)
+                done = run(["desktop-file-validate", out + ".desktop"])
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+                # GIO refuses a program path holding "%" however it is written
+                if "%" not in name:
+                    self.assertEqual(self.gio_launch(out + ".desktop", program, "/a file"), [program, "/a file"])
+                if unit:
+                    done = self.systemd_verify(out + ".service")
+                    self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+                else:
+                    self.assertFalse(os.path.exists(out + ".service"))
 
     def conf_lines(self):
         with open(os.path.join(self.prefix, "lib", "binfmt.d", "skiffmate.conf")) as f:
