@@ -2,8 +2,9 @@
 # Installs what is missing, builds Skiffmate and its Debian package, then shows the product the
 # way a user lives it, in a private system where the package is installed over an overlay of
 # this machine's (tests/support/package_sandbox.py: own binfmt_misc instance, Xvfb, own
-# session bus, throwaway home), so that nothing on the machine changes. The story itself is
-# scripts/demo-story.sh. Screenshots land in ./demo-output (or $DEMO_OUTPUT).
+# session bus with a notification recorder, throwaway home), so that nothing on the machine
+# changes. The story itself is scripts/demo-story.sh, which the acceptance test package.deb
+# runs too. Screenshots land in ./demo-output (or $DEMO_OUTPUT).
 # Exits 0 only when every step shown worked.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -2,10 +2,11 @@
 """The Debian packages as a whole: built from the build tree with cpack, checked by lintian
 and against the install rules, then installed, upgraded, removed and purged inside a private
 system (tests/support/package_sandbox.py), where the installed product is used the way a
-user would.
+user would: the demo's story (scripts/demo-story.sh, without its pictures) runs on the
+installed package and its outcomes are checked.
 
-Environment: PACKAGE_BUILD_DIR, PACKAGE_CPACK, PACKAGE_SANDBOX, PACKAGE_CMAKE, PACKAGE_VERSION
-and the fixture variables."""
+Environment: PACKAGE_BUILD_DIR, PACKAGE_CPACK, PACKAGE_SANDBOX, PACKAGE_CMAKE, PACKAGE_VERSION,
+PACKAGE_STORY and the fixture variables."""
 
 import glob
 import os
@@ -172,6 +173,36 @@ def user_files(home):
     return found
 
 
+def users_story(scratch):
+    """What a user does with the installed product: an AppImage opened and integrated, one
+    dropped into ~/Applications, the daemon's update notification and the update, the
+    command line's updates, an AppImage deleted from its menu entry. The story checks each
+    step as it goes; here the home it leaves behind is checked once more."""
+    step("a user's story: open, drop, notification and update, update --all, delete")
+    home = tempfile.mkdtemp(dir=scratch, prefix="story-home-")
+    done = run(["bash", os.environ["PACKAGE_STORY"], os.environ["PACKAGE_BUILD_DIR"], "", home])
+    print(done.stdout, flush=True)
+    check(done.returncode == 0, "the story failed")
+    check("Demo finished: all 6 steps worked." in done.stdout, "the story did not finish")
+
+    applications = os.path.join(home, "Applications")
+    demo = os.path.join(applications, "Demo-x86_64.AppImage")
+    second = os.path.join(applications, "Second-x86_64.AppImage")
+    check(os.listdir(os.path.join(home, "Downloads")) == [], "the opened AppImage was not moved")
+    check(not any(name.startswith("Demo") for name in os.listdir(applications)), os.listdir(applications))
+    check(os.path.isfile(second), "Second is gone")
+    entries = {}
+    for path in glob.glob(os.path.join(home, ".local/share/applications/appimagekit_*.desktop")):
+        with open(path) as f:
+            entries[path] = f.read()
+    check(not any("Demo" in text for text in entries.values()), "a menu entry of Demo is left")
+    check(any("Exec=%s\n" % second in text for text in entries.values()), "Second has no menu entry")
+    trash = os.path.join(home, ".local/share/Trash")
+    check(os.listdir(os.path.join(trash, "files")) == ["Demo-x86_64.AppImage"], "Demo is not in the trash")
+    with open(os.path.join(trash, "info", "Demo-x86_64.AppImage.trashinfo")) as f:
+        check("Path=%s\n" % demo in f.read(), "the trash does not know where Demo was")
+
+
 def installed_story(deb, scratch):
     home = tempfile.mkdtemp(dir=scratch, prefix="home-")
     os.makedirs(os.path.join(home, ".config"))
@@ -193,6 +224,8 @@ def installed_story(deb, scratch):
         check("interpreter %s/binfmt-bypass-interpreter" % PRIVATE_LIBDIR in entry, entry)
     if os.path.exists("/usr/lib/systemd/user/skiffmated.service"):
         check(os.path.islink(UNIT_LINK), "the daemon's user unit is not enabled globally")
+
+    users_story(scratch)
 
     step("upgrade in place")
     dpkg("-i", deb)
