@@ -30,8 +30,11 @@ DEFAULT_CONFIG = ("[Skiffmate]\n# ask_to_move = true\n# destination = ~/Applicat
 
 
 class SettingsWindow(lt.TempDirTestCase):
-    def open_settings(self, home, answers, screenshots=None, **env):
-        done = lt.run([lt.LAUNCHER], env=home.env(answers=answers, screenshots=screenshots, **env))
+    def open_settings(self, home, answers, screenshots=None):
+        # Qt's own folder picker, which the probe can answer, whatever desktop the test runs on
+        env = home.env(answers=answers, screenshots=screenshots, QT_QPA_PLATFORMTHEME="generic",
+                       XDG_CURRENT_DESKTOP=None)
+        done = lt.run([lt.LAUNCHER], env=env)
         self.assertEqual(done.returncode, 0, done.stderr.decode())
         self.assertNotIn(b"Warning", done.stderr)
         return home.windows()
