@@ -47,7 +47,9 @@ bool isHeadless() {
 }
 
 void displayMessageBox(const QString& title, const QString& message, QMessageBox::Icon icon) {
-    if (isHeadless()) {
+    // A box needs a widget application. A program that found no usable display earlier made
+    // none, and xhost may answer otherwise a moment later: the console line then, not an abort.
+    if (isHeadless() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::cerr << title.toStdString() << ": " << message.toStdString() << std::endl;
         return;
     }

@@ -142,6 +142,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    // An error told by a program that made no widget application, as one does that found no
+    // display when it started.
+    if (argc == 3 && std::strcmp(argv[1], "error-without-widgets") == 0) {
+        QCoreApplication app(argc, argv);
+        displayError(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
+
     QApplication app(argc, argv);
     auto args = app.arguments().mid(1);
     if (args.value(0) == "--as-uid")

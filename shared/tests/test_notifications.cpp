@@ -110,6 +110,23 @@ private slots:
         QVERIFY_EXCEPTION_THROWN(isHeadless(), std::runtime_error);
     }
 
+    // xhost may answer "a display" later than a program that found none and made no widget
+    // application: the message still reaches the user, on the console, instead of an abort.
+    void errorWithoutWidgetApplication() {
+        QProcess probe;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", fakeXhost(0) + ":" + environment.value("PATH"));
+        environment.insert("DISPLAY", ":99");
+        environment.remove("_FORCE_HEADLESS");
+        probe.setProcessEnvironment(environment);
+        probe.start(QString::fromLocal8Bit(qgetenv("SHARED_PROBE")), {"error-without-widgets", "the message"});
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(probe.readAllStandardError(), QByteArray("Error: the message\n"));
+        QVERIFY(xhostRan());
+    }
+
     void forcedHeadless_data() {
         QTest::addColumn<QByteArray>("value");
         QTest::newRow("empty") << QByteArray("");
