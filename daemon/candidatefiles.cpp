@@ -4,10 +4,12 @@
 
 namespace {
 
-// Firefox, Chromium, Safari/Epiphany, Opera, wget/curl-style tools, KDE, qBittorrent.
-const QStringList downloadInProgressSuffixes{
-    QStringLiteral(".part"),     QStringLiteral(".crdownload"), QStringLiteral(".download"),
-    QStringLiteral(".opdownload"), QStringLiteral(".partial"),  QStringLiteral(".!qb"),
+// Firefox, Chromium, Safari/Epiphany, Opera, wget/curl-style tools, KDE, qBittorrent; and the
+// old version an update keeps beside the new one, which is no application of its own to list.
+const QStringList ignoredSuffixes{
+    QStringLiteral(".part"),       QStringLiteral(".crdownload"), QStringLiteral(".download"),
+    QStringLiteral(".opdownload"), QStringLiteral(".partial"),    QStringLiteral(".!qb"),
+    QStringLiteral(".zs-old"),
 };
 
 } // namespace
@@ -15,7 +17,7 @@ const QStringList downloadInProgressSuffixes{
 bool isCandidateName(const QString& name) {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return false;
-    for (const auto& suffix : downloadInProgressSuffixes) {
+    for (const auto& suffix : ignoredSuffixes) {
         if (name.endsWith(suffix, Qt::CaseInsensitive))
             return false;
     }

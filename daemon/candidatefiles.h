@@ -5,7 +5,8 @@
 #include <QString>
 
 // False for hidden files and for the names browsers and download tools give files while
-// they are still being written (".part", ".crdownload", ...).
+// they are still being written (".part", ".crdownload", ...), and for the old version an
+// update keeps (".zs-old").
 bool isCandidateName(const QString& name);
 
 // Whether the name says it is an AppImage (".AppImage" in any letter case), so that a

@@ -162,6 +162,17 @@ class Daemon:
         with self._cond:
             return "\n".join(self.lines)
 
+    def open_files(self):
+        """What the daemon's descriptors name now; one closed while they are listed is left out."""
+        fd_dir = "/proc/%d/fd" % self.process.pid
+        held = []
+        for fd in os.listdir(fd_dir):
+            try:
+                held.append(os.readlink(os.path.join(fd_dir, fd)))
+            except FileNotFoundError:
+                continue
+        return held
+
     def stop(self, sig=signal.SIGTERM, timeout=10):
         if self.process.poll() is None:
             self.process.send_signal(sig)

@@ -88,6 +88,7 @@ private Q_SLOTS:
         QTest::newRow("Chromium upper case") << "App.AppImage.CRDOWNLOAD" << false << false;
         QTest::newRow("Safari download") << "App.AppImage.download" << false << false;
         QTest::newRow("partial") << "App.AppImage.partial" << false << false;
+        QTest::newRow("old version kept by an update") << "App-x86_64.AppImage.zs-old" << false << false;
         QTest::newRow("part inside the name") << "App.part.AppImage" << true << true;
         QTest::newRow("empty") << "" << false << false;
     }

@@ -36,9 +36,7 @@ class Watching(DaemonTestCase):
         self.assertFalse(os.path.exists(stale))
         self.assertEqual(daemon.count("integrated " + app), 1)
         # libappimage leaves descriptors of the AppImage open; the daemon must not keep them
-        fd_dir = "/proc/%d/fd" % daemon.process.pid
-        held = [os.readlink(os.path.join(fd_dir, fd)) for fd in os.listdir(fd_dir)]
-        self.assertNotIn(app, held)
+        self.assertNotIn(app, daemon.open_files())
 
     def test_already_current_entries_are_left_alone_at_restart(self):
         os.makedirs(self.home.applications)
