@@ -18,8 +18,7 @@ namespace {
 
 // The ELF file at fd. Its identification is checked first as is_32bit_elf does (a line for a
 // file too short to hold one, std::logic_error for a class other than 32 or 64 bit).
-std::optional<skiffmate::ElfFile> read_elf(int fd)
-{
+std::optional<skiffmate::ElfFile> read_elf(int fd) {
     is_32bit_elf(fd);
     auto elf = skiffmate::ElfFile::read(fd);
     if (!elf)
@@ -28,15 +27,13 @@ std::optional<skiffmate::ElfFile> read_elf(int fd)
 }
 
 // The name forms open without blocking: a FIFO in a file's place must not hold the caller.
-int open_for_inspection(const std::string& filename)
-{
+int open_for_inspection(const std::string& filename) {
     return ::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-}  // namespace
+} // namespace
 
-bool is_32bit_elf(int fd)
-{
+bool is_32bit_elf(int fd) {
     unsigned char e_ident[EI_NIDENT] = {};
     if (!skiffmate::preadExact(fd, e_ident, sizeof(e_ident), 0)) {
         log_error("failed to read e_ident from ELF file\n");
@@ -53,8 +50,7 @@ bool is_32bit_elf(int fd)
     }
 }
 
-bool is_32bit_elf(const std::string& filename)
-{
+bool is_32bit_elf(const std::string& filename) {
     const skiffmate::FileDescriptor fd(open_for_inspection(filename));
     if (!fd.valid()) {
         log_error("could not open file: %s\n", filename.c_str());
@@ -65,8 +61,7 @@ bool is_32bit_elf(const std::string& filename)
 
 // Statically linked means: no PT_INTERP, so no dynamic loader that would honour LD_PRELOAD.
 // That holds for classic static executables and for static-pie ones (PT_DYNAMIC, no PT_INTERP).
-bool is_statically_linked_elf(int fd)
-{
+bool is_statically_linked_elf(int fd) {
     const auto elf = read_elf(fd);
     if (!elf)
         return false;
@@ -86,8 +81,7 @@ bool is_statically_linked_elf(int fd)
     return true;
 }
 
-bool is_statically_linked_elf(const std::string& filename)
-{
+bool is_statically_linked_elf(const std::string& filename) {
     const skiffmate::FileDescriptor fd(open_for_inspection(filename));
     if (!fd.valid()) {
         log_error("could not open file: %s\n", filename.c_str());
@@ -99,8 +93,7 @@ bool is_statically_linked_elf(const std::string& filename)
 // The image begins behind whatever ends last: the section header table or the last section.
 // A corrupt or hostile header must not yield a size outside what off_t can hold: without a
 // section header table, or with one that does not lie in the file, there is no last section.
-ssize_t elf_binary_size(int fd)
-{
+ssize_t elf_binary_size(int fd) {
     const auto elf = read_elf(fd);
     if (!elf)
         return -1;
@@ -111,16 +104,15 @@ ssize_t elf_binary_size(int fd)
         return -1;
     }
     const std::uint64_t last_section_end = last_section->offset + last_section->size;
-    if (last_section_end < last_section->offset
-        || last_section_end > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+    if (last_section_end < last_section->offset ||
+        last_section_end > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
         log_error("failed to read ELF section header\n");
         return -1;
     }
     return static_cast<ssize_t>(std::max(elf->sectionTableEnd(), last_section_end));
 }
 
-ssize_t elf_binary_size(const std::string& filename)
-{
+ssize_t elf_binary_size(const std::string& filename) {
     const skiffmate::FileDescriptor fd(open_for_inspection(filename));
     if (!fd.valid()) {
         log_error("could not open file\n");

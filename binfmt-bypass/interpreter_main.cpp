@@ -28,8 +28,7 @@ constexpr char LAUNCHER_PATH[] = SKIFFMATE_LAUNCHER_PATH;
 // starts, so AppImages the application starts reach the launcher again.
 constexpr char LAUNCHED_VARIABLE[] = "SKIFFMATE_LAUNCHED";
 
-int run(int argc, char** argv)
-{
+int run(int argc, char** argv) {
     log_debug("Welcome to Skiffmate's binfmt_misc interpreter!\n");
 
     if (argc < 2) {
@@ -75,10 +74,9 @@ int run(int argc, char** argv)
     return 255;
 }
 
-}  // namespace
+} // namespace
 
-bool executableExists(const std::string& path)
-{
+bool executableExists(const std::string& path) {
     // a directory passes the execute check but cannot be executed: it does not count
     struct stat info = {};
     if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0)
@@ -88,8 +86,7 @@ bool executableExists(const std::string& path)
     return false;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // nothing of the interpreter may end in std::terminate; the child of the runner returns
     // through here as well
     try {

@@ -14,11 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "elf_runtime.h"
-#include "logging.h"
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
 #include "common/regularfile.h"
+#include "elf_runtime.h"
+#include "logging.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ struct FreeDeleter {
 };
 
 // Signals below 32: the ones the parent forwards.
-sigset_t forwarded_signals()
-{
+sigset_t forwarded_signals() {
     sigset_t set;
     sigemptyset(&set);
     for (int signal = 1; signal < 32; ++signal)
@@ -54,8 +53,7 @@ sigset_t forwarded_signals()
 // the interpreter. The child lets them through again before it executes the runtime.
 class BlockedSignals {
 public:
-    BlockedSignals()
-    {
+    BlockedSignals() {
         const sigset_t set = forwarded_signals();
         sigprocmask(SIG_BLOCK, &set, &_previous);
     }
@@ -63,8 +61,7 @@ public:
     BlockedSignals(const BlockedSignals&) = delete;
     BlockedSignals& operator=(const BlockedSignals&) = delete;
 
-    void unblock()
-    {
+    void unblock() {
         if (_blocked)
             sigprocmask(SIG_SETMASK, &_previous, nullptr);
         _blocked = false;
@@ -75,8 +72,7 @@ private:
     bool _blocked = true;
 };
 
-void install_forwarding_handlers()
-{
+void install_forwarding_handlers() {
     struct sigaction action = {};
     action.sa_handler = forwardSignal;
     action.sa_flags = SA_RESTART;
@@ -94,8 +90,7 @@ void install_forwarding_handlers()
 // job stopped and takes the terminal back. The SIGCONT that resumes the job (fg, bg) reaches
 // the forwarding handler, which continues the runtime should it not have got one itself.
 // In an orphaned process group the kernel discards the stop signal and the wait goes on.
-void stop_with_child(int signal)
-{
+void stop_with_child(int signal) {
     log_debug("child stopped by signal %d, stopping as well\n", signal);
     struct sigaction stop_action = {};
     stop_action.sa_handler = SIG_DFL;
@@ -111,8 +106,7 @@ void stop_with_child(int signal)
 }
 
 // Parent side: wait for the child and turn its end into our exit status.
-int supervise_child()
-{
+int supervise_child() {
     int status = 0;
     pid_t rv;
     for (;;) {
@@ -160,8 +154,7 @@ int supervise_child()
 // Opens the AppImage once for every check and the copy. Without blocking: a FIFO or a device
 // in the AppImage's place would otherwise hold the interpreter forever; only a regular file
 // is an AppImage. -1 after the error lines.
-int open_appimage(const std::string& appimage_path)
-{
+int open_appimage(const std::string& appimage_path) {
     skiffmate::FileDescriptor fd = skiffmate::openRegularFile(appimage_path.c_str());
     if (!fd.valid() && errno == EINVAL) {
         log_error("AppImage %s is not a regular file\n", appimage_path.c_str());
@@ -178,8 +171,7 @@ int open_appimage(const std::string& appimage_path)
 // The preload library for a dynamically linked runtime: the one next to the interpreter, or
 // a temporary copy of the embedded image, owned by temporary and removed when the run ends.
 std::string provide_preload_library(bool is_32bit, bool is_static,
-                                    std::unique_ptr<TemporaryPreloadLibFile>& temporary)
-{
+                                    std::unique_ptr<TemporaryPreloadLibFile>& temporary) {
     auto preload_lib_path = find_preload_library(is_32bit);
     log_debug("preload lib path: %s\n", preload_lib_path.c_str());
     // a statically linked runtime has no dynamic loader that would read LD_PRELOAD
@@ -199,8 +191,7 @@ std::string provide_preload_library(bool is_32bit, bool is_static,
 
 // The runtime's environment: LD_PRELOAD (an earlier value is replaced, not extended) only for
 // a dynamic loader, and the AppImage's canonical path. False after an error line.
-bool prepare_environment(const std::string& appimage_path, const std::string& preload_lib_path)
-{
+bool prepare_environment(const std::string& appimage_path, const std::string& preload_lib_path) {
     if (!preload_lib_path.empty()) {
         log_debug("library to preload: %s\n", preload_lib_path.c_str());
         setenv("LD_PRELOAD", preload_lib_path.c_str(), 1);
@@ -219,8 +210,7 @@ bool prepare_environment(const std::string& appimage_path, const std::string& pr
 }
 
 // Child side: become the runtime. Never returns; the parent owns everything it would clean up.
-[[noreturn]] void execute_runtime(int runtime_fd, char* const* new_argv)
-{
+[[noreturn]] void execute_runtime(int runtime_fd, char* const* new_argv) {
     log_debug("fexecve(...)\n");
     fexecve(runtime_fd, new_argv, environ);
 
@@ -228,10 +218,9 @@ bool prepare_environment(const std::string& appimage_path, const std::string& pr
     _exit(255);
 }
 
-}  // namespace
+} // namespace
 
-void forwardSignal(int signal)
-{
+void forwardSignal(int signal) {
     const int saved_errno = errno;
     const pid_t pid = subprocess_pid;
     if (pid != 0) {
@@ -244,8 +233,7 @@ void forwardSignal(int signal)
     errno = saved_errno;
 }
 
-bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filename, ssize_t elf_size)
-{
+bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filename, ssize_t elf_size) {
     // one copy inside the kernel; short transfers go on where they stopped
     off_t copied = 0;
     bool splice = true;
@@ -299,14 +287,12 @@ bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filena
     return true;
 }
 
-int create_memfd_with_patched_runtime(int appimage_fd, const char* appimage_filename, ssize_t elf_size)
-{
+int create_memfd_with_patched_runtime(int appimage_fd, const char* appimage_filename, ssize_t elf_size) {
     // the ELF size comes from the file's headers: a runtime said to reach past the file's end
     // is refused before anything is copied
     struct stat info = {};
     if (::fstat(appimage_fd, &info) == 0 && info.st_size < elf_size) {
-        log_error("AppImage %s ends before its runtime of %ld bytes\n", appimage_filename,
-                  static_cast<long>(elf_size));
+        log_error("AppImage %s ends before its runtime of %ld bytes\n", appimage_filename, static_cast<long>(elf_size));
         return -1;
     }
 
@@ -323,8 +309,7 @@ int create_memfd_with_patched_runtime(int appimage_fd, const char* appimage_file
     return memfd.release();
 }
 
-int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vector<char*>& target_args)
-{
+int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vector<char*>& target_args) {
     const skiffmate::FileDescriptor appimage(open_appimage(appimage_path));
     if (!appimage.valid())
         return 255;

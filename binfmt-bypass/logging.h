@@ -35,8 +35,7 @@
  * Without memory for the composed format the line is still written whole, only in several
  * pieces: prefix, level word, then the caller's format with its arguments.
  */
-static inline int log_write_pieces(const char* level, const char* format, va_list args)
-{
+static inline int log_write_pieces(const char* level, const char* format, va_list args) {
     fputs(SKIFFMATE_LOG_PREFIX, stderr);
     if (level != NULL) {
         fputs(level, stderr);
@@ -45,13 +44,12 @@ static inline int log_write_pieces(const char* level, const char* format, va_lis
     return vfprintf(stderr, format, args);
 }
 
-static inline int v_log_message(const char* format, va_list args)
-{
+static inline int v_log_message(const char* format, va_list args) {
     static const char prefix[] = SKIFFMATE_LOG_PREFIX;
     const size_t prefix_len = sizeof(prefix) - 1;
     const size_t format_len = strlen(format);
 
-    char* patched_format = (char*) malloc(prefix_len + format_len + 1);
+    char* patched_format = (char*)malloc(prefix_len + format_len + 1);
     if (patched_format == NULL)
         return log_write_pieces(NULL, format, args);
 
@@ -64,12 +62,11 @@ static inline int v_log_message(const char* format, va_list args)
     return rv;
 }
 
-static inline int v_log_message_prefix(const char* prefix, const char* format, va_list args)
-{
+static inline int v_log_message_prefix(const char* prefix, const char* format, va_list args) {
     const size_t level_len = strlen(prefix);
     const size_t format_len = strlen(format);
 
-    char* patched_format = (char*) malloc(level_len + 2 + format_len + 1);
+    char* patched_format = (char*)malloc(level_len + 2 + format_len + 1);
     if (patched_format == NULL)
         return log_write_pieces(prefix, format, args);
 
@@ -82,8 +79,7 @@ static inline int v_log_message_prefix(const char* prefix, const char* format, v
     return rv;
 }
 
-static inline SKIFFMATE_LOG_PRINTF(1) int log_message(const char* format, ...)
-{
+static inline SKIFFMATE_LOG_PRINTF(1) int log_message(const char* format, ...) {
     va_list args;
     va_start(args, format);
     const int rv = v_log_message(format, args);
@@ -91,8 +87,7 @@ static inline SKIFFMATE_LOG_PRINTF(1) int log_message(const char* format, ...)
     return rv;
 }
 
-static inline SKIFFMATE_LOG_PRINTF(1) void log_debug(const char* format, ...)
-{
+static inline SKIFFMATE_LOG_PRINTF(1) void log_debug(const char* format, ...) {
     /* any value enables debug lines, the empty string too */
     if (getenv("DEBUG") == NULL)
         return;
@@ -103,16 +98,14 @@ static inline SKIFFMATE_LOG_PRINTF(1) void log_debug(const char* format, ...)
     va_end(args);
 }
 
-static inline SKIFFMATE_LOG_PRINTF(1) void log_warning(const char* format, ...)
-{
+static inline SKIFFMATE_LOG_PRINTF(1) void log_warning(const char* format, ...) {
     va_list args;
     va_start(args, format);
     v_log_message_prefix("WARNING", format, args);
     va_end(args);
 }
 
-static inline SKIFFMATE_LOG_PRINTF(1) void log_error(const char* format, ...)
-{
+static inline SKIFFMATE_LOG_PRINTF(1) void log_error(const char* format, ...) {
     va_list args;
     va_start(args, format);
     v_log_message_prefix("ERROR", format, args);
@@ -130,20 +123,18 @@ typedef struct {
     size_t used;
 } log_signal_safe_buffer;
 
-static inline void log_signal_safe_append(log_signal_safe_buffer* buffer, const char* text, size_t len)
-{
+static inline void log_signal_safe_append(log_signal_safe_buffer* buffer, const char* text, size_t len) {
     while (len-- > 0 && buffer->used < buffer->size)
         buffer->data[buffer->used++] = *text++;
 }
 
-static inline void log_signal_safe_append_long(log_signal_safe_buffer* buffer, long value)
-{
+static inline void log_signal_safe_append_long(log_signal_safe_buffer* buffer, long value) {
     char digits[24];
     size_t count = 0;
     /* work on the negative value so that LONG_MIN needs no special case */
     long rest = value < 0 ? value : -value;
     do {
-        digits[sizeof(digits) - 1 - count++] = (char) ('0' - rest % 10);
+        digits[sizeof(digits) - 1 - count++] = (char)('0' - rest % 10);
         rest /= 10;
     } while (rest != 0);
     if (value < 0)
@@ -151,8 +142,7 @@ static inline void log_signal_safe_append_long(log_signal_safe_buffer* buffer, l
     log_signal_safe_append(buffer, digits + sizeof(digits) - count, count);
 }
 
-static inline void v_log_signal_safe(const char* level, const char* format, va_list args)
-{
+static inline void v_log_signal_safe(const char* level, const char* format, va_list args) {
     char storage[1024];
     log_signal_safe_buffer buffer = {storage, sizeof(storage), 0};
 
@@ -189,8 +179,7 @@ static inline void v_log_signal_safe(const char* level, const char* format, va_l
     } while (rv < 0 && errno == EINTR);
 }
 
-static inline SKIFFMATE_LOG_PRINTF(1) void log_debug_signal_safe(const char* format, ...)
-{
+static inline SKIFFMATE_LOG_PRINTF(1) void log_debug_signal_safe(const char* format, ...) {
     if (getenv("DEBUG") == NULL)
         return;
 
@@ -200,8 +189,7 @@ static inline SKIFFMATE_LOG_PRINTF(1) void log_debug_signal_safe(const char* for
     va_end(args);
 }
 
-static inline SKIFFMATE_LOG_PRINTF(1) void log_error_signal_safe(const char* format, ...)
-{
+static inline SKIFFMATE_LOG_PRINTF(1) void log_error_signal_safe(const char* format, ...) {
     va_list args;
     va_start(args, format);
     v_log_signal_safe("ERROR", format, args);

@@ -34,14 +34,13 @@ static const char proc_self_exe[] = "/proc/self/exe";
 /* realpath's contract: a caller-provided destination holds PATH_MAX bytes */
 enum { REALPATH_BUFFER_SIZE = 4096 };
 
-static void __init_once(void)
-{
+static void __init_once(void) {
     /* programs the runtime starts later (the application and its children) must not load us */
     unsetenv("LD_PRELOAD");
 
-    __libc_readlink = (readlink_function) dlsym(RTLD_NEXT, "readlink");
-    __libc_realpath = (realpath_function) dlsym(RTLD_NEXT, "realpath");
-    __libc_open = (open_function) dlsym(RTLD_NEXT, "open");
+    __libc_readlink = (readlink_function)dlsym(RTLD_NEXT, "readlink");
+    __libc_realpath = (realpath_function)dlsym(RTLD_NEXT, "realpath");
+    __libc_open = (open_function)dlsym(RTLD_NEXT, "open");
 
     if (__libc_readlink == NULL || __libc_realpath == NULL || __libc_open == NULL) {
         log_error("failed to load symbol from libc\n");
@@ -50,25 +49,21 @@ static void __init_once(void)
 }
 
 /* Runs the initialisation exactly once, also when the first calls come from several threads. */
-static void __init(void)
-{
+static void __init(void) {
     static pthread_once_t initialized = PTHREAD_ONCE_INIT;
     pthread_once(&initialized, __init_once);
 }
 
-static bool __is_redirected(const char* path)
-{
+static bool __is_redirected(const char* path) {
     return path != NULL && strncmp(path, proc_self_exe, strlen(proc_self_exe)) == 0;
 }
 
-static const char* __or_null(const char* text)
-{
+static const char* __or_null(const char* text) {
     return text != NULL ? text : "(null)";
 }
 
 /* Returns a new heap string the caller frees; ends the process when no path can be given. */
-static char* __abs_appimage_path(void)
-{
+static char* __abs_appimage_path(void) {
     static const char env_var_name[] = "TARGET_APPIMAGE";
 
     __init();
@@ -91,7 +86,7 @@ static char* __abs_appimage_path(void)
     log_warning("$%s value is not absolute, trying to make it absolute\n", env_var_name);
 
     /* one byte less than the buffer keeps the result zero-terminated */
-    char* buffer = (char*) calloc(REALPATH_BUFFER_SIZE, 1);
+    char* buffer = (char*)calloc(REALPATH_BUFFER_SIZE, 1);
     if (buffer == NULL) {
         log_error("readlink failed on %s: %s\n", value, strerror(ENOMEM));
         exit(255);
@@ -104,10 +99,9 @@ static char* __abs_appimage_path(void)
     return buffer;
 }
 
-ssize_t readlink(const char* path, char* buf, size_t len)
-{
+ssize_t readlink(const char* path, char* buf, size_t len) {
     __init();
-    log_debug("readlink %s, len %ld\n", __or_null(path), (long) len);
+    log_debug("readlink %s, len %ld\n", __or_null(path), (long)len);
 
     if (!__is_redirected(path))
         return __libc_readlink(path, buf, len);
@@ -120,14 +114,13 @@ ssize_t readlink(const char* path, char* buf, size_t len)
     const size_t copied = ret < len ? ret : len;
     memcpy(buf, abspath, copied);
 
-    log_debug("buf: %.*s, len: %ld\n", (int) copied, buf, (long) copied);
+    log_debug("buf: %.*s, len: %ld\n", (int)copied, buf, (long)copied);
 
     free(abspath);
-    return (ssize_t) copied;
+    return (ssize_t)copied;
 }
 
-char* realpath(const char* name, char* resolved)
-{
+char* realpath(const char* name, char* resolved) {
     __init();
     /* the caller's buffer holds no string before the call, so it is only named */
     log_debug("realpath %s, %s\n", __or_null(name), resolved != NULL ? "(caller's buffer)" : "(null)");
@@ -164,8 +157,7 @@ char* realpath(const char* name, char* resolved)
     return retval;
 }
 
-int open(const char* file, int flags, ...)
-{
+int open(const char* file, int flags, ...) {
     __init();
     log_debug("open(%s, %d)\n", __or_null(file), flags);
 
@@ -174,7 +166,7 @@ int open(const char* file, int flags, ...)
     if (needs_mode) {
         va_list args;
         va_start(args, flags);
-        mode = (mode_t) va_arg(args, int);
+        mode = (mode_t)va_arg(args, int);
         va_end(args);
     }
 

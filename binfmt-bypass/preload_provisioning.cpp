@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "binfmt-bypass-preload.h"
+#include "binfmt-bypass-preload_32bit.h"
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
-#include "binfmt-bypass-preload_32bit.h"
 
 namespace {
 
@@ -21,31 +21,28 @@ const char PRELOAD_LIB_NAME_32BIT[] = "libbinfmt-bypass-preload_32bit.so";
 const char TEMP_FILE_TEMPLATE[] = "/tmp/skiffmate-preload-XXXXXX.so";
 constexpr int TEMP_FILE_SUFFIX_LENGTH = 3;
 
-}  // namespace
+} // namespace
 
-std::string find_preload_library(bool is_32bit)
-{
+std::string find_preload_library(bool is_32bit) {
     // "/proc/self/exe" names the resolved executable, so a symlinked interpreter still finds
     // the libraries next to its real file
     char own_binary_path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", own_binary_path, sizeof(own_binary_path));
     if (length <= 0 || static_cast<size_t>(length) >= sizeof(own_binary_path))
-        throw std::runtime_error(std::string("could not read /proc/self/exe: ")
-                                 + (length < 0 ? std::strerror(errno) : "name too long"));
+        throw std::runtime_error(std::string("could not read /proc/self/exe: ") +
+                                 (length < 0 ? std::strerror(errno) : "name too long"));
     const std::string own(own_binary_path, static_cast<size_t>(length));
     const std::string dir_path = own.substr(0, own.rfind('/') + 1);
     return dir_path + (is_32bit ? PRELOAD_LIB_NAME_32BIT : PRELOAD_LIB_NAME);
 }
 
-EmbeddedPreloadLibrary embedded_preload_library(bool is_32bit)
-{
+EmbeddedPreloadLibrary embedded_preload_library(bool is_32bit) {
     if (is_32bit)
         return {libbinfmt_bypass_preload_32bit_so, libbinfmt_bypass_preload_32bit_so_len};
     return {libbinfmt_bypass_preload_so, libbinfmt_bypass_preload_so_len};
 }
 
-TemporaryPreloadLibFile::TemporaryPreloadLibFile(const unsigned char* libContents, std::streamsize libContentsSize)
-{
+TemporaryPreloadLibFile::TemporaryPreloadLibFile(const unsigned char* libContents, std::streamsize libContentsSize) {
     char tempFilePattern[sizeof(TEMP_FILE_TEMPLATE)];
     std::memcpy(tempFilePattern, TEMP_FILE_TEMPLATE, sizeof(TEMP_FILE_TEMPLATE));
 
@@ -64,14 +61,12 @@ TemporaryPreloadLibFile::TemporaryPreloadLibFile(const unsigned char* libContent
     }
 }
 
-TemporaryPreloadLibFile::~TemporaryPreloadLibFile()
-{
+TemporaryPreloadLibFile::~TemporaryPreloadLibFile() {
     ::close(_fd);
     if (getpid() == _owner)
         ::unlink(_path.c_str());
 }
 
-std::string TemporaryPreloadLibFile::path() const
-{
+std::string TemporaryPreloadLibFile::path() const {
     return _path;
 }

@@ -38,10 +38,9 @@ int runCheckCommand(const QStringList& arguments) {
                                       "version, new version) otherwise."),
                           "[PATH...]");
     addTargetOptions(command);
-    command.addFlag("json",
-                    QObject::tr("Print a JSON array with one object per AppImage: path, status, message, "
-                                "updateInformation, currentVersion, newVersion, newFileName, newFileSize, "
-                                "newFileDate."));
+    command.addFlag("json", QObject::tr("Print a JSON array with one object per AppImage: path, status, message, "
+                                        "updateInformation, currentVersion, newVersion, newFileName, newFileSize, "
+                                        "newFileDate."));
     command.setExtraExitStatusLines(
         {"  100  " + QObject::tr("updates are available (and no check failed)"), interruptedExitStatusLine()});
     if (const auto done = command.parse(arguments))
@@ -59,8 +58,11 @@ int runCheckCommand(const QStringList& arguments) {
     if (interactive) {
         runner.setOnTick([&] {
             std::cout << "\r\033[K"
-                      << QObject::tr("Checking for updates: %1 of %2").arg(finished).arg(targets->paths.size())
-                             .toLocal8Bit().constData()
+                      << QObject::tr("Checking for updates: %1 of %2")
+                             .arg(finished)
+                             .arg(targets->paths.size())
+                             .toLocal8Bit()
+                             .constData()
                       << std::flush;
         });
     }

@@ -22,8 +22,7 @@ QString interruptedExitStatusLine() {
 }
 
 QString exitStatusHelp(const QStringList& extraLines) {
-    QStringList lines{QObject::tr("Exit status:"),
-                      "  0    " + QObject::tr("success"),
+    QStringList lines{QObject::tr("Exit status:"), "  0    " + QObject::tr("success"),
                       "  1    " + QObject::tr("an error (reported on standard error)"),
                       "  2    " + QObject::tr("bad usage")};
     lines += extraLines;
@@ -31,8 +30,7 @@ QString exitStatusHelp(const QStringList& extraLines) {
 }
 
 CommandParser::CommandParser(const QString& name, const QString& description, const QString& syntax)
-    : _name(name)
-    , _syntax(syntax) {
+    : _name(name), _syntax(syntax) {
     _parser.setApplicationDescription(description);
     _parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Qt's own help option adds --help-all with Qt's options, which mean nothing here.
@@ -63,8 +61,9 @@ std::optional<int> CommandParser::parse(const QStringList& arguments) {
 QString CommandParser::helpText() const {
     // Qt's usage line names the program as it was started and lacks the subcommand.
     QString text = _parser.helpText();
-    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1")
-                              .arg(programName() + " " + _name + " [options]" + (_syntax.isEmpty() ? "" : " " + _syntax));
+    const QString usage =
+        QCoreApplication::translate("QCommandLineParser", "Usage: %1")
+            .arg(programName() + " " + _name + " [options]" + (_syntax.isEmpty() ? "" : " " + _syntax));
     text.replace(0, text.indexOf('\n'), usage);
     // The syntax is shown in the usage line; a list entry without description says nothing.
     if (!_syntax.isEmpty()) {
@@ -80,7 +79,6 @@ QString CommandParser::helpText() const {
 
 int CommandParser::usageError(const QString& message) const {
     printError(message);
-    std::cerr << QObject::tr("Try \"%1 %2 --help\".").arg(programName(), _name).toLocal8Bit().constData()
-              << std::endl;
+    std::cerr << QObject::tr("Try \"%1 %2 --help\".").arg(programName(), _name).toLocal8Bit().constData() << std::endl;
     return EXIT_USAGE;
 }

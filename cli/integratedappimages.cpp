@@ -37,8 +37,8 @@ QList<IntegratedAppImage> integratedAppImages(bool readUpdateInformation) {
         const QFileInfo file(appImage.path);
         appImage.exists = file.isFile();
         if (readUpdateInformation && appImage.exists)
-            appImage.updateInformation = QString::fromStdString(
-                appimage::update::Updater(appImage.path.toStdString()).updateInformation());
+            appImage.updateInformation =
+                QString::fromStdString(appimage::update::Updater(appImage.path.toStdString()).updateInformation());
         result << appImage;
     }
     return result;

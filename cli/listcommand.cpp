@@ -13,9 +13,8 @@
 
 int runListCommand(const QStringList& arguments) {
     CommandParser command("list", QObject::tr("Lists the integrated AppImages."), QString());
-    command.addFlag("json",
-                    QObject::tr("Print a JSON array with one object per AppImage: path, name, version, "
-                                "updateInformation, desktopEntry, exists."));
+    command.addFlag("json", QObject::tr("Print a JSON array with one object per AppImage: path, name, version, "
+                                        "updateInformation, desktopEntry, exists."));
     if (const auto done = command.parse(arguments))
         return *done;
     if (!command.parser().positionalArguments().isEmpty())
@@ -38,9 +37,9 @@ int runListCommand(const QStringList& arguments) {
 
     Table table({QObject::tr("NAME"), QObject::tr("VERSION"), QObject::tr("UPDATES"), QObject::tr("PATH")});
     for (const auto& appImage : appImages) {
-        const QString updates = !appImage.exists ? QObject::tr("(file missing)")
-            : appImage.updateInformation.isEmpty() ? QObject::tr("no")
-                                                   : appImage.updateInformation.section('|', 0, 0);
+        const QString updates = !appImage.exists                       ? QObject::tr("(file missing)")
+                                : appImage.updateInformation.isEmpty() ? QObject::tr("no")
+                                                                       : appImage.updateInformation.section('|', 0, 0);
         table.addRow({appImage.name, appImage.version, updates, appImage.path});
     }
     table.print();

@@ -34,16 +34,17 @@ const Subcommand SUBCOMMANDS[] = {
 };
 
 QString mainHelp() {
-    QString text = QObject::tr("Usage: %1 <command> [options] [arguments]").arg("skiffmate-cli") + "\n\n"
-        + QObject::tr("Manages AppImages from a terminal: integration into the desktop, updates, cleanup.") + "\n\n"
-        + QObject::tr("Commands:") + "\n";
+    QString text = QObject::tr("Usage: %1 <command> [options] [arguments]").arg("skiffmate-cli") + "\n\n" +
+                   QObject::tr("Manages AppImages from a terminal: integration into the desktop, updates, cleanup.") +
+                   "\n\n" + QObject::tr("Commands:") + "\n";
     for (const auto& subcommand : SUBCOMMANDS)
         text += QString("  %1  %2\n").arg(QString(subcommand.name).leftJustified(12), QObject::tr(subcommand.summary));
     text += "\n" + QObject::tr("Options:") + "\n";
-    text += "  -h, --help     " + QObject::tr("Show this help; \"%1 <command> --help\" shows a command's.")
-                                      .arg("skiffmate-cli") + "\n";
+    text += "  -h, --help     " +
+            QObject::tr("Show this help; \"%1 <command> --help\" shows a command's.").arg("skiffmate-cli") + "\n";
     text += "  -v, --version  " + QObject::tr("Show the version.") + "\n\n";
-    return text + exitStatusHelp({"  100  " + QObject::tr("\"check\" only: updates are available"), interruptedExitStatusLine()});
+    return text + exitStatusHelp(
+                      {"  100  " + QObject::tr("\"check\" only: updates are available"), interruptedExitStatusLine()});
 }
 
 int dispatch(const QStringList& arguments) {
@@ -59,8 +60,7 @@ int dispatch(const QStringList& arguments) {
         return EXIT_OK;
     }
     if (first == "-v" || first == "--version") {
-        std::cout << "skiffmate-cli " << QCoreApplication::applicationVersion().toLocal8Bit().constData()
-                  << std::endl;
+        std::cout << "skiffmate-cli " << QCoreApplication::applicationVersion().toLocal8Bit().constData() << std::endl;
         return EXIT_OK;
     }
     for (const auto& subcommand : SUBCOMMANDS) {

@@ -45,8 +45,8 @@ QString progressLine(const UpdateJob& job, int width) {
     if (name.size() > nameWidth)
         name = name.left(nameWidth - 1) + QString::fromUtf8("…");
     const int barWidth = width - nameWidth - details.size() - 4;
-    return name.leftJustified(nameWidth) + "  " + (barWidth >= 10 ? bar(p.bytesDone, p.bytesTotal, qMin(barWidth, 40)) + "  " : QString())
-        + details;
+    return name.leftJustified(nameWidth) + "  " +
+           (barWidth >= 10 ? bar(p.bytesDone, p.bytesTotal, qMin(barWidth, 40)) + "  " : QString()) + details;
 }
 
 void ProgressDisplay::clearBars() {

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include <vector>
 #include <memory>
+#include <vector>
 
 struct UpdateJob;
 

@@ -47,8 +47,8 @@ int runRemoveCommand(const QStringList& arguments) {
             continue;
         }
         if (exists && !confirmed) {
-            const QString question = QObject::tr("Delete this AppImage?") + "\n  " + file.fileName() + "\n  "
-                + absolutePath + "\n" + QObject::tr("It will be moved to the trash.");
+            const QString question = QObject::tr("Delete this AppImage?") + "\n  " + file.fileName() + "\n  " +
+                                     absolutePath + "\n" + QObject::tr("It will be moved to the trash.");
             if (!askYesNo(question, false)) {
                 // As apt does when told no: nothing done is not success.
                 printLine(QObject::tr("Kept %1").arg(path));
@@ -59,27 +59,28 @@ int runRemoveCommand(const QStringList& arguments) {
         // Only where the file system has no trash: asked on a terminal, never assumed.
         bool deletedPermanently = false;
         const auto confirmPermanentDeletion = [&](const QString&) {
-            deletedPermanently = interactive
-                && askYesNo(QObject::tr("%1 cannot be moved to the trash. Delete it permanently?").arg(path), false);
+            deletedPermanently =
+                interactive &&
+                askYesNo(QObject::tr("%1 cannot be moved to the trash. Delete it permanently?").arg(path), false);
             return deletedPermanently;
         };
         const RemovalOutcome outcome = removeAppImage(absolutePath, confirmPermanentDeletion);
         switch (outcome.result) {
-        case RemovalResult::REMOVED:
-            printLine(deletedPermanently ? QObject::tr("Deleted %1").arg(path)
-                                         : QObject::tr("Moved %1 to the trash").arg(path));
-            break;
-        case RemovalResult::STALE_REMOVED:
-            printLine(QObject::tr("%1 no longer exists; its menu entry was removed").arg(path));
-            break;
-        case RemovalResult::CANCELLED:
-            printError(QObject::tr("%1: its file system has no trash; it was not deleted").arg(path));
-            status = EXIT_ERROR;
-            break;
-        case RemovalResult::FAILED:
-            printError(QObject::tr("%1: could not be moved to the trash: %2").arg(path, outcome.message));
-            status = EXIT_ERROR;
-            break;
+            case RemovalResult::REMOVED:
+                printLine(deletedPermanently ? QObject::tr("Deleted %1").arg(path)
+                                             : QObject::tr("Moved %1 to the trash").arg(path));
+                break;
+            case RemovalResult::STALE_REMOVED:
+                printLine(QObject::tr("%1 no longer exists; its menu entry was removed").arg(path));
+                break;
+            case RemovalResult::CANCELLED:
+                printError(QObject::tr("%1: its file system has no trash; it was not deleted").arg(path));
+                status = EXIT_ERROR;
+                break;
+            case RemovalResult::FAILED:
+                printError(QObject::tr("%1: could not be moved to the trash: %2").arg(path, outcome.message));
+                status = EXIT_ERROR;
+                break;
         }
     }
     return status;

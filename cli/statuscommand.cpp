@@ -72,7 +72,8 @@ int runStatusCommand(const QStringList& arguments) {
             {"binfmtMisc", QJsonObject{{"available", binfmtAvailable}, {"skiffmate", ours}, {"others", competing}}},
             {"launcher", QJsonObject{{"path", LAUNCHER_PATH}, {"installed", launcherInstalled}}},
             {"daemon", QJsonObject{{"running", daemon.running}, {"pid", daemon.pid}}},
-            {"configuration", QJsonObject{{"path", configPath}, {"exists", configExists}, {"destination", destination}}},
+            {"configuration",
+             QJsonObject{{"path", configPath}, {"exists", configExists}, {"destination", destination}}},
             {"watchedDirectories", watched}});
         return EXIT_OK;
     }
@@ -103,8 +104,8 @@ int runStatusCommand(const QStringList& arguments) {
     printLine(QObject::tr("Watched directories:"));
     for (const auto& value : watched) {
         const auto entry = value.toObject();
-        printLine("  " + entry["path"].toString()
-                  + (entry["exists"].toBool() ? QString() : QObject::tr(" (does not exist)")));
+        printLine("  " + entry["path"].toString() +
+                  (entry["exists"].toBool() ? QString() : QObject::tr(" (does not exist)")));
     }
     return EXIT_OK;
 }

@@ -6,36 +6,36 @@ using Status = appimage::update::Updater::CheckStatus;
 
 QString checkKeyword(Status status) {
     switch (status) {
-    case Status::UpdateAvailable:
-        return "update-available";
-    case Status::UpToDate:
-        return "up-to-date";
-    case Status::NoUpdateInformation:
-        return "no-update-information";
-    case Status::Unsupported:
-        return "unsupported";
-    case Status::Failed:
-        return "failed";
-    case Status::Cancelled:
-        return "cancelled";
+        case Status::UpdateAvailable:
+            return "update-available";
+        case Status::UpToDate:
+            return "up-to-date";
+        case Status::NoUpdateInformation:
+            return "no-update-information";
+        case Status::Unsupported:
+            return "unsupported";
+        case Status::Failed:
+            return "failed";
+        case Status::Cancelled:
+            return "cancelled";
     }
     return "failed";
 }
 
 QString checkPhrase(Status status) {
     switch (status) {
-    case Status::UpdateAvailable:
-        return QObject::tr("update available");
-    case Status::UpToDate:
-        return QObject::tr("up to date");
-    case Status::NoUpdateInformation:
-        return QObject::tr("no update information");
-    case Status::Unsupported:
-        return QObject::tr("unsupported update information");
-    case Status::Failed:
-        return QObject::tr("check failed");
-    case Status::Cancelled:
-        return QObject::tr("cancelled");
+        case Status::UpdateAvailable:
+            return QObject::tr("update available");
+        case Status::UpToDate:
+            return QObject::tr("up to date");
+        case Status::NoUpdateInformation:
+            return QObject::tr("no update information");
+        case Status::Unsupported:
+            return QObject::tr("unsupported update information");
+        case Status::Failed:
+            return QObject::tr("check failed");
+        case Status::Cancelled:
+            return QObject::tr("cancelled");
     }
     return QObject::tr("check failed");
 }

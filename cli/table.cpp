@@ -2,9 +2,7 @@
 
 #include "terminal.h"
 
-Table::Table(QStringList headings)
-    : _headings(std::move(headings)) {
-}
+Table::Table(QStringList headings) : _headings(std::move(headings)) {}
 
 void Table::addRow(QStringList cells) {
     while (cells.size() < _headings.size())

@@ -10,10 +10,12 @@
 void addTargetOptions(CommandParser& command) {
     command.parser().addOption(
         QCommandLineOption("all", QObject::tr("Every integrated AppImage that carries update information.")));
-    command.parser().addOption(QCommandLineOption(
-        QStringList{"j", "jobs"},
-        QObject::tr("Work on up to N AppImages at once (1 to %1, default %2).").arg(MAX_PARALLEL_JOBS).arg(DEFAULT_PARALLEL_JOBS),
-        "N", QString::number(DEFAULT_PARALLEL_JOBS)));
+    command.parser().addOption(
+        QCommandLineOption(QStringList{"j", "jobs"},
+                           QObject::tr("Work on up to N AppImages at once (1 to %1, default %2).")
+                               .arg(MAX_PARALLEL_JOBS)
+                               .arg(DEFAULT_PARALLEL_JOBS),
+                           "N", QString::number(DEFAULT_PARALLEL_JOBS)));
 }
 
 std::optional<Targets> selectTargets(CommandParser& command, int& exitStatus) {
@@ -22,8 +24,7 @@ std::optional<Targets> selectTargets(CommandParser& command, int& exitStatus) {
     bool numeric = false;
     targets.parallelJobs = parser.value("jobs").toInt(&numeric);
     if (!numeric || targets.parallelJobs < 1 || targets.parallelJobs > MAX_PARALLEL_JOBS) {
-        exitStatus = command.usageError(
-            QObject::tr("--jobs needs a number from 1 to %1").arg(MAX_PARALLEL_JOBS));
+        exitStatus = command.usageError(QObject::tr("--jobs needs a number from 1 to %1").arg(MAX_PARALLEL_JOBS));
         return std::nullopt;
     }
     targets.all = parser.isSet("all");

@@ -28,33 +28,34 @@ Outcome describe(const UpdateJob& job) {
     const auto& update = job.update;
     const QString& path = job.path;
     switch (check.status) {
-    case CheckStatus::UpToDate:
-        return {QObject::tr("%1: already up to date").arg(path)};
-    case CheckStatus::Cancelled:
-        return {QObject::tr("%1: cancelled").arg(path)};
-    case CheckStatus::UpdateAvailable:
-        break;
-    default:
-        return {QObject::tr("%1: %2").arg(path, QString::fromStdString(check.message)), true};
+        case CheckStatus::UpToDate:
+            return {QObject::tr("%1: already up to date").arg(path)};
+        case CheckStatus::Cancelled:
+            return {QObject::tr("%1: cancelled").arg(path)};
+        case CheckStatus::UpdateAvailable:
+            break;
+        default:
+            return {QObject::tr("%1: %2").arg(path, QString::fromStdString(check.message)), true};
     }
     switch (update.status) {
-    case UpdateStatus::Updated: {
-        const auto& p = update.progress;
-        const quint64 reused = p.bytesTotal > 0 ? p.bytesReused * 100 / p.bytesTotal : 0;
-        QString line = QObject::tr("%1: updated to %2 (%3% reused from the old file, %4 downloaded)")
-                           .arg(path, QString::fromStdString(update.newFilePath))
-                           .arg(reused)
-                           .arg(formatBytes(p.bytesDownloaded));
-        if (!update.oldFilePath.empty())
-            line += "; " + QObject::tr("the old version is kept as %1").arg(QString::fromStdString(update.oldFilePath));
-        return {line};
-    }
-    case UpdateStatus::UpToDate:
-        return {QObject::tr("%1: already up to date").arg(path)};
-    case UpdateStatus::Cancelled:
-        return {QObject::tr("%1: cancelled; the AppImage was not changed").arg(path)};
-    default:
-        return {QObject::tr("%1: %2").arg(path, QString::fromStdString(update.message)), true};
+        case UpdateStatus::Updated: {
+            const auto& p = update.progress;
+            const quint64 reused = p.bytesTotal > 0 ? p.bytesReused * 100 / p.bytesTotal : 0;
+            QString line = QObject::tr("%1: updated to %2 (%3% reused from the old file, %4 downloaded)")
+                               .arg(path, QString::fromStdString(update.newFilePath))
+                               .arg(reused)
+                               .arg(formatBytes(p.bytesDownloaded));
+            if (!update.oldFilePath.empty())
+                line +=
+                    "; " + QObject::tr("the old version is kept as %1").arg(QString::fromStdString(update.oldFilePath));
+            return {line};
+        }
+        case UpdateStatus::UpToDate:
+            return {QObject::tr("%1: already up to date").arg(path)};
+        case UpdateStatus::Cancelled:
+            return {QObject::tr("%1: cancelled; the AppImage was not changed").arg(path)};
+        default:
+            return {QObject::tr("%1: %2").arg(path, QString::fromStdString(update.message)), true};
     }
 }
 

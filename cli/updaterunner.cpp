@@ -1,7 +1,7 @@
 #include "updaterunner.h"
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/signalfd.h>
@@ -32,7 +32,9 @@ public:
 
     // Waits up to timeoutMs; true when a signal arrived.
     bool wait(int timeoutMs) {
-        struct pollfd descriptor {_fd, POLLIN, 0};
+        struct pollfd descriptor {
+            _fd, POLLIN, 0
+        };
         if (poll(&descriptor, 1, timeoutMs) <= 0)
             return false;
         struct signalfd_siginfo info {};
@@ -43,8 +45,8 @@ public:
     }
 
 private:
-    sigset_t _signals {};
-    sigset_t _previousMask {};
+    sigset_t _signals{};
+    sigset_t _previousMask{};
     int _fd = -1;
 };
 
@@ -68,14 +70,10 @@ private:
 
 } // namespace
 
-UpdateJob::UpdateJob(const QString& path)
-    : path(path)
-    , updater(std::make_unique<Updater>(path.toStdString())) {
-}
+UpdateJob::UpdateJob(const QString& path) : path(path), updater(std::make_unique<Updater>(path.toStdString())) {}
 
 UpdateRunner::UpdateRunner(Mode mode, const QStringList& paths, int parallelJobs)
-    : _mode(mode)
-    , _parallelJobs(qMax(1, parallelJobs)) {
+    : _mode(mode), _parallelJobs(qMax(1, parallelJobs)) {
     for (const auto& path : paths)
         _jobs.push_back(std::make_unique<UpdateJob>(path));
 }

@@ -20,7 +20,8 @@ DaemonSettings readDaemonSettings(const QSettings& config) {
             settings.updateCheckIntervalSeconds = static_cast<qint64>(std::llround(hours * 3600));
         else
             daemonlog::warning(QStringLiteral("update_check_interval must be a number of hours from 0.01 on, "
-                                              "not \"%1\"; checking once a day").arg(text));
+                                              "not \"%1\"; checking once a day")
+                                   .arg(text));
     }
     return settings;
 }

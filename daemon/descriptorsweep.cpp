@@ -12,7 +12,8 @@ namespace {
 
 QSet<int> openDescriptors() {
     QSet<int> result;
-    const auto names = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const auto names =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const auto& name : names) {
         bool ok = false;
         const int fd = name.toInt(&ok);

@@ -7,8 +7,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-InotifyWatcher::InotifyWatcher(QObject* parent)
-    : QObject(parent), _fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+InotifyWatcher::InotifyWatcher(QObject* parent) : QObject(parent), _fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (!_fd.valid())
         return;
     _notifier = std::make_unique<QSocketNotifier>(_fd.get(), QSocketNotifier::Read);

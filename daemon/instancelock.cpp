@@ -26,8 +26,8 @@ QString InstanceLock::lockFilePath() {
     return QDir(runtimeDir).filePath(QStringLiteral("skiffmated.lock"));
 }
 
-InstanceLock::InstanceLock() : _path(lockFilePath()), _fd(::open(QFile::encodeName(_path).constData(),
-                                                               O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+InstanceLock::InstanceLock()
+    : _path(lockFilePath()), _fd(::open(QFile::encodeName(_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
     if (!_fd.valid()) {
         _error = QString::fromLocal8Bit(std::strerror(errno));
         return;
@@ -49,7 +49,8 @@ InstanceLock::InstanceLock() : _path(lockFilePath()), _fd(::open(QFile::encodeNa
     }
 
     const auto pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
-    if (::ftruncate(_fd.get(), 0) == 0 && ::pwrite(_fd.get(), pid.constData(), static_cast<size_t>(pid.size()), 0) < 0) {
+    if (::ftruncate(_fd.get(), 0) == 0 &&
+        ::pwrite(_fd.get(), pid.constData(), static_cast<size_t>(pid.size()), 0) < 0) {
         // The lock itself holds; only the informative pid is missing.
     }
     _state = State::Acquired;

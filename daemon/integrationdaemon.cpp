@@ -103,7 +103,8 @@ bool IntegrationDaemon::start() {
     {
         std::unique_ptr<QSettings> config(getConfig());
         if (!readDaemonSettings(*config).enableDaemon) {
-            daemonlog::info(QStringLiteral("switched off by enable_daemon = false in %1; ending").arg(getConfigFilePath()));
+            daemonlog::info(
+                QStringLiteral("switched off by enable_daemon = false in %1; ending").arg(getConfigFilePath()));
             return false;
         }
     }
@@ -210,7 +211,8 @@ void IntegrationDaemon::reconcile() {
             continue;
         if (wd < 0) {
             if (!_warnedAbout.contains(it.key()))
-                daemonlog::warning(QStringLiteral("cannot watch %1: %2").arg(it.key(), QString::fromLocal8Bit(strerror(errno))));
+                daemonlog::warning(
+                    QStringLiteral("cannot watch %1: %2").arg(it.key(), QString::fromLocal8Bit(strerror(errno))));
             _warnedAbout.insert(it.key());
             if (_appImageDirectories.contains(it.key()))
                 directoryGone(it.key());

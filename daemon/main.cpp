@@ -1,9 +1,9 @@
 // skiffmated: integrates the AppImages in the watched directories as they come and go,
 // and tells the user about updates.
 
+#include "daemonsettings.h"
 #include "daemonversion.h"
 #include "instancelock.h"
-#include "daemonsettings.h"
 #include "integrationdaemon.h"
 #include "log.h"
 #include "signalpipe.h"
@@ -38,9 +38,9 @@ int main(int argc, char** argv) {
         TranslationManager translationManager(app);
 
         QCommandLineParser parser;
-        parser.setApplicationDescription(QObject::tr(
-            "Integrates the AppImages in the watched directories into the desktop as they arrive and "
-            "leave, and tells about their updates."));
+        parser.setApplicationDescription(
+            QObject::tr("Integrates the AppImages in the watched directories into the desktop as they arrive and "
+                        "leave, and tells about their updates."));
         parser.addHelpOption();
         parser.addVersionOption();
         const QCommandLineOption verboseOption(QStringLiteral("verbose"), QObject::tr("Log every step."));

@@ -9,7 +9,9 @@ AppImageUpdateCheck::AppImageUpdateCheck(const QString& pathToAppImage)
 
 AppImageUpdateCheck::~AppImageUpdateCheck() = default;
 
-void AppImageUpdateCheck::cancel() { _updater->cancel(); }
+void AppImageUpdateCheck::cancel() {
+    _updater->cancel();
+}
 
 UpdateCheckOutcome AppImageUpdateCheck::run() {
     using Status = appimage::update::Updater::CheckStatus;

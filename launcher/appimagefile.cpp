@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 
-
 AppImageFileCheck checkAppImageFile(const QString& path) {
     const auto fd = skiffmate::openRegularFile(QFile::encodeName(path).constData());
     if (!fd.valid() && errno == EINVAL)

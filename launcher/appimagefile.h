@@ -6,7 +6,7 @@
 
 struct AppImageFileCheck {
     bool usable;
-    QString message;  // why the file cannot be run, translated
+    QString message; // why the file cannot be run, translated
 };
 
 // The file exists, is a regular file and an AppImage of type 1 or 2. It is opened without

@@ -27,7 +27,7 @@ namespace {
 
 struct Invocation {
     QString pathToAppImage;
-    std::vector<std::string> arguments;  // the AppImage's own, byte for byte
+    std::vector<std::string> arguments; // the AppImage's own, byte for byte
 };
 
 // Runs the AppImage, or says why it could not be run.
@@ -50,14 +50,14 @@ bool runOnceAfterFailedIntegration() {
 
 int integrateAndRun(const Invocation& invocation, const QString& integratedPath) {
     switch (integrateAppImage(invocation.pathToAppImage, integratedPath)) {
-    case INTEGRATION_SUCCESSFUL:
-        makeExecutable(integratedPath);
-        return run(integratedPath, invocation);
-    case INTEGRATION_ABORTED:
-        // the overwrite question promised a run that changes nothing
-        return run(invocation.pathToAppImage, invocation);
-    case INTEGRATION_FAILED:
-        break;
+        case INTEGRATION_SUCCESSFUL:
+            makeExecutable(integratedPath);
+            return run(integratedPath, invocation);
+        case INTEGRATION_ABORTED:
+            // the overwrite question promised a run that changes nothing
+            return run(invocation.pathToAppImage, invocation);
+        case INTEGRATION_FAILED:
+            break;
     }
     if (!runOnceAfterFailedIntegration())
         return 1;
@@ -80,12 +80,12 @@ int launch(const Invocation& invocation, bool headless) {
     const auto integratedPath = buildPathToIntegratedAppImage(invocation.pathToAppImage);
     LauncherDialog dialog(invocation.pathToAppImage, readAppImageInfo(invocation.pathToAppImage), integratedPath);
     switch (dialog.ask()) {
-    case LauncherDialog::INTEGRATE_AND_RUN:
-        return integrateAndRun(invocation, integratedPath);
-    case LauncherDialog::RUN_ONCE:
-        return run(invocation.pathToAppImage, invocation);
-    case LauncherDialog::CANCEL:
-        break;
+        case LauncherDialog::INTEGRATE_AND_RUN:
+            return integrateAndRun(invocation, integratedPath);
+        case LauncherDialog::RUN_ONCE:
+            return run(invocation.pathToAppImage, invocation);
+        case LauncherDialog::CANCEL:
+            break;
     }
     return 0;
 }

@@ -12,14 +12,15 @@ constexpr int ICON_SIZE = 64;
 
 QPixmap iconPixmap(const AppImageInfo& info) {
     if (!info.icon.isNull())
-        return QPixmap::fromImage(info.icon.scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return QPixmap::fromImage(
+            info.icon.scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return QIcon::fromTheme("application-x-executable", QIcon(":/Skiffmate.svg")).pixmap(ICON_SIZE, ICON_SIZE);
 }
 
 } // namespace
 
-LauncherDialog::LauncherDialog(const QString& pathToAppImage, const AppImageInfo& info,
-                               const QString& integratedPath, QWidget* parent)
+LauncherDialog::LauncherDialog(const QString& pathToAppImage, const AppImageInfo& info, const QString& integratedPath,
+                               QWidget* parent)
     : QDialog(parent), _ui(std::make_unique<Ui::LauncherDialog>()) {
     _ui->setupUi(this);
 
@@ -44,11 +45,11 @@ LauncherDialog::~LauncherDialog() = default;
 
 LauncherDialog::Choice LauncherDialog::ask() {
     switch (exec()) {
-    case INTEGRATE_AND_RUN:
-        return INTEGRATE_AND_RUN;
-    case RUN_ONCE:
-        return RUN_ONCE;
-    default:
-        return CANCEL;
+        case INTEGRATE_AND_RUN:
+            return INTEGRATE_AND_RUN;
+        case RUN_ONCE:
+            return RUN_ONCE;
+        default:
+            return CANCEL;
     }
 }

@@ -15,7 +15,7 @@ namespace {
 struct ConfigValue {
     QString section;
     QString key;
-    std::optional<QString> value;  // none: the key is removed
+    std::optional<QString> value; // none: the key is removed
 };
 
 QString boolText(bool value) {

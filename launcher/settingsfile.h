@@ -6,7 +6,7 @@
 #include <QStringList>
 
 struct LauncherSettings {
-    QString destination;  // as written in the file ("~/..." kept); empty: the default
+    QString destination; // as written in the file ("~/..." kept); empty: the default
     bool askToMove = true;
     bool enableDaemon = true;
     bool monitorMountedFilesystems = false;

@@ -49,12 +49,12 @@ void SettingsWindow::save() {
     for (int row = 0; row < _ui->directoriesList->count(); ++row)
         settings.additionalDirectories << _ui->directoriesList->item(row)->text();
 
-    const auto destination = expandTilde(settings.destination.isEmpty() ? DEFAULT_INTEGRATION_DESTINATION
-                                                                        : settings.destination);
+    const auto destination =
+        expandTilde(settings.destination.isEmpty() ? DEFAULT_INTEGRATION_DESTINATION : settings.destination);
     if (QDir::isRelativePath(destination) || !QDir().mkpath(destination)) {
-        QMessageBox::critical(this, tr("Error"),
-                              tr("The destination %1 cannot be created. Please choose another folder.")
-                                  .arg(destination));
+        QMessageBox::critical(
+            this, tr("Error"),
+            tr("The destination %1 cannot be created. Please choose another folder.").arg(destination));
         return;
     }
 
@@ -69,9 +69,9 @@ void SettingsWindow::save() {
 
 void SettingsWindow::chooseDestination() {
     const auto current = expandTilde(_ui->destinationEdit->text().trimmed());
-    const auto chosen = QFileDialog::getExistingDirectory(
-        this, tr("Choose the folder for integrated AppImages"),
-        current.isEmpty() ? DEFAULT_INTEGRATION_DESTINATION : current);
+    const auto chosen =
+        QFileDialog::getExistingDirectory(this, tr("Choose the folder for integrated AppImages"),
+                                          current.isEmpty() ? DEFAULT_INTEGRATION_DESTINATION : current);
     if (!chosen.isEmpty())
         _ui->destinationEdit->setText(chosen);
 }

@@ -45,7 +45,6 @@ std::string registrationLine(const Entry& entry, const std::string& interpreter)
            ":\\xff\\xff\\xff\\xff\\x00\\x00\\x00\\x00\\xff\\xff\\xff:" + interpreter + ":";
 }
 
-
 std::string entryPath(const std::string& name) {
     return std::string(binfmtDirectory()) + "/" + name;
 }
@@ -122,7 +121,7 @@ bool claimsAppImage(const std::string& text, char type) {
         return lower == ".appimage";
     }
     const unsigned char header[16] = {0x7f, 'E', 'L', 'F', 2, 1, 1, 0, 'A', 'I', static_cast<unsigned char>(type - '0'),
-                                      0, 0, 0, 0, 0};
+                                      0,    0,   0,   0,   0};
     const std::string offsetText = field(text, "offset");
     const size_t offset = offsetText.empty() ? 0 : std::strtoul(offsetText.c_str(), nullptr, 10);
     const auto magic = fromHex(field(text, "magic"));

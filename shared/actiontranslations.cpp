@@ -33,7 +33,7 @@ void readTranslationFile(const QFileInfo& fileInfo, const QString& locale,
     const auto document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || document.isNull() || !document.isObject()) {
         displayWarning(QCoreApplication::translate("QMessageBox",
-                                                  "Could not parse desktop file translations:\nInvalid syntax:\n\n%1")
+                                                   "Could not parse desktop file translations:\nInvalid syntax:\n\n%1")
                            .arg(parseError.errorString()));
         return;
     }

@@ -28,7 +28,7 @@ QByteArray readInsideAppImage(const QByteArray& appImage, const QString& pathIns
     char* rawBuffer = nullptr;
     unsigned long size = 0;
     if (!appimage_read_file_into_buffer_following_symlinks(appImage.constData(), pathInside.toUtf8().constData(),
-                                                            &rawBuffer, &size))
+                                                           &rawBuffer, &size))
         return {};
     const MallocString buffer(rawBuffer);
     if (buffer == nullptr || size > MAXIMUM_FILE_SIZE)

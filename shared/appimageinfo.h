@@ -7,9 +7,9 @@
 #include <QString>
 
 struct AppImageInfo {
-    QString name;     // "Name" of the embedded desktop entry, else the file name
-    QString version;  // "X-AppImage-Version", may be empty
-    QImage icon;      // ".DirIcon" or the entry's icon file; null when there is none
+    QString name;    // "Name" of the embedded desktop entry, else the file name
+    QString version; // "X-AppImage-Version", may be empty
+    QImage icon;     // ".DirIcon" or the entry's icon file; null when there is none
 };
 
 // Reads the AppImage's embedded desktop entry and icon through libappimage. Never fails:

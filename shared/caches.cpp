@@ -24,8 +24,7 @@ bool isToolAvailable(const std::string& tool) {
 } // namespace
 
 bool updateDesktopDatabaseAndIconCaches() {
-    const auto dataDir =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toUtf8().toStdString();
+    const auto dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toUtf8().toStdString();
 
     // Ordered by tool name.
     const std::vector<std::pair<std::string, std::vector<std::string>>> tools = {

@@ -6,8 +6,8 @@
 #include "desktopexec_p.h"
 #include "glibhandles_p.h"
 #include "notifications.h"
-#include "privatedirs.h"
 #include "outsidefiles.h"
+#include "privatedirs.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -55,8 +55,8 @@ void createConfigFile(int askToMove, const QString& destination, int enableDaemo
         text += "# additional_directories_to_watch = ~/otherApplications:/even/more/applications\n";
     else
         text += "additional_directories_to_watch = " + additionalDirsToWatch.join(':').toUtf8() + "\n";
-    text += switchLine(monitorMountedFilesystems, "monitor_mounted_filesystems",
-                       "# monitor_mounted_filesystems = false\n");
+    text +=
+        switchLine(monitorMountedFilesystems, "monitor_mounted_filesystems", "# monitor_mounted_filesystems = false\n");
 
     file.write(text);
 }

@@ -9,9 +9,9 @@
 #include "glibhandles_p.h"
 #include "integrationchecks_p.h"
 #include "notifications.h"
+#include "outsidefiles.h"
 #include "permissions.h"
 #include "privatedirs.h"
-#include "outsidefiles.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -41,9 +41,8 @@ const QString& updateActionKey() {
 }
 
 // Fills "Desktop Action <actionKey>" with the action's name, icon, command and translations.
-void writeDesktopAction(GKeyFile* desktopFile, const QString& actionKey, const char* name,
-                        const QString& program, const QString& pathToAppImage,
-                        const QMap<QString, QString>& nameTranslations) {
+void writeDesktopAction(GKeyFile* desktopFile, const QString& actionKey, const char* name, const QString& program,
+                        const QString& pathToAppImage, const QMap<QString, QString>& nameTranslations) {
     const auto group = QByteArray("Desktop Action ") + actionKey.toUtf8();
     const auto exec = desktopExecProgram(program) + ' ' + quoteDesktopExecArgument(pathToAppImage);
 
@@ -158,8 +157,7 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
         return false;
     }
 
-    const MallocString desktopFilePath(
-        appimage_registered_desktop_file_path(pathUtf8.constData(), nullptr, false));
+    const MallocString desktopFilePath(appimage_registered_desktop_file_path(pathUtf8.constData(), nullptr, false));
     if (desktopFilePath == nullptr) {
         displayError(QObject::tr("Failed to find integrated desktop file"));
         return false;

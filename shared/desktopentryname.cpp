@@ -70,7 +70,7 @@ LineKind checkKey(std::string_view key) {
         while (q < key.size() && key[q] != ']') {
             const char c = key[q];
             if (static_cast<unsigned char>(c) >= 0x80)
-                return LineKind::Undecided;  // GLib's Unicode letter classes
+                return LineKind::Undecided; // GLib's Unicode letter classes
             if (!isAsciiAlnum(c) && c != '-' && c != '_' && c != '.' && c != '@')
                 return LineKind::Invalid;
             ++q;
@@ -97,14 +97,24 @@ std::optional<std::string> decodeValue(std::string_view raw) {
         if (++i == raw.size())
             break;
         switch (raw[i]) {
-        case 's': value += ' '; break;
-        case 'n': value += '\n'; break;
-        case 't': value += '\t'; break;
-        case 'r': value += '\r'; break;
-        case '\\': value += '\\'; break;
-        default:
-            value += '\\';
-            value += raw[i];
+            case 's':
+                value += ' ';
+                break;
+            case 'n':
+                value += '\n';
+                break;
+            case 't':
+                value += '\t';
+                break;
+            case 'r':
+                value += '\r';
+                break;
+            case '\\':
+                value += '\\';
+                break;
+            default:
+                value += '\\';
+                value += raw[i];
         }
     }
     return value;
@@ -113,7 +123,7 @@ std::optional<std::string> decodeValue(std::string_view raw) {
 struct Parser {
     std::string_view startGroup;
     std::string_view currentGroup;
-    bool inGroup = false;  // false before the first group line
+    bool inGroup = false; // false before the first group line
     bool haveName = false;
     std::string_view rawName;
 
@@ -180,9 +190,12 @@ QuickName quickDesktopEntryName(std::string_view data) {
         data.remove_prefix(newline == std::string_view::npos ? data.size() : newline + 1);
 
         switch (parser.line(text)) {
-        case LineKind::Invalid: return {NameOutcome::NoName, {}};
-        case LineKind::Undecided: return {NameOutcome::Undecided, {}};
-        default: break;
+            case LineKind::Invalid:
+                return {NameOutcome::NoName, {}};
+            case LineKind::Undecided:
+                return {NameOutcome::Undecided, {}};
+            default:
+                break;
         }
     }
 

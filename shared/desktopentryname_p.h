@@ -7,9 +7,9 @@
 #include <string_view>
 
 enum class NameOutcome {
-    Found,      // name holds the decoded value
-    NoName,     // the file does not parse, or its main group has no usable Name
-    Undecided,  // something this reader leaves to GKeyFile (NUL bytes, non-ASCII locales)
+    Found,     // name holds the decoded value
+    NoName,    // the file does not parse, or its main group has no usable Name
+    Undecided, // something this reader leaves to GKeyFile (NUL bytes, non-ASCII locales)
 };
 
 struct QuickName {

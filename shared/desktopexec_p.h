@@ -8,8 +8,8 @@
 #include <utility>
 
 // argument as one quoted Exec argument: enclosed in double quotes, with the double quote,
-// backquote, dollar sign and backslash preceded by a backslash, and % written as %%. The key-file layer adds its own escapes
-// when the value is stored.
+// backquote, dollar sign and backslash preceded by a backslash, and % written as %%. The key-file layer adds its own
+// escapes when the value is stored.
 QString quoteDesktopExecArgument(const QString& argument);
 
 // program unchanged when it needs no quoting, otherwise quoted as above.

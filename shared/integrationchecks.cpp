@@ -113,8 +113,8 @@ std::optional<QString> embeddedDesktopEntryProblem(const QString& pathToAppImage
                            "integrated.");
     }
     const auto actions = keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, "Actions");
-    const auto actionList = actions != nullptr ? QString::fromUtf8(actions.get()).split(';', Qt::SkipEmptyParts)
-                                               : QStringList();
+    const auto actionList =
+        actions != nullptr ? QString::fromUtf8(actions.get()).split(';', Qt::SkipEmptyParts) : QStringList();
     for (const auto& action : actionList) {
         const auto group = QByteArray("Desktop Action ") + action.toUtf8();
         if (!hasCommand(entry.get(), group.constData())) {

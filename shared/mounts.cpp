@@ -16,8 +16,7 @@ namespace {
 
 const QStringList validFilesystems{"ext2", "ext3", "ext4", "ntfs", "vfat", "btrfs"};
 
-const QStringList blacklistedMountPointPrefixes{
-    "/var/lib/schroot", "/run/docker", "/boot", "/sys", "/proc", "/snap"};
+const QStringList blacklistedMountPointPrefixes{"/var/lib/schroot", "/run/docker", "/boot", "/sys", "/proc", "/snap"};
 
 bool isBelowBlacklistedPrefix(const QString& mountPoint) {
     for (const auto& prefix : blacklistedMountPointPrefixes) {
@@ -47,9 +46,7 @@ bool isCandidateDisk(const Mount& mount) {
 } // namespace
 
 Mount::Mount(QString device, QString mountPoint, QString fsType, QString mountOptions)
-    : _device(std::move(device)),
-      _mountPoint(std::move(mountPoint)),
-      _fsType(std::move(fsType)),
+    : _device(std::move(device)), _mountPoint(std::move(mountPoint)), _fsType(std::move(fsType)),
       _mountOptions(std::move(mountOptions)) {}
 
 bool QDirComparator::operator()(const QDir& a, const QDir& b) const {
@@ -91,8 +88,7 @@ QSet<QString> mountedApplicationsDirectories(const QList<Mount>& mounts) {
             continue;
 
         if (mount.mountPoint().isEmpty()) {
-            throw std::invalid_argument("empty mount point for mount with device " +
-                                        mount.device().toStdString());
+            throw std::invalid_argument("empty mount point for mount with device " + mount.device().toStdString());
         }
 
         directories.insert(mount.mountPoint() + "/Applications");
@@ -126,15 +122,13 @@ QDirSet getAdditionalDirectoriesFromConfig(const QSettings* config) {
         const auto path = expandTilde(piece);
 
         if (QDir::isRelativePath(path)) {
-            std::cerr << "Warning: path " << path.toStdString() << " can not be resolved, skipping"
-                      << std::endl;
+            std::cerr << "Warning: path " << path.toStdString() << " can not be resolved, skipping" << std::endl;
             continue;
         }
 
         const QDir directory(path);
         if (!directory.exists()) {
-            std::cerr << "Warning: could not find directory " << path.toStdString() << ", skipping"
-                      << std::endl;
+            std::cerr << "Warning: could not find directory " << path.toStdString() << ", skipping" << std::endl;
             continue;
         }
 

@@ -81,9 +81,12 @@ void checkAuthorizationAndShowDialogIfNecessary(const QString& path, const QStri
     if (::getuid() == ownerId)
         return;
 
-    const auto text = QCoreApplication::translate("QMessageBox", "File %1 is owned by another user: %2").arg(path, fileInfo.owner()) + "\n\n" + question;
+    const auto text =
+        QCoreApplication::translate("QMessageBox", "File %1 is owned by another user: %2").arg(path, fileInfo.owner()) +
+        "\n\n" + question;
 
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QMessageBox", "Permissions problem"), text, QMessageBox::Ok | QMessageBox::Abort);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QMessageBox", "Permissions problem"), text,
+                    QMessageBox::Ok | QMessageBox::Abort);
     box.setDefaultButton(QMessageBox::Ok);
     box.show();
     // Entering the application's loop a second time is refused; then nothing was clicked.
@@ -100,7 +103,8 @@ void checkAuthorizationAndShowDialogIfNecessary(const QString& path, const QStri
     }
 
     if (helper.isEmpty())
-        failWithCriticalBox(QCoreApplication::translate("QMessageBox", "Could not find suitable permissions helper, aborting"));
+        failWithCriticalBox(
+            QCoreApplication::translate("QMessageBox", "Could not find suitable permissions helper, aborting"));
 
     std::vector<std::string> arguments{helper.toStdString()};
     if (ownerId != 0) {
@@ -118,5 +122,7 @@ void checkAuthorizationAndShowDialogIfNecessary(const QString& path, const QStri
 
     const int result = ::execv(argv.front(), argv.data());
 
-    failWithCriticalBox(QCoreApplication::translate("QMessageBox", "Failed to run permissions helper, exited with return code %1").arg(result));
+    failWithCriticalBox(
+        QCoreApplication::translate("QMessageBox", "Failed to run permissions helper, exited with return code %1")
+            .arg(result));
 }

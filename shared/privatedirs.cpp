@@ -89,8 +89,8 @@ QIcon loadIconWithFallback(const QString& iconName) {
     // Both warnings are fixed texts, byte for byte (test_privatedirs compares them): no blank
     // after "Warning:" here and none before the icon name below. Not typos; keep them.
     if (!QDir(fallbackDir).exists()) {
-        std::cerr << "[Skiffmate] Warning:" << "fallback icons could not be loaded: directory could not be found"
-                  << std::endl;
+        std::cerr << "[Skiffmate] Warning:"
+                  << "fallback icons could not be loaded: directory could not be found" << std::endl;
         return {};
     }
 

@@ -8,10 +8,10 @@
 #include <functional>
 
 enum class RemovalResult {
-    REMOVED,         // the file is in the trash (or deleted) and its integration is gone
-    STALE_REMOVED,   // there was no file; its leftover integration was removed
-    CANCELLED,       // the caller declined the permanent deletion; nothing changed
-    FAILED,          // the file could not be removed; its integration is left in place
+    REMOVED,       // the file is in the trash (or deleted) and its integration is gone
+    STALE_REMOVED, // there was no file; its leftover integration was removed
+    CANCELLED,     // the caller declined the permanent deletion; nothing changed
+    FAILED,        // the file could not be removed; its integration is left in place
 };
 
 struct RemovalOutcome {

@@ -21,9 +21,9 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
-#include <iterator>
 #include <vector>
 
 #include <fcntl.h>
@@ -84,7 +84,7 @@ public:
     bool read(std::int64_t at, std::int64_t count) {
         const auto available = std::max<std::int64_t>(0, std::min(count, _size - _position));
         if (available > 0 && !skiffmate::preadExact(_fd, _buffer.data() + at, static_cast<std::size_t>(available),
-                                                     static_cast<off_t>(_position)))
+                                                    static_cast<off_t>(_position)))
             return false;
         for (std::int64_t i = at; i < at + available; ++i)
             _defined.set(static_cast<std::size_t>(i));
@@ -99,9 +99,7 @@ public:
     }
 
     // Hashes the buffer as it is; false when part of it was never read.
-    bool hashBuffer() {
-        return _defined.all() && EVP_DigestUpdate(_md5, _buffer.data(), _buffer.size()) == 1;
-    }
+    bool hashBuffer() { return _defined.all() && EVP_DigestUpdate(_md5, _buffer.data(), _buffer.size()) == 1; }
 
     // Hashes count whole pieces read from the position on, leaving the last in the buffer.
     bool hashWholePieces(std::int64_t count) {
@@ -141,8 +139,7 @@ bool startsInside(const Section& section, std::int64_t position) {
 
 // Whole pieces from position on that read plainly: no section starts inside them and they
 // end inside the file.
-std::int64_t plainPieces(const Sections& sections, std::int64_t position, std::int64_t size,
-                         std::int64_t piecesLeft) {
+std::int64_t plainPieces(const Sections& sections, std::int64_t position, std::int64_t size, std::int64_t piecesLeft) {
     auto count = std::min(piecesLeft, (size - position) / pieceSize);
     for (const auto& section : sections) {
         if (section.offset == 0 || section.length == 0 || section.offset <= std::uint64_t(position))
@@ -171,7 +168,7 @@ std::optional<Md5Digest> type2DigestMd5(int fd) {
     const auto size = static_cast<std::int64_t>(file->fileSize());
     PieceReader reader(fd, size, md5.get());
     std::int64_t piecesLeft = (size + pieceSize - 1) / pieceSize;
-    std::int64_t skipLater = 0;  // bytes of a section still to be skipped by later pieces
+    std::int64_t skipLater = 0; // bytes of a section still to be skipped by later pieces
 
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     while (piecesLeft > 0) {

@@ -51,8 +51,8 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
 
     QDir().mkdir(target.absolutePath());
 
-    const auto inPlace = source.absoluteFilePath() == target.absoluteFilePath() ||
-                         isSameFile(pathToAppImage, pathToIntegratedAppImage);
+    const auto inPlace =
+        source.absoluteFilePath() == target.absoluteFilePath() || isSameFile(pathToAppImage, pathToIntegratedAppImage);
 
     if (!inPlace) {
         if (QFile::exists(pathToIntegratedAppImage)) {

@@ -49,8 +49,7 @@ bool askInWindow(const Question& question, QMessageBox::Icon icon, const QPixmap
 
 bool askOnTerminal(const Question& question) {
     std::cerr << qUtf8Printable(question.text) << "\n"
-              << qUtf8Printable(QObject::tr("Type \"yes\" to confirm (%1): ").arg(question.confirmLabel))
-              << std::flush;
+              << qUtf8Printable(QObject::tr("Type \"yes\" to confirm (%1): ").arg(question.confirmLabel)) << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer))
         return false;
@@ -98,13 +97,13 @@ int removeWithConfirmation(const QString& path, bool headless) {
 
     if (!asker.canAsk()) {
         displayError(QObject::tr("Cannot ask whether to delete %1 without a display or a terminal; nothing was "
-                                 "deleted.").arg(path));
+                                 "deleted.")
+                         .arg(path));
         return EXIT_FAILED;
     }
 
     if (!headless) {
-        checkAuthorizationAndShowDialogIfNecessary(
-            path, QObject::tr("Do you want to delete it as its owner?"));
+        checkAuthorizationAndShowDialogIfNecessary(path, QObject::tr("Do you want to delete it as its owner?"));
     }
 
     const auto info = headless ? AppImageInfo{file.fileName(), {}, {}} : readAppImageInfo(path);
@@ -125,13 +124,13 @@ int removeWithConfirmation(const QString& path, bool headless) {
     });
 
     switch (outcome.result) {
-    case RemovalResult::REMOVED:
-    case RemovalResult::STALE_REMOVED:
-        return EXIT_DONE;
-    case RemovalResult::CANCELLED:
-        return EXIT_CANCELLED;
-    case RemovalResult::FAILED:
-        break;
+        case RemovalResult::REMOVED:
+        case RemovalResult::STALE_REMOVED:
+            return EXIT_DONE;
+        case RemovalResult::CANCELLED:
+            return EXIT_CANCELLED;
+        case RemovalResult::FAILED:
+            break;
     }
     displayError(QObject::tr("Could not delete %1: %2").arg(file.absoluteFilePath(), outcome.message));
     return EXIT_FAILED;

@@ -26,13 +26,13 @@ namespace {
 int exitStatusOf(int dialogResult) {
     using appimage::update::qt::QtUpdater;
     switch (dialogResult) {
-    case QtUpdater::Updated:
-    case QtUpdater::AlreadyUpToDate:
-        return 0;
-    case QtUpdater::UpdateFailed:
-        return 1;
-    default:
-        return 2;
+        case QtUpdater::Updated:
+        case QtUpdater::AlreadyUpToDate:
+            return 0;
+        case QtUpdater::UpdateFailed:
+            return 1;
+        default:
+            return 2;
     }
 }
 

@@ -30,11 +30,8 @@ constexpr int CHECK_RAISED_EXCEPTION = 2;
 } // namespace
 
 UpdateDialog::UpdateDialog(const QString& pathToAppImage)
-    : QDialog(nullptr)
-    , _pathToAppImage(pathToAppImage)
-    , _ui(new Ui::UpdateDialog)
-    , _updater(new QtUpdater(pathToAppImage))
-{
+    : QDialog(nullptr), _pathToAppImage(pathToAppImage), _ui(new Ui::UpdateDialog),
+      _updater(new QtUpdater(pathToAppImage)) {
     // Status messages may be emitted on the worker thread and then cross to this thread
     // queued, which needs the argument type known by name.
     qRegisterMetaType<std::string>("std::string");
@@ -59,8 +56,9 @@ UpdateDialog::UpdateDialog(const QString& pathToAppImage)
 
     connect(_updater, &QtUpdater::newStatusMessage, this, &UpdateDialog::collectStatusMessage);
     // Runs on the emitting thread, so it tells the destructor at once that the check is on.
-    connect(_updater, &QtUpdater::newStatusMessage, this, [this](const std::string&) { markCheckBegun(); },
-            Qt::DirectConnection);
+    connect(
+        _updater, &QtUpdater::newStatusMessage, this, [this](const std::string&) { markCheckBegun(); },
+        Qt::DirectConnection);
     connect(this, &UpdateDialog::updateCheckFinished, this, &UpdateDialog::showCheckResult);
 
     asyncCheckForUpdate();
@@ -108,8 +106,7 @@ void UpdateDialog::asyncCheckForUpdate() {
         // result, so the text is collected before the result is shown.
         if (!failure.empty()) {
             QMetaObject::invokeMethod(
-                this, [this, failure = std::move(failure)]() { collectStatusMessage(failure); },
-                Qt::QueuedConnection);
+                this, [this, failure = std::move(failure)]() { collectStatusMessage(failure); }, Qt::QueuedConnection);
         }
 
         emit updateCheckFinished(checkResult);

@@ -19,8 +19,8 @@ namespace update {
 namespace qt {
 class QtUpdater;
 }
-}
-}
+} // namespace update
+} // namespace appimage
 
 // Checks one AppImage for an update on a worker thread while a spinner shows, then hands
 // over to the updater library's own interface, or explains why no update is possible.

@@ -14,8 +14,7 @@ namespace {
 // A desktop entry of megabytes is no desktop entry.
 constexpr std::size_t maxDesktopEntryBytes = 1024 * 1024;
 
-std::string trim(const std::string& s)
-{
+std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string::npos)
         return {};
@@ -24,8 +23,7 @@ std::string trim(const std::string& s)
 
 // Desktop Entry Specification: keys belong to the group opened last; only the
 // "[Desktop Entry]" group counts.
-std::string versionFromDesktopEntry(const std::string& text)
-{
+std::string versionFromDesktopEntry(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     bool inMainGroup = false;
@@ -42,24 +40,22 @@ std::string versionFromDesktopEntry(const std::string& text)
     return {};
 }
 
-std::unique_ptr<ImageFileSystem> openFileSystem(int fd)
-{
+std::unique_ptr<ImageFileSystem> openFileSystem(int fd) {
     switch (appImageType(fd)) {
-    case 1:
-        return openIso9660Image(fd);
-    case 2:
-        if (const auto offset = elfAppendedDataOffset(fd))
-            return openSquashfsImage(fd, *offset);
-        return nullptr;
-    default:
-        return nullptr;
+        case 1:
+            return openIso9660Image(fd);
+        case 2:
+            if (const auto offset = elfAppendedDataOffset(fd))
+                return openSquashfsImage(fd, *offset);
+            return nullptr;
+        default:
+            return nullptr;
     }
 }
 
 } // namespace
 
-std::string appImageVersion(const std::string& pathToAppImage)
-{
+std::string appImageVersion(const std::string& pathToAppImage) {
     // Opened as a regular file only: a FIFO in its place must not block.
     const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())

@@ -7,8 +7,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 
 namespace appimage {
 namespace update {
@@ -19,8 +19,7 @@ constexpr std::size_t MAX_JSON_BYTES = 16 * 1024 * 1024;
 
 // GitHub owner and repository names use letters, digits, ".", "-" and "_"; anything else
 // would change the meaning of the request path.
-bool isPlainName(const std::string& name)
-{
+bool isPlainName(const std::string& name) {
     if (name.empty() || name == "." || name == "..")
         return false;
     for (const unsigned char c : name) {
@@ -30,8 +29,7 @@ bool isPlainName(const std::string& name)
     return true;
 }
 
-std::string percentEncode(const std::string& text)
-{
+std::string percentEncode(const std::string& text) {
     std::string encoded;
     static const char hex[] = "0123456789ABCDEF";
     for (const unsigned char c : text) {
@@ -46,12 +44,11 @@ std::string percentEncode(const std::string& text)
     return encoded;
 }
 
-std::optional<QJsonDocument> fetchJson(const std::string& url, const std::atomic<bool>* cancel, std::string& error)
-{
+std::optional<QJsonDocument> fetchJson(const std::string& url, const std::atomic<bool>* cancel, std::string& error) {
     std::string body;
-    const http::Response response = http::getToString(
-        url, body, MAX_JSON_BYTES, cancel,
-        {{"Accept", "application/vnd.github+json"}, {"X-GitHub-Api-Version", "2022-11-28"}});
+    const http::Response response =
+        http::getToString(url, body, MAX_JSON_BYTES, cancel,
+                          {{"Accept", "application/vnd.github+json"}, {"X-GitHub-Api-Version", "2022-11-28"}});
     if (response.outcome == http::Response::Outcome::Aborted) {
         error = "The update check was cancelled.";
         return std::nullopt;
@@ -65,8 +62,8 @@ std::optional<QJsonDocument> fetchJson(const std::string& url, const std::atomic
         return std::nullopt;
     }
     if (!response.ok()) {
-        error = "The release information could not be fetched: " + http::redactUrl(url)
-            + " answered with HTTP status " + std::to_string(response.status) + ".";
+        error = "The release information could not be fetched: " + http::redactUrl(url) +
+                " answered with HTTP status " + std::to_string(response.status) + ".";
         return std::nullopt;
     }
     QJsonParseError parseError{};
@@ -78,16 +75,14 @@ std::optional<QJsonDocument> fetchJson(const std::string& url, const std::atomic
     return document;
 }
 
-QString releaseTime(const QJsonObject& release)
-{
+QString releaseTime(const QJsonObject& release) {
     const QString published = release.value("published_at").toString();
     return published.isEmpty() ? release.value("created_at").toString() : published;
 }
 
 } // namespace
 
-std::string gitHubApiBaseUrl()
-{
+std::string gitHubApiBaseUrl() {
     const char* value = std::getenv(GITHUB_API_URL_VARIABLE);
     std::string base = (value && *value) ? value : "https://api.github.com";
     while (!base.empty() && base.back() == '/')
@@ -96,8 +91,7 @@ std::string gitHubApiBaseUrl()
 }
 
 std::optional<GitHubRelease> findGitHubRelease(const UpdateSource& source, const std::atomic<bool>* cancel,
-                                               std::string& error)
-{
+                                               std::string& error) {
     if (!isPlainName(source.owner) || !isPlainName(source.repo)) {
         error = "The GitHub owner \"" + source.owner + "\" or repository \"" + source.repo + "\" is not a valid name.";
         return std::nullopt;

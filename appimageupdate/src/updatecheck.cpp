@@ -17,25 +17,18 @@ namespace update {
 
 namespace {
 
-
 class Check {
 public:
-    Check(const StatusCallback& onStatus, const std::atomic<bool>* cancel)
-        : _onStatus(onStatus)
-        , _cancel(cancel)
-    {
-    }
+    Check(const StatusCallback& onStatus, const std::atomic<bool>* cancel) : _onStatus(onStatus), _cancel(cancel) {}
 
-    void status(const std::string& message) const
-    {
+    void status(const std::string& message) const {
         if (_onStatus)
             _onStatus(message);
     }
 
     bool cancelled() const { return _cancel && _cancel->load(); }
 
-    CheckResult fail(CheckResult result, const std::string& message) const
-    {
+    CheckResult fail(CheckResult result, const std::string& message) const {
         if (cancelled()) {
             result.status = CheckResult::Status::Cancelled;
             result.message = "The update check was cancelled.";
@@ -47,8 +40,7 @@ public:
         return result;
     }
 
-    CheckResult run(const std::string& path) const
-    {
+    CheckResult run(const std::string& path) const {
         CheckResult result;
         struct stat st {};
         const FileDescriptor fd = openRegularFile(path, &st);
@@ -70,14 +62,14 @@ public:
         if (!source)
             return fail(result, error);
         result.currentVersion = appImageVersion(path);
-        status("Update information: "
-               + (source->kind == UpdateSource::Kind::Zsync ? "zsync|" + http::redactUrl(source->url)
-                                                            : result.updateInformation));
+        status("Update information: " + (source->kind == UpdateSource::Kind::Zsync
+                                             ? "zsync|" + http::redactUrl(source->url)
+                                             : result.updateInformation));
 
         std::string controlFileUrl;
         if (source->kind == UpdateSource::Kind::GitHubReleases) {
-            status("Looking up release \"" + source->release + "\" of " + source->owner + "/" + source->repo
-                   + " on " + http::redactUrl(gitHubApiBaseUrl()));
+            status("Looking up release \"" + source->release + "\" of " + source->owner + "/" + source->repo + " on " +
+                   http::redactUrl(gitHubApiBaseUrl()));
             const auto release = findGitHubRelease(*source, _cancel, error);
             if (!release)
                 return fail(result, error);
@@ -130,14 +122,14 @@ public:
         if (response.outcome == http::Response::Outcome::Aborted)
             return fail(result, "The update check was cancelled.");
         if (response.outcome == http::Response::Outcome::Failed)
-            return fail(result, "Could not fetch the update description from " + http::redactUrl(controlFileUrl)
-                                    + ": " + response.error + ".");
+            return fail(result, "Could not fetch the update description from " + http::redactUrl(controlFileUrl) +
+                                    ": " + response.error + ".");
         if (response.status == 404)
-            return fail(result, "The update description was not found on the server (" + http::redactUrl(controlFileUrl)
-                                    + " answered 404 Not Found).");
+            return fail(result, "The update description was not found on the server (" +
+                                    http::redactUrl(controlFileUrl) + " answered 404 Not Found).");
         if (!response.ok())
-            return fail(result, "The server refused the update description: " + http::redactUrl(controlFileUrl)
-                                    + " answered with HTTP status " + std::to_string(response.status) + ".");
+            return fail(result, "The server refused the update description: " + http::redactUrl(controlFileUrl) +
+                                    " answered with HTTP status " + std::to_string(response.status) + ".");
         // A relative "URL" is resolved against the address as published, not a redirect
         // target: release hosts redirect to signed one-off storage addresses.
         result.controlFileUrl = controlFileUrl;
@@ -149,8 +141,8 @@ public:
         }
         if (result.controlFile.sha1.size() != 40)
             return fail(result, "The update description does not state the new version's SHA-1 checksum.");
-        status("New version: " + result.controlFile.filename + " (" + std::to_string(result.controlFile.length)
-               + " bytes, " + result.controlFile.mtime + ")");
+        status("New version: " + result.controlFile.filename + " (" + std::to_string(result.controlFile.length) +
+               " bytes, " + result.controlFile.mtime + ")");
 
         // A file of another length cannot be the new version: no need to read it here, the
         // update reads it once for its unchanged parts.
@@ -181,8 +173,7 @@ private:
 } // namespace
 
 CheckResult checkForUpdate(const std::string& pathToAppImage, const StatusCallback& onStatus,
-                           const std::atomic<bool>* cancel)
-{
+                           const std::atomic<bool>* cancel) {
     return Check(onStatus, cancel).run(pathToAppImage);
 }
 

@@ -17,9 +17,9 @@ struct CheckResult {
     // The values are the results of QtUpdater::checkForUpdates.
     enum class Status { UpdateAvailable = 1, UpToDate = 0, NoUpdateInformation = -1, Failed = 2, Cancelled = 3 };
     Status status = Status::Failed;
-    std::string message;            // the reason, for Failed (also sent as a status message)
-    std::string updateInformation;  // as stored in the AppImage
-    std::string controlFileUrl;     // the control file's address as published (before redirects): base of a relative "URL"
+    std::string message;           // the reason, for Failed (also sent as a status message)
+    std::string updateInformation; // as stored in the AppImage
+    std::string controlFileUrl; // the control file's address as published (before redirects): base of a relative "URL"
     zsync::ControlFile controlFile; // parsed, for UpdateAvailable and UpToDate
     std::string currentVersion;     // "X-AppImage-Version" of the local AppImage, when stated
     std::string newVersion;         // release tag when the source names one

@@ -12,8 +12,7 @@ namespace update {
 namespace {
 
 // Stored text ends at the first NUL; ISO 9660 fields may also be padded with spaces.
-std::string cleanStoredText(const char* data, std::size_t size)
-{
+std::string cleanStoredText(const char* data, std::size_t size) {
     std::string text(data, strnlen(data, size));
     const auto last = text.find_last_not_of(" \t\r\n");
     text.erase(last == std::string::npos ? 0 : last + 1);
@@ -21,17 +20,15 @@ std::string cleanStoredText(const char* data, std::size_t size)
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string readRegion(int fd, uint64_t offset, uint64_t size)
-{
+std::string readRegion(int fd, uint64_t offset, uint64_t size) {
     std::vector<char> buffer(size);
-    if (preadRetrying(fd, buffer.data(), buffer.size(), static_cast<off_t>(offset))
-        != static_cast<ssize_t>(buffer.size()))
+    if (preadRetrying(fd, buffer.data(), buffer.size(), static_cast<off_t>(offset)) !=
+        static_cast<ssize_t>(buffer.size()))
         return {};
     return cleanStoredText(buffer.data(), buffer.size());
 }
 
-std::vector<std::string> splitFields(const std::string& text)
-{
+std::vector<std::string> splitFields(const std::string& text) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (;;) {
@@ -45,37 +42,34 @@ std::vector<std::string> splitFields(const std::string& text)
 
 } // namespace
 
-int appImageType(int fd)
-{
+int appImageType(int fd) {
     unsigned char magic[3];
     if (preadRetrying(fd, magic, sizeof magic, 8) != 3 || magic[0] != 'A' || magic[1] != 'I')
         return 0;
     return (magic[2] == 1 || magic[2] == 2) ? magic[2] : 0;
 }
 
-std::string readUpdateInformation(const std::string& pathToAppImage)
-{
+std::string readUpdateInformation(const std::string& pathToAppImage) {
     const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())
         return {};
     switch (appImageType(fd.get())) {
-    case 1:
-        return readRegion(fd.get(), TYPE1_UPDATE_INFORMATION_OFFSET, TYPE1_UPDATE_INFORMATION_LENGTH);
-    case 2:
-        if (const auto section = findElfSection(fd.get(), ".upd_info")) {
-            // The section is 1024 bytes in the runtimes in use; more would be a damaged file.
-            if (section->size == 0 || section->size > 64 * 1024)
-                return {};
-            return readRegion(fd.get(), section->offset, section->size);
-        }
-        return {};
-    default:
-        return {};
+        case 1:
+            return readRegion(fd.get(), TYPE1_UPDATE_INFORMATION_OFFSET, TYPE1_UPDATE_INFORMATION_LENGTH);
+        case 2:
+            if (const auto section = findElfSection(fd.get(), ".upd_info")) {
+                // The section is 1024 bytes in the runtimes in use; more would be a damaged file.
+                if (section->size == 0 || section->size > 64 * 1024)
+                    return {};
+                return readRegion(fd.get(), section->offset, section->size);
+            }
+            return {};
+        default:
+            return {};
     }
 }
 
-std::optional<UpdateSource> parseUpdateInformation(const std::string& text, std::string& error)
-{
+std::optional<UpdateSource> parseUpdateInformation(const std::string& text, std::string& error) {
     const std::vector<std::string> fields = splitFields(text);
     const std::string& format = fields.front();
     UpdateSource source;
@@ -89,10 +83,9 @@ std::optional<UpdateSource> parseUpdateInformation(const std::string& text, std:
         return source;
     }
     if (format == "gh-releases-zsync") {
-        if (fields.size() != 5 || fields[1].empty() || fields[2].empty() || fields[3].empty()
-            || fields[4].empty()) {
-            error = "The update information \"" + text
-                + "\" is not of the form gh-releases-zsync|<owner>|<repo>|<release>|<file name pattern>.";
+        if (fields.size() != 5 || fields[1].empty() || fields[2].empty() || fields[3].empty() || fields[4].empty()) {
+            error = "The update information \"" + text +
+                    "\" is not of the form gh-releases-zsync|<owner>|<repo>|<release>|<file name pattern>.";
             return std::nullopt;
         }
         source.kind = UpdateSource::Kind::GitHubReleases;
@@ -106,8 +99,7 @@ std::optional<UpdateSource> parseUpdateInformation(const std::string& text, std:
     return std::nullopt;
 }
 
-bool matchesWildcard(const std::string& pattern, const std::string& name)
-{
+bool matchesWildcard(const std::string& pattern, const std::string& name) {
     // Greedy match with backtracking to the last "*" (linear for a single star).
     std::size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
     while (n < name.size()) {

@@ -26,8 +26,8 @@ std::string readUpdateInformation(const std::string& pathToAppImage);
 struct UpdateSource {
     enum class Kind { Zsync, GitHubReleases };
     Kind kind = Kind::Zsync;
-    std::string url;     // zsync
-    std::string owner;   // gh-releases-zsync
+    std::string url;   // zsync
+    std::string owner; // gh-releases-zsync
     std::string repo;
     std::string release;
     std::string pattern;

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <stdio.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,8 +26,7 @@ namespace {
 // A file created next to the target that is removed again unless it was renamed into place.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& pattern)
-    {
+    explicit TemporaryFile(const std::string& pattern) {
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         _fd = FileDescriptor(mkostemp(name.data(), O_CLOEXEC));
@@ -37,8 +36,7 @@ public:
         if (_fd.valid())
             ::flock(_fd.get(), LOCK_EX | LOCK_NB);
     }
-    ~TemporaryFile()
-    {
+    ~TemporaryFile() {
         if (!_path.empty())
             ::unlink(_path.c_str());
     }
@@ -56,36 +54,30 @@ private:
     std::string _path;
 };
 
-std::string directoryOf(const std::string& path)
-{
+std::string directoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string realPath(const std::string& path)
-{
+std::string realPath(const std::string& path) {
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
     return resolved ? std::string(resolved.get()) : std::string();
 }
 
-
-void syncDirectory(const std::string& directory)
-{
+void syncDirectory(const std::string& directory) {
     const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid())
         ::fsync(fd.get());
 }
 
-std::string fileNameOf(const std::string& path)
-{
+std::string fileNameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
 // "<name>.zs-old", with name shortened (not inside a UTF-8 sequence) when it would not fit NAME_MAX.
-std::string backupPathFor(const std::string& directory, const std::string& name)
-{
+std::string backupPathFor(const std::string& directory, const std::string& name) {
     const std::size_t suffix = std::char_traits<char>::length(BACKUP_SUFFIX);
     std::size_t size = std::min(name.size(), std::size_t(NAME_MAX) - suffix);
     while (size > 0 && size < name.size() && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
@@ -94,8 +86,7 @@ std::string backupPathFor(const std::string& directory, const std::string& name)
 }
 
 // Puts from at to, failing with EEXIST when to exists (also when it appeared meanwhile).
-bool renameWithoutReplacing(const std::string& from, const std::string& to)
-{
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
@@ -107,8 +98,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to)
     return true;
 }
 
-UpdateResult failure(const std::string& message, const StatusCallback& onStatus)
-{
+UpdateResult failure(const std::string& message, const StatusCallback& onStatus) {
     UpdateResult result;
     result.message = message;
     if (onStatus)
@@ -118,10 +108,10 @@ UpdateResult failure(const std::string& message, const StatusCallback& onStatus)
 
 } // namespace
 
-bool isSafeFileName(const std::string& name)
-{
+bool isSafeFileName(const std::string& name) {
     // No paths and no hidden files: an update writes a visible file next to the AppImage.
-    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos)
         return false;
     if (name.size() > NAME_MAX)
         return false;
@@ -129,15 +119,14 @@ bool isSafeFileName(const std::string& name)
 }
 
 UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult& check, bool overwrite,
-                           Downloader& downloader, const ProgressCallback& onProgress,
-                           const StatusCallback& onStatus, const std::atomic<bool>* cancel)
-{
+                           Downloader& downloader, const ProgressCallback& onProgress, const StatusCallback& onStatus,
+                           const std::atomic<bool>* cancel) {
     const zsync::ControlFile& control = check.controlFile;
     if (check.status != CheckResult::Status::UpdateAvailable)
         return failure("There is no update to install.", onStatus);
     if (!isSafeFileName(control.filename))
-        return failure("The update description names the new file \"" + control.filename
-                           + "\", which is not a plain file name; the update was refused.",
+        return failure("The update description names the new file \"" + control.filename +
+                           "\", which is not a plain file name; the update was refused.",
                        onStatus);
 
     const std::string oldPath = realPath(pathToAppImage);
@@ -151,13 +140,13 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     // of racing this one for the file and its kept old version.
     if (::flock(old.get(), LOCK_EX | LOCK_NB) != 0)
         return failure("Another update of " + pathToAppImage + " is already running.", onStatus);
-    const std::string changed = "The AppImage " + pathToAppImage
-        + " was changed or replaced after the update check; the update was not installed.";
+    const std::string changed = "The AppImage " + pathToAppImage +
+                                " was changed or replaced after the update check; the update was not installed.";
     const auto stillChecked = [&] {
         struct stat now {};
-        return !check.checkedFile.known()
-            || (::stat(oldPath.c_str(), &now) == 0 && FileIdentity::of(now) == check.checkedFile
-                && FileIdentity::of(oldStat) == check.checkedFile);
+        return !check.checkedFile.known() ||
+               (::stat(oldPath.c_str(), &now) == 0 && FileIdentity::of(now) == check.checkedFile &&
+                FileIdentity::of(oldStat) == check.checkedFile);
     };
     if (!stillChecked())
         return failure(changed, onStatus);
@@ -168,8 +157,8 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     const bool replacesItself = control.filename == fileNameOf(oldPath);
     struct stat targetStat {};
     if (!replacesItself && ::lstat(targetPath.c_str(), &targetStat) == 0)
-        return failure("The update description names the new file \"" + control.filename + "\", but " + targetPath
-                           + " already exists; the update was refused.",
+        return failure("The update description names the new file \"" + control.filename + "\", but " + targetPath +
+                           " already exists; the update was refused.",
                        onStatus);
 
     TemporaryFile temporary(partialFileTemplate(directory, control.filename));

@@ -31,8 +31,8 @@ bool isSafeFileName(const std::string& name);
 // check must be an UpdateAvailable result for pathToAppImage; downloader must be made for
 // check.controlFile. overwrite: do not keep the replaced file as "<name>.zs-old".
 UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult& check, bool overwrite,
-                           Downloader& downloader, const ProgressCallback& onProgress,
-                           const StatusCallback& onStatus, const std::atomic<bool>* cancel = nullptr);
+                           Downloader& downloader, const ProgressCallback& onProgress, const StatusCallback& onStatus,
+                           const std::atomic<bool>* cancel = nullptr);
 
 } // namespace update
 } // namespace appimage

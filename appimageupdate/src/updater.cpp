@@ -3,10 +3,10 @@
 // together and turns their internal results into the stable public ones.
 
 #include "appimage/update.h"
+#include "download/deltadownloader.h"
 #include "updatecheck.h"
 #include "updateinformation.h"
 #include "updateinstall.h"
-#include "download/deltadownloader.h"
 
 #include <atomic>
 #include <mutex>
@@ -28,8 +28,7 @@ public:
     ProgressCallback onProgress;
     StatusCallback onStatus;
 
-    void status(const std::string& message) const
-    {
+    void status(const std::string& message) const {
         if (onStatus)
             onStatus(message);
     }
@@ -42,38 +41,36 @@ namespace {
 using InternalCheck = ::appimage::update::CheckResult;
 
 // Formats this library cannot follow, as opposed to a known format that is written wrongly.
-bool isUnsupportedFormat(const std::string& updateInformation)
-{
+bool isUnsupportedFormat(const std::string& updateInformation) {
     const std::string format = updateInformation.substr(0, updateInformation.find('|'));
     return format != "zsync" && format != "gh-releases-zsync";
 }
 
-Updater::CheckResult toPublic(const InternalCheck& check)
-{
+Updater::CheckResult toPublic(const InternalCheck& check) {
     Updater::CheckResult result;
     result.message = check.message;
     result.updateInformation = check.updateInformation;
     result.currentVersion = check.currentVersion;
     switch (check.status) {
-    case InternalCheck::Status::UpdateAvailable:
-        result.status = Updater::CheckStatus::UpdateAvailable;
-        result.message = "An update is available.";
-        break;
-    case InternalCheck::Status::UpToDate:
-        result.status = Updater::CheckStatus::UpToDate;
-        result.message = "The AppImage is up to date.";
-        break;
-    case InternalCheck::Status::NoUpdateInformation:
-        result.status = Updater::CheckStatus::NoUpdateInformation;
-        break;
-    case InternalCheck::Status::Cancelled:
-        result.status = Updater::CheckStatus::Cancelled;
-        break;
-    case InternalCheck::Status::Failed:
-        result.status = !check.updateInformation.empty() && isUnsupportedFormat(check.updateInformation)
-            ? Updater::CheckStatus::Unsupported
-            : Updater::CheckStatus::Failed;
-        break;
+        case InternalCheck::Status::UpdateAvailable:
+            result.status = Updater::CheckStatus::UpdateAvailable;
+            result.message = "An update is available.";
+            break;
+        case InternalCheck::Status::UpToDate:
+            result.status = Updater::CheckStatus::UpToDate;
+            result.message = "The AppImage is up to date.";
+            break;
+        case InternalCheck::Status::NoUpdateInformation:
+            result.status = Updater::CheckStatus::NoUpdateInformation;
+            break;
+        case InternalCheck::Status::Cancelled:
+            result.status = Updater::CheckStatus::Cancelled;
+            break;
+        case InternalCheck::Status::Failed:
+            result.status = !check.updateInformation.empty() && isUnsupportedFormat(check.updateInformation)
+                                ? Updater::CheckStatus::Unsupported
+                                : Updater::CheckStatus::Failed;
+            break;
     }
     if (result.status == Updater::CheckStatus::UpdateAvailable || result.status == Updater::CheckStatus::UpToDate) {
         result.newVersion = check.newVersion;
@@ -84,83 +81,71 @@ Updater::CheckResult toPublic(const InternalCheck& check)
     return result;
 }
 
-Updater::UpdateStatus updateStatusOf(Updater::CheckStatus status)
-{
+Updater::UpdateStatus updateStatusOf(Updater::CheckStatus status) {
     switch (status) {
-    case Updater::CheckStatus::UpToDate:
-        return Updater::UpdateStatus::UpToDate;
-    case Updater::CheckStatus::NoUpdateInformation:
-        return Updater::UpdateStatus::NoUpdateInformation;
-    case Updater::CheckStatus::Unsupported:
-        return Updater::UpdateStatus::Unsupported;
-    case Updater::CheckStatus::Cancelled:
-        return Updater::UpdateStatus::Cancelled;
-    case Updater::CheckStatus::UpdateAvailable:
-    case Updater::CheckStatus::Failed:
-        break;
+        case Updater::CheckStatus::UpToDate:
+            return Updater::UpdateStatus::UpToDate;
+        case Updater::CheckStatus::NoUpdateInformation:
+            return Updater::UpdateStatus::NoUpdateInformation;
+        case Updater::CheckStatus::Unsupported:
+            return Updater::UpdateStatus::Unsupported;
+        case Updater::CheckStatus::Cancelled:
+            return Updater::UpdateStatus::Cancelled;
+        case Updater::CheckStatus::UpdateAvailable:
+        case Updater::CheckStatus::Failed:
+            break;
     }
     return Updater::UpdateStatus::Failed;
 }
 
 } // namespace
 
-InternalCheck Updater::Private::runCheck()
-{
+InternalCheck Updater::Private::runCheck() {
     InternalCheck check = checkForUpdate(pathToAppImage, onStatus, &cancelled);
     lastInternalCheck = check;
     lastCheck = toPublic(check);
     return check;
 }
 
-Updater::Updater(const std::string& pathToAppImage, bool overwrite)
-    : d(std::make_unique<Private>())
-{
+Updater::Updater(const std::string& pathToAppImage, bool overwrite) : d(std::make_unique<Private>()) {
     d->pathToAppImage = pathToAppImage;
     d->overwrite = overwrite;
 }
 
-Updater::~Updater()
-{
+Updater::~Updater() {
     cancel();
     const std::lock_guard<std::mutex> waitForRunningOperation(d->operation);
 }
 
-std::string Updater::updateInformation() const
-{
+std::string Updater::updateInformation() const {
     return readUpdateInformation(d->pathToAppImage);
 }
 
-void Updater::setProgressCallback(ProgressCallback onProgress)
-{
+void Updater::setProgressCallback(ProgressCallback onProgress) {
     const std::lock_guard<std::mutex> lock(d->operation);
     d->onProgress = std::move(onProgress);
 }
 
-void Updater::setStatusCallback(StatusCallback onStatus)
-{
+void Updater::setStatusCallback(StatusCallback onStatus) {
     const std::lock_guard<std::mutex> lock(d->operation);
     d->onStatus = std::move(onStatus);
 }
 
-void Updater::cancel()
-{
+void Updater::cancel() {
     d->cancelled = true;
 }
 
-bool Updater::isCancelled() const
-{
+bool Updater::isCancelled() const {
     return d->cancelled;
 }
 
-Updater::CheckResult Updater::check()
-{
+Updater::CheckResult Updater::check() {
     const std::lock_guard<std::mutex> lock(d->operation);
     d->runCheck();
     return *d->lastCheck;
 }
 
-Updater::UpdateResult Updater::update()
-{
+Updater::UpdateResult Updater::update() {
     const std::lock_guard<std::mutex> lock(d->operation);
     UpdateResult result;
     if (!d->lastCheck || d->lastCheck->status != CheckStatus::UpdateAvailable)
@@ -179,7 +164,8 @@ Updater::UpdateResult Updater::update()
         Progress progress;
         progress.bytesTotal = total;
         progress.bytesDone = std::min(done, total);
-        const bool seeding = !statistics.wholeDownload && statistics.bytesReused == 0 && statistics.bytesDownloaded == 0;
+        const bool seeding =
+            !statistics.wholeDownload && statistics.bytesReused == 0 && statistics.bytesDownloaded == 0;
         progress.bytesReused = seeding ? progress.bytesDone : std::min(statistics.bytesReused, progress.bytesDone);
         progress.bytesDownloaded = statistics.bytesDownloaded;
         return progress;
@@ -197,69 +183,68 @@ Updater::UpdateResult Updater::update()
         result.progress = progressOf(d->lastCheck->newFileSize, d->lastCheck->newFileSize);
     result.message = installed.message;
     switch (installed.status) {
-    case ::appimage::update::UpdateResult::Status::Succeeded: {
-        result.status = UpdateStatus::Updated;
-        result.newFilePath = installed.newFilePath;
-        result.newVersion = installed.newVersion;
-        result.oldFilePath = installed.backupPath;
-        if (result.oldFilePath.empty()) {
-            // A new file name leaves the old file where it was.
-            std::unique_ptr<char, decltype(&std::free)> old(::realpath(d->pathToAppImage.c_str(), nullptr), &std::free);
-            if (old && installed.newFilePath != old.get())
-                result.oldFilePath = old.get();
+        case ::appimage::update::UpdateResult::Status::Succeeded: {
+            result.status = UpdateStatus::Updated;
+            result.newFilePath = installed.newFilePath;
+            result.newVersion = installed.newVersion;
+            result.oldFilePath = installed.backupPath;
+            if (result.oldFilePath.empty()) {
+                // A new file name leaves the old file where it was.
+                std::unique_ptr<char, decltype(&std::free)> old(::realpath(d->pathToAppImage.c_str(), nullptr),
+                                                                &std::free);
+                if (old && installed.newFilePath != old.get())
+                    result.oldFilePath = old.get();
+            }
+            if (result.message.empty())
+                result.message = "The AppImage was updated.";
+            // The next update() checks again: this result described the old file.
+            d->lastCheck.reset();
+            break;
         }
-        if (result.message.empty())
-            result.message = "The AppImage was updated.";
-        // The next update() checks again: this result described the old file.
-        d->lastCheck.reset();
-        break;
-    }
-    case ::appimage::update::UpdateResult::Status::Cancelled:
-        result.status = UpdateStatus::Cancelled;
-        if (result.message.empty())
-            result.message = "The update was cancelled.";
-        break;
-    case ::appimage::update::UpdateResult::Status::Failed:
-        result.status = UpdateStatus::Failed;
-        break;
+        case ::appimage::update::UpdateResult::Status::Cancelled:
+            result.status = UpdateStatus::Cancelled;
+            if (result.message.empty())
+                result.message = "The update was cancelled.";
+            break;
+        case ::appimage::update::UpdateResult::Status::Failed:
+            result.status = UpdateStatus::Failed;
+            break;
     }
     return result;
 }
 
-const char* toString(Updater::CheckStatus status)
-{
+const char* toString(Updater::CheckStatus status) {
     switch (status) {
-    case Updater::CheckStatus::UpdateAvailable:
-        return "update available";
-    case Updater::CheckStatus::UpToDate:
-        return "up to date";
-    case Updater::CheckStatus::NoUpdateInformation:
-        return "no update information";
-    case Updater::CheckStatus::Unsupported:
-        return "unsupported update information";
-    case Updater::CheckStatus::Failed:
-        return "failed";
-    case Updater::CheckStatus::Cancelled:
-        return "cancelled";
+        case Updater::CheckStatus::UpdateAvailable:
+            return "update available";
+        case Updater::CheckStatus::UpToDate:
+            return "up to date";
+        case Updater::CheckStatus::NoUpdateInformation:
+            return "no update information";
+        case Updater::CheckStatus::Unsupported:
+            return "unsupported update information";
+        case Updater::CheckStatus::Failed:
+            return "failed";
+        case Updater::CheckStatus::Cancelled:
+            return "cancelled";
     }
     return "failed";
 }
 
-const char* toString(Updater::UpdateStatus status)
-{
+const char* toString(Updater::UpdateStatus status) {
     switch (status) {
-    case Updater::UpdateStatus::Updated:
-        return "updated";
-    case Updater::UpdateStatus::UpToDate:
-        return "up to date";
-    case Updater::UpdateStatus::NoUpdateInformation:
-        return "no update information";
-    case Updater::UpdateStatus::Unsupported:
-        return "unsupported update information";
-    case Updater::UpdateStatus::Failed:
-        return "failed";
-    case Updater::UpdateStatus::Cancelled:
-        return "cancelled";
+        case Updater::UpdateStatus::Updated:
+            return "updated";
+        case Updater::UpdateStatus::UpToDate:
+            return "up to date";
+        case Updater::UpdateStatus::NoUpdateInformation:
+            return "no update information";
+        case Updater::UpdateStatus::Unsupported:
+            return "unsupported update information";
+        case Updater::UpdateStatus::Failed:
+            return "failed";
+        case Updater::UpdateStatus::Cancelled:
+            return "cancelled";
     }
     return "failed";
 }

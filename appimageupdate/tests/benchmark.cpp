@@ -5,8 +5,8 @@
 // usage: appimageupdate-benchmark [SIZE_MB=100] [ROUNDS=3]
 // Needs the fixture environment (FIXTURE_MAKE_APPIMAGE, FIXTURE_RUNTIME_DYN64, PYTHON3).
 
-#include "testsupport.h"
 #include "download/wholefiledownloader.h"
+#include "testsupport.h"
 #include "updatecheck.h"
 #include "updateinstall.h"
 
@@ -30,8 +30,7 @@ extern char** environ;
 
 namespace {
 
-long maxRssKiB(int who)
-{
+long maxRssKiB(int who) {
     struct rusage usage {};
     getrusage(who, &usage);
     return usage.ru_maxrss;
@@ -39,8 +38,7 @@ long maxRssKiB(int who)
 
 // Runs a program from PATH; true when it exited 0. (Its ru_maxrss is not reported: a
 // spawned child's peak includes the parent's memory before exec.)
-bool run(std::vector<QByteArray> arguments)
-{
+bool run(std::vector<QByteArray> arguments) {
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
@@ -57,22 +55,19 @@ bool run(std::vector<QByteArray> arguments)
 }
 
 // curl -s -f -o output url, then sync output.
-bool runCurlAndSync(const QString& url, const QString& output)
-{
+bool runCurlAndSync(const QString& url, const QString& output) {
     const QByteArray out = QFile::encodeName(output);
     return run({"curl", "-s", "-f", "-o", out, url.toUtf8()}) && run({"sync", out});
 }
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 sizeMiB = args.size() > 1 ? args[1].toLongLong() : 100;
@@ -92,8 +87,8 @@ int main(int argc, char** argv)
     std::printf("building two %lld MiB AppImages and the control file...\n", sizeMiB);
     std::fflush(stdout);
     if (!testsupport::makeVersions(dir.filePath("app"), "zsync|" + server.url("App-x86_64.AppImage.zsync"), &v1, &v2,
-                                   {"--payload-size", QString::number(sizeMiB * 1024 * 1024)})
-        || !testsupport::publish(v2, root))
+                                   {"--payload-size", QString::number(sizeMiB * 1024 * 1024)}) ||
+        !testsupport::publish(v2, root))
         return 1;
     const qint64 fileSize = QFile(v2).size();
     const long rssBefore = maxRssKiB(RUSAGE_SELF);

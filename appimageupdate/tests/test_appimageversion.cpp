@@ -19,8 +19,7 @@ namespace {
 
 // libappimage's answer: the first top-level "*.desktop" it lists, read with its links
 // followed, its "X-AppImage-Version" in the main group.
-QString versionByLibappimage(const QString& path)
-{
+QString versionByLibappimage(const QString& path) {
     const QByteArray file = QFile::encodeName(path);
     std::unique_ptr<char*, decltype(&appimage_string_list_free)> names(appimage_list_files(file.constData()),
                                                                        &appimage_string_list_free);
@@ -63,8 +62,7 @@ private:
     QTemporaryDir _dir;
 };
 
-void AppImageVersionTest::statedVersion_data()
-{
+void AppImageVersionTest::statedVersion_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
     // libappimage gives up on a link to a link, on a link through a linked directory and on
@@ -75,7 +73,8 @@ void AppImageVersionTest::statedVersion_data()
         // A type-1 runtime must fit in the ISO system area: the dynamic one does.
         const QStringList base = {"--type", type, "--runtime", testsupport::runtimePath("FIXTURE_RUNTIME_DYN64")};
         const QString name = "type " + type + ", ";
-        QTest::newRow(qPrintable(name + "plain entry")) << (base + QStringList{"--version", "4.2.1"}) << "4.2.1" << true;
+        QTest::newRow(qPrintable(name + "plain entry"))
+            << (base + QStringList{"--version", "4.2.1"}) << "4.2.1" << true;
         QTest::newRow(qPrintable(name + "no entry")) << (base + QStringList{"--without-desktop-entry"}) << "" << true;
         QTest::newRow(qPrintable(name + "relative link"))
             << (base + QStringList{"--version", "7." + type, "--desktop-link", "relative"}) << QString("7." + type)
@@ -86,8 +85,8 @@ void AppImageVersionTest::statedVersion_data()
                 << false;
         // An absolute link names the running system's file, which is not in the image.
         for (const QString link : {"absolute", "dangling", "loop"})
-            QTest::newRow(qPrintable(name + link + " link")) << (base + QStringList{"--desktop-link", link}) << ""
-                                                            << true;
+            QTest::newRow(qPrintable(name + link + " link"))
+                << (base + QStringList{"--desktop-link", link}) << "" << true;
     }
     for (const QString compression : {"xz", "zstd", "lz4"})
         QTest::newRow(qPrintable("type 2, " + compression))
@@ -95,8 +94,7 @@ void AppImageVersionTest::statedVersion_data()
             << "9" << true;
 }
 
-void AppImageVersionTest::statedVersion()
-{
+void AppImageVersionTest::statedVersion() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
     QFETCH(bool, libappimageAgrees);
@@ -109,8 +107,7 @@ void AppImageVersionTest::statedVersion()
         QCOMPARE(versionByLibappimage(path), QString());
 }
 
-void AppImageVersionTest::damagedImages_data()
-{
+void AppImageVersionTest::damagedImages_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<qint64>("keepBytes"); // of the file; -1: all, -2: up to the image, -3: half the image
     // -1: nowhere; -2: the image's start; -4: the squashfs inode table; -5: the ISO root directory
@@ -128,8 +125,7 @@ void AppImageVersionTest::damagedImages_data()
 
 // Nothing is found in a damaged image, and nothing crashes or hangs (the sanitizer build
 // runs this too).
-void AppImageVersionTest::damagedImages()
-{
+void AppImageVersionTest::damagedImages() {
     QFETCH(int, type);
     QFETCH(qint64, keepBytes);
     QFETCH(qint64, scribbleAt);
@@ -137,8 +133,9 @@ void AppImageVersionTest::damagedImages()
     // One sound AppImage per type, copied for each way of damaging it.
     const QString sound = _dir.filePath(QString("sound-type-%1.AppImage").arg(type));
     if (!QFile::exists(sound))
-        QVERIFY(testsupport::makeAppImage(sound, {"--type", QString::number(type), "--runtime",
-                                                  testsupport::runtimePath("FIXTURE_RUNTIME_DYN64"), "--output", sound}));
+        QVERIFY(
+            testsupport::makeAppImage(sound, {"--type", QString::number(type), "--runtime",
+                                              testsupport::runtimePath("FIXTURE_RUNTIME_DYN64"), "--output", sound}));
     QCOMPARE(appimage::update::appImageVersion(sound.toStdString()), std::string("1.0"));
     const QString path = _dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_') + ".AppImage");
     QVERIFY(QFile::copy(sound, path));

@@ -40,8 +40,7 @@ private:
     // Runs checkForUpdates on a thread of its own, as the update helper does, and waits.
     int checkOnThread(const QtUpdater& updater);
     template <typename T>
-    static T* child(QtUpdater& updater, const char* name)
-    {
+    static T* child(QtUpdater& updater, const char* name) {
         return updater.findChild<T*>(QString::fromLatin1(name));
     }
 
@@ -55,8 +54,7 @@ private:
     int _cases = 0;
 };
 
-void QtUpdaterTest::initTestCase()
-{
+void QtUpdaterTest::initTestCase() {
     QVERIFY(_dir.isValid());
     _root = _dir.filePath("server");
     QVERIFY(QDir().mkpath(_root));
@@ -73,8 +71,8 @@ void QtUpdaterTest::initTestCase()
                                       &_v2));
     QVERIFY(testsupport::publish(_v2, _root));
     QString unused;
-    QVERIFY(testsupport::makeVersions(_dir.filePath("stall"), "zsync|" + _stallingServer->url("App-x86_64.AppImage.zsync"),
-                                      &_stallingV1, &unused));
+    QVERIFY(testsupport::makeVersions(
+        _dir.filePath("stall"), "zsync|" + _stallingServer->url("App-x86_64.AppImage.zsync"), &_stallingV1, &unused));
     QVERIFY(testsupport::makeVersions(_dir.filePath("corrupt"),
                                       "zsync|" + _corruptingServer->url("App-x86_64.AppImage.zsync"), &_corruptedV1,
                                       &unused));
@@ -84,20 +82,17 @@ void QtUpdaterTest::initTestCase()
     QVERIFY(testsupport::makeAppImage(_noInfo, {"--name", "App"}));
 }
 
-void QtUpdaterTest::init()
-{
+void QtUpdaterTest::init() {
     _local = _dir.filePath(QString("case-%1").arg(++_cases));
     QVERIFY(QDir().mkpath(_local));
 }
 
-QString QtUpdaterTest::localCopy(const QString& source)
-{
+QString QtUpdaterTest::localCopy(const QString& source) {
     const QString path = _local + "/" + testsupport::APPIMAGE_NAME;
     return QFile::copy(source, path) ? path : QString();
 }
 
-int QtUpdaterTest::checkOnThread(const QtUpdater& updater)
-{
+int QtUpdaterTest::checkOnThread(const QtUpdater& updater) {
     std::atomic<int> result{-100};
     std::unique_ptr<QThread> thread(QThread::create([&] { result = updater.checkForUpdates(false); }));
     // The GUI thread keeps processing events (queued status messages) meanwhile; the
@@ -110,8 +105,7 @@ int QtUpdaterTest::checkOnThread(const QtUpdater& updater)
     return result;
 }
 
-void QtUpdaterTest::checkOnWorkerThread_data()
-{
+void QtUpdaterTest::checkOnWorkerThread_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("lastMessage");
@@ -121,8 +115,7 @@ void QtUpdaterTest::checkOnWorkerThread_data()
     QTest::newRow("control file missing") << "missing" << 2 << "404";
 }
 
-void QtUpdaterTest::checkOnWorkerThread()
-{
+void QtUpdaterTest::checkOnWorkerThread() {
     QFETCH(QString, source);
     QFETCH(int, expected);
     QFETCH(QString, lastMessage);
@@ -144,15 +137,13 @@ void QtUpdaterTest::checkOnWorkerThread()
     QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
 }
 
-void QtUpdaterTest::update_data()
-{
+void QtUpdaterTest::update_data() {
     QTest::addColumn<bool>("runButtonEnabled");
     QTest::newRow("run button disabled") << false;
     QTest::newRow("run button enabled") << true;
 }
 
-void QtUpdaterTest::update()
-{
+void QtUpdaterTest::update() {
     QFETCH(bool, runButtonEnabled);
     const QString path = localCopy(_v1);
     QVERIFY(!path.isEmpty());
@@ -199,8 +190,7 @@ void QtUpdaterTest::update()
     QCOMPARE(host.result(), int(QDialog::Accepted));
 }
 
-void QtUpdaterTest::cancelMidDownload()
-{
+void QtUpdaterTest::cancelMidDownload() {
     const QString path = localCopy(_stallingV1);
     QVERIFY(!path.isEmpty());
     const QByteArray before = testsupport::readFile(path);
@@ -220,8 +210,7 @@ void QtUpdaterTest::cancelMidDownload()
     QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
 }
 
-void QtUpdaterTest::cancelBeforeDownload()
-{
+void QtUpdaterTest::cancelBeforeDownload() {
     const QString path = localCopy(_v1);
     QtUpdater updater(path);
     QSignalSpy finished(&updater, &QDialog::finished);
@@ -233,8 +222,7 @@ void QtUpdaterTest::cancelBeforeDownload()
     QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
 }
 
-void QtUpdaterTest::failedDownload()
-{
+void QtUpdaterTest::failedDownload() {
     const QString path = localCopy(_corruptedV1);
     const QByteArray before = testsupport::readFile(path);
     QtUpdater updater(path);
@@ -253,8 +241,7 @@ void QtUpdaterTest::failedDownload()
     QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
 }
 
-void QtUpdaterTest::destroyedDuringCheck()
-{
+void QtUpdaterTest::destroyedDuringCheck() {
     // The control file never arrives completely; destroying the updater must stop and
     // wait for the check instead of leaving it with a dangling object.
     const QString root = _dir.filePath("stalled-control");
@@ -263,8 +250,8 @@ void QtUpdaterTest::destroyedDuringCheck()
     testsupport::UpdateServer server(root, {"--fault-only", ".zsync", "--stall-after", "100"});
     QVERIFY(server.start());
     const QString path = _local + "/" + testsupport::APPIMAGE_NAME;
-    QVERIFY(testsupport::makeAppImage(path, {"--name", "App", "--update-info",
-                                             "zsync|" + server.url("App-x86_64.AppImage.zsync")}));
+    QVERIFY(testsupport::makeAppImage(
+        path, {"--name", "App", "--update-info", "zsync|" + server.url("App-x86_64.AppImage.zsync")}));
 
     auto updater = std::make_unique<QtUpdater>(path);
     std::atomic<int> result{-100};

@@ -63,14 +63,14 @@ private:
     int _built = 0;
 };
 
-void UpdateCheckTest::initTestCase()
-{
+void UpdateCheckTest::initTestCase() {
     QVERIFY(_dir.isValid());
     _root = _dir.filePath("server");
     QVERIFY(QDir().mkpath(_root + "/broken"));
     QVERIFY(QDir().mkpath(_root + "/api/repos/owner/app/releases/tags"));
-    _server = std::make_unique<testsupport::UpdateServer>(_root, QStringList{"--status", "/forbidden.zsync=403", "--redirect",
-                                                                         "/moved/App.zsync=/App-x86_64.AppImage.zsync"});
+    _server =
+        std::make_unique<testsupport::UpdateServer>(_root, QStringList{"--status", "/forbidden.zsync=403", "--redirect",
+                                                                       "/moved/App.zsync=/App-x86_64.AppImage.zsync"});
     QVERIFY(_server->start());
     qputenv(appimage::update::GITHUB_API_URL_VARIABLE, _server->url("api").toUtf8());
 
@@ -88,7 +88,8 @@ void UpdateCheckTest::initTestCase()
     QByteArray withoutSha1 = control.left(headerEnd);
     withoutSha1.remove(withoutSha1.indexOf("SHA-1:"), 48);
     QVERIFY(testsupport::writeFile(_root + "/broken/cut-in-header.zsync", control.left(40)));
-    QVERIFY(testsupport::writeFile(_root + "/broken/cut-in-blocks.zsync", control.left(headerEnd + (control.size() - headerEnd) / 2)));
+    QVERIFY(testsupport::writeFile(_root + "/broken/cut-in-blocks.zsync",
+                                   control.left(headerEnd + (control.size() - headerEnd) / 2)));
     QVERIFY(testsupport::writeFile(_root + "/broken/garbage.zsync", "<html><body>Not a control file</body></html>\n"));
     QVERIFY(testsupport::writeFile(_root + "/broken/empty.zsync", ""));
     QVERIFY(testsupport::writeFile(_root + "/broken/no-sha1.zsync", withoutSha1 + control.mid(headerEnd)));
@@ -100,21 +101,20 @@ void UpdateCheckTest::initTestCase()
     QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/notjson/releases/latest", "{ not json"));
 }
 
-QString UpdateCheckTest::appImageWith(const QString& updateInformation, int version)
-{
+QString UpdateCheckTest::appImageWith(const QString& updateInformation, int version) {
     QString info = updateInformation;
     info.replace("@BASE@", _server->baseUrl());
     info.replace("@CLOSED@", QString::number(testsupport::closedPort()));
     const QString path = _dir.filePath(QString("case-%1.AppImage").arg(++_built));
-    QStringList arguments{"--name", "App", "--version", QString::number(version), "--seed", QString::number(version),
-                          "--payload-size", "1048576"};
+    QStringList arguments{
+        "--name",         "App",    "--version", QString::number(version), "--seed", QString::number(version),
+        "--payload-size", "1048576"};
     if (!info.isEmpty())
         arguments << "--update-info" << info;
     return testsupport::makeAppImage(path, arguments) ? path : QString();
 }
 
-void UpdateCheckTest::check_data()
-{
+void UpdateCheckTest::check_data() {
     QTest::addColumn<QString>("updateInformation");
     QTest::addColumn<int>("version"); // the local file: the same build as version 1 or 2
     QTest::addColumn<int>("expected");
@@ -127,43 +127,65 @@ void UpdateCheckTest::check_data()
     const int failed = int(CheckResult::Status::Failed);
     const QString zsync = "zsync|@BASE@/App-x86_64.AppImage.zsync";
 
-    QTest::newRow("update available") << zsync << 1 << available << "" << "";
-    QTest::newRow("up to date") << zsync << 2 << upToDate << "" << "";
-    QTest::newRow("redirected control file") << "zsync|@BASE@/moved/App.zsync" << 1 << available << "" << "";
-    QTest::newRow("no update information") << "" << 1 << none << "" << "";
-    QTest::newRow("unknown format") << "pling-v1-zsync|1234|App-*.zsync" << 1 << failed << "" << "\"pling-v1-zsync\"";
-    QTest::newRow("404") << "zsync|@BASE@/nothing-here.zsync" << 1 << failed << "" << "404";
-    QTest::newRow("403") << "zsync|@BASE@/forbidden.zsync" << 1 << failed << "" << "403";
+    QTest::newRow("update available") << zsync << 1 << available << ""
+                                      << "";
+    QTest::newRow("up to date") << zsync << 2 << upToDate << ""
+                                << "";
+    QTest::newRow("redirected control file") << "zsync|@BASE@/moved/App.zsync" << 1 << available << ""
+                                             << "";
+    QTest::newRow("no update information") << "" << 1 << none << ""
+                                           << "";
+    QTest::newRow("unknown format") << "pling-v1-zsync|1234|App-*.zsync" << 1 << failed << ""
+                                    << "\"pling-v1-zsync\"";
+    QTest::newRow("404") << "zsync|@BASE@/nothing-here.zsync" << 1 << failed << ""
+                         << "404";
+    QTest::newRow("403") << "zsync|@BASE@/forbidden.zsync" << 1 << failed << ""
+                         << "403";
     QTest::newRow("connection refused") << "zsync|http://127.0.0.1:@CLOSED@/App.zsync" << 1 << failed << ""
                                         << "Could not connect";
-    QTest::newRow("not http") << "zsync|file:///etc/passwd" << 1 << failed << "" << "http";
-    QTest::newRow("control file cut in header") << "zsync|@BASE@/broken/cut-in-header.zsync" << 1 << failed << "" << "damaged";
-    QTest::newRow("control file cut in blocks") << "zsync|@BASE@/broken/cut-in-blocks.zsync" << 1 << failed << "" << "damaged";
-    QTest::newRow("control file is HTML") << "zsync|@BASE@/broken/garbage.zsync" << 1 << failed << "" << "damaged";
-    QTest::newRow("control file empty") << "zsync|@BASE@/broken/empty.zsync" << 1 << failed << "" << "damaged";
-    QTest::newRow("control file without SHA-1") << "zsync|@BASE@/broken/no-sha1.zsync" << 1 << failed << "" << "SHA-1";
+    QTest::newRow("not http") << "zsync|file:///etc/passwd" << 1 << failed << ""
+                              << "http";
+    QTest::newRow("control file cut in header") << "zsync|@BASE@/broken/cut-in-header.zsync" << 1 << failed << ""
+                                                << "damaged";
+    QTest::newRow("control file cut in blocks") << "zsync|@BASE@/broken/cut-in-blocks.zsync" << 1 << failed << ""
+                                                << "damaged";
+    QTest::newRow("control file is HTML") << "zsync|@BASE@/broken/garbage.zsync" << 1 << failed << ""
+                                          << "damaged";
+    QTest::newRow("control file empty") << "zsync|@BASE@/broken/empty.zsync" << 1 << failed << ""
+                                        << "damaged";
+    QTest::newRow("control file without SHA-1") << "zsync|@BASE@/broken/no-sha1.zsync" << 1 << failed << ""
+                                                << "SHA-1";
 
     const QString gh = "gh-releases-zsync|owner|app|%1|%2";
-    QTest::newRow("github latest") << gh.arg("latest", "App-*-x86_64.AppImage.zsync") << 1 << available << "v2" << "";
-    QTest::newRow("github latest, up to date") << GITHUB_LATEST << 2 << upToDate << "v2" << "";
-    QTest::newRow("github tag") << gh.arg("v2", "App-*.zsync") << 1 << available << "v2" << "";
-    QTest::newRow("github latest-pre") << gh.arg("latest-pre", "App-*.zsync") << 1 << available << "v3-beta" << "";
-    QTest::newRow("github latest-all") << gh.arg("latest-all", "App-*.zsync") << 1 << available << "v3-beta" << "";
+    QTest::newRow("github latest") << gh.arg("latest", "App-*-x86_64.AppImage.zsync") << 1 << available << "v2"
+                                   << "";
+    QTest::newRow("github latest, up to date") << GITHUB_LATEST << 2 << upToDate << "v2"
+                                               << "";
+    QTest::newRow("github tag") << gh.arg("v2", "App-*.zsync") << 1 << available << "v2"
+                                << "";
+    QTest::newRow("github latest-pre") << gh.arg("latest-pre", "App-*.zsync") << 1 << available << "v3-beta"
+                                       << "";
+    QTest::newRow("github latest-all") << gh.arg("latest-all", "App-*.zsync") << 1 << available << "v3-beta"
+                                       << "";
     QTest::newRow("github no matching asset") << gh.arg("latest", "Other-*-x86_64.AppImage.zsync") << 1 << failed << ""
                                               << "no file matching \"Other-*-x86_64.AppImage.zsync\"";
-    QTest::newRow("github matching asset of wrong kind") << gh.arg("latest-pre", "App-*-i686.AppImage.zsync") << 1
-                                                         << failed << "" << "no file matching";
-    QTest::newRow("github unknown tag") << gh.arg("v9", "App-*.zsync") << 1 << failed << "" << "404";
-    QTest::newRow("github unknown repository") << gh.arg("latest", "App-*.zsync").replace("|app|", "|nothing|") << 1
-                                               << failed << "" << "404";
-    QTest::newRow("github invalid JSON") << gh.arg("latest", "App-*.zsync").replace("|app|", "|notjson|") << 1
-                                         << failed << "" << "not valid JSON";
-    QTest::newRow("github owner with path") << gh.arg("latest", "App-*.zsync").replace("|owner|", "|../owner|") << 1
-                                            << failed << "" << "not a valid name";
+    QTest::newRow("github matching asset of wrong kind")
+        << gh.arg("latest-pre", "App-*-i686.AppImage.zsync") << 1 << failed << ""
+        << "no file matching";
+    QTest::newRow("github unknown tag") << gh.arg("v9", "App-*.zsync") << 1 << failed << ""
+                                        << "404";
+    QTest::newRow("github unknown repository")
+        << gh.arg("latest", "App-*.zsync").replace("|app|", "|nothing|") << 1 << failed << ""
+        << "404";
+    QTest::newRow("github invalid JSON") << gh.arg("latest", "App-*.zsync").replace("|app|", "|notjson|") << 1 << failed
+                                         << ""
+                                         << "not valid JSON";
+    QTest::newRow("github owner with path")
+        << gh.arg("latest", "App-*.zsync").replace("|owner|", "|../owner|") << 1 << failed << ""
+        << "not a valid name";
 }
 
-void UpdateCheckTest::check()
-{
+void UpdateCheckTest::check() {
     QFETCH(QString, updateInformation);
     QFETCH(int, version);
     QFETCH(int, expected);
@@ -191,8 +213,7 @@ void UpdateCheckTest::check()
     }
 }
 
-void UpdateCheckTest::statusMessagesDescribeTheCheck()
-{
+void UpdateCheckTest::statusMessagesDescribeTheCheck() {
     const QString path = appImageWith("zsync|@BASE@/App-x86_64.AppImage.zsync", 1);
     QStringList messages;
     appimage::update::checkForUpdate(path.toStdString(),
@@ -202,8 +223,7 @@ void UpdateCheckTest::statusMessagesDescribeTheCheck()
     QVERIFY2(text.contains("An update is available."), qPrintable(text));
 }
 
-void UpdateCheckTest::cancelledBeforeStart()
-{
+void UpdateCheckTest::cancelledBeforeStart() {
     const QString path = appImageWith("zsync|@BASE@/App-x86_64.AppImage.zsync", 1);
     const std::atomic<bool> cancel{true};
     const CheckResult result = appimage::update::checkForUpdate(path.toStdString(), {}, &cancel);
@@ -211,8 +231,7 @@ void UpdateCheckTest::cancelledBeforeStart()
 }
 
 // A FIFO in the place of the AppImage is refused without waiting for a writer.
-void UpdateCheckTest::notARegularFile()
-{
+void UpdateCheckTest::notARegularFile() {
     const QString fifo = _dir.filePath("fifo.AppImage");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const CheckResult result = appimage::update::checkForUpdate(fifo.toStdString(), {});
@@ -222,8 +241,7 @@ void UpdateCheckTest::notARegularFile()
 
 // A control file trickling in just above the stall limit ends by itself (limits shortened
 // to a second of grace and 1000 bytes per second).
-void UpdateCheckTest::tricklingControlFile()
-{
+void UpdateCheckTest::tricklingControlFile() {
     testsupport::UpdateServer slow(_root, {"--fault-only", ".zsync", "--trickle", "20"});
     QVERIFY(slow.start());
     const QString path = appImageWith("zsync|" + slow.url("App-x86_64.AppImage.zsync"), 1);
@@ -239,11 +257,10 @@ void UpdateCheckTest::tricklingControlFile()
 
 // A 100 MiB control file that describes far more blocks than are supported: refused as soon
 // as its header is in, without holding (or even receiving) the rest.
-void UpdateCheckTest::hugeControlFileRefusedWhileArriving()
-{
+void UpdateCheckTest::hugeControlFileRefusedWhileArriving() {
     const QByteArray header = "zsync: 0.6.2\nFilename: App-x86_64.AppImage\nBlocksize: 2048\nLength: 100000000000\n"
-                              "Hash-Lengths: 2,2,3\nURL: App-x86_64.AppImage\nSHA-1: "
-                              + QByteArray(40, '0') + "\n\n";
+                              "Hash-Lengths: 2,2,3\nURL: App-x86_64.AppImage\nSHA-1: " +
+                              QByteArray(40, '0') + "\n\n";
     const qint64 size = 100 * 1024 * 1024;
     QFile huge(_root + "/huge.zsync");
     QVERIFY(huge.open(QIODevice::WriteOnly));

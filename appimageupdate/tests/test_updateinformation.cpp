@@ -25,16 +25,17 @@ private:
     QTemporaryDir _dir;
 };
 
-void UpdateInformationTest::fromAppImage_data()
-{
+void UpdateInformationTest::fromAppImage_data() {
     QTest::addColumn<QString>("runtime");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
 
     const QString info = QStringLiteral("zsync|https://example.org/App-latest-x86_64.AppImage.zsync");
     const QString github = QStringLiteral("gh-releases-zsync|owner|repo|latest|App-*-x86_64.AppImage.zsync");
-    QTest::newRow("type 2, 64-bit dynamic runtime") << "FIXTURE_RUNTIME_DYN64" << QStringList{"--update-info", info} << info;
-    QTest::newRow("type 2, 64-bit static runtime") << "FIXTURE_RUNTIME_STATIC64" << QStringList{"--update-info", github} << github;
+    QTest::newRow("type 2, 64-bit dynamic runtime")
+        << "FIXTURE_RUNTIME_DYN64" << QStringList{"--update-info", info} << info;
+    QTest::newRow("type 2, 64-bit static runtime")
+        << "FIXTURE_RUNTIME_STATIC64" << QStringList{"--update-info", github} << github;
     QTest::newRow("type 2, 32-bit runtime") << "FIXTURE_RUNTIME_DYN32" << QStringList{"--update-info", info} << info;
     QTest::newRow("type 2, empty .upd_info") << "FIXTURE_RUNTIME_DYN64" << QStringList{} << QString();
     QTest::newRow("type 2, no .upd_info section")
@@ -44,8 +45,7 @@ void UpdateInformationTest::fromAppImage_data()
         << "FIXTURE_RUNTIME_DYN32" << QStringList{"--type", "1"} << QString();
 }
 
-void UpdateInformationTest::fromAppImage()
-{
+void UpdateInformationTest::fromAppImage() {
     QFETCH(QString, runtime);
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
@@ -58,8 +58,7 @@ void UpdateInformationTest::fromAppImage()
     QCOMPARE(QString::fromStdString(updater.updateInformation()), expected);
 }
 
-void UpdateInformationTest::unreadableFiles()
-{
+void UpdateInformationTest::unreadableFiles() {
     // Files that are no AppImage carry no update information; nothing throws.
     const QString plain = _dir.filePath("plain.txt");
     QVERIFY(testsupport::writeFile(plain, "zsync|http://127.0.0.1/x.zsync\n"));
@@ -75,8 +74,7 @@ void UpdateInformationTest::unreadableFiles()
     QCOMPARE(appimage::update::Updater(truncated.toStdString()).updateInformation(), std::string());
 }
 
-void UpdateInformationTest::parse_data()
-{
+void UpdateInformationTest::parse_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("kind");
@@ -85,22 +83,23 @@ void UpdateInformationTest::parse_data()
 
     const int zsync = int(UpdateSource::Kind::Zsync);
     const int github = int(UpdateSource::Kind::GitHubReleases);
-    QTest::newRow("zsync") << "zsync|https://host/a.zsync" << true << zsync << QStringList{"https://host/a.zsync"} << "";
+    QTest::newRow("zsync") << "zsync|https://host/a.zsync" << true << zsync << QStringList{"https://host/a.zsync"}
+                           << "";
     QTest::newRow("zsync without URL") << "zsync|" << false << zsync << QStringList{} << "zsync|<URL>";
     QTest::newRow("zsync with extra field") << "zsync|a|b" << false << zsync << QStringList{} << "zsync|<URL>";
     QTest::newRow("github") << "gh-releases-zsync|me|app|latest|App-*.zsync" << true << github
                             << QStringList{"me", "app", "latest", "App-*.zsync"} << "";
     QTest::newRow("github tag") << "gh-releases-zsync|me|app|v1.2|App.zsync" << true << github
                                 << QStringList{"me", "app", "v1.2", "App.zsync"} << "";
-    QTest::newRow("github missing pattern") << "gh-releases-zsync|me|app|latest" << false << github << QStringList{}
-                                            << "gh-releases-zsync|<owner>";
-    QTest::newRow("pling") << "pling-v1-zsync|1234|App-*.zsync" << false << zsync << QStringList{} << "\"pling-v1-zsync\"";
+    QTest::newRow("github missing pattern")
+        << "gh-releases-zsync|me|app|latest" << false << github << QStringList{} << "gh-releases-zsync|<owner>";
+    QTest::newRow("pling") << "pling-v1-zsync|1234|App-*.zsync" << false << zsync << QStringList{}
+                           << "\"pling-v1-zsync\"";
     QTest::newRow("bintray") << "bintray-zsync|a|b|c|d" << false << zsync << QStringList{} << "\"bintray-zsync\"";
     QTest::newRow("garbage") << "hello" << false << zsync << QStringList{} << "\"hello\"";
 }
 
-void UpdateInformationTest::parse()
-{
+void UpdateInformationTest::parse() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, kind);
@@ -115,30 +114,37 @@ void UpdateInformationTest::parse()
         return;
     }
     QCOMPARE(int(source->kind), kind);
-    const QStringList actual = source->kind == UpdateSource::Kind::Zsync
-        ? QStringList{QString::fromStdString(source->url)}
-        : QStringList{QString::fromStdString(source->owner), QString::fromStdString(source->repo),
-                      QString::fromStdString(source->release), QString::fromStdString(source->pattern)};
+    const QStringList actual =
+        source->kind == UpdateSource::Kind::Zsync
+            ? QStringList{QString::fromStdString(source->url)}
+            : QStringList{QString::fromStdString(source->owner), QString::fromStdString(source->repo),
+                          QString::fromStdString(source->release), QString::fromStdString(source->pattern)};
     QCOMPARE(actual, fields);
 }
 
-void UpdateInformationTest::wildcard_data()
-{
+void UpdateInformationTest::wildcard_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("literal") << "a.zsync" << "a.zsync" << true;
-    QTest::newRow("literal differs") << "a.zsync" << "b.zsync" << false;
-    QTest::newRow("star middle") << "App-*-x86_64.AppImage.zsync" << "App-1.2.3-x86_64.AppImage.zsync" << true;
-    QTest::newRow("star wrong arch") << "App-*-x86_64.AppImage.zsync" << "App-1.2.3-i686.AppImage.zsync" << false;
-    QTest::newRow("star empty run") << "App*.zsync" << "App.zsync" << true;
-    QTest::newRow("two stars") << "*-*.zsync" << "a-b-c.zsync" << true;
-    QTest::newRow("suffix must match") << "*.zsync" << "a.zsync.sig" << false;
-    QTest::newRow("question mark is literal") << "a?.zsync" << "ab.zsync" << false;
+    QTest::newRow("literal") << "a.zsync"
+                             << "a.zsync" << true;
+    QTest::newRow("literal differs") << "a.zsync"
+                                     << "b.zsync" << false;
+    QTest::newRow("star middle") << "App-*-x86_64.AppImage.zsync"
+                                 << "App-1.2.3-x86_64.AppImage.zsync" << true;
+    QTest::newRow("star wrong arch") << "App-*-x86_64.AppImage.zsync"
+                                     << "App-1.2.3-i686.AppImage.zsync" << false;
+    QTest::newRow("star empty run") << "App*.zsync"
+                                    << "App.zsync" << true;
+    QTest::newRow("two stars") << "*-*.zsync"
+                               << "a-b-c.zsync" << true;
+    QTest::newRow("suffix must match") << "*.zsync"
+                                       << "a.zsync.sig" << false;
+    QTest::newRow("question mark is literal") << "a?.zsync"
+                                              << "ab.zsync" << false;
 }
 
-void UpdateInformationTest::wildcard()
-{
+void UpdateInformationTest::wildcard() {
     QFETCH(QString, pattern);
     QFETCH(QString, name);
     QFETCH(bool, matches);

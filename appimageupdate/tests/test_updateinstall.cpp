@@ -62,8 +62,7 @@ private:
     int _folders = 0;
 };
 
-void UpdateInstallTest::initTestCase()
-{
+void UpdateInstallTest::initTestCase() {
     QVERIFY(_dir.isValid());
     _root = _dir.filePath("server");
     QVERIFY(QDir().mkpath(_root));
@@ -74,33 +73,28 @@ void UpdateInstallTest::initTestCase()
     QVERIFY(testsupport::publish(_v2, _root));
 }
 
-void UpdateInstallTest::init()
-{
+void UpdateInstallTest::init() {
     _local = _dir.filePath(QString("local-%1").arg(++_folders));
     QVERIFY(QDir().mkpath(_local));
 }
 
-QString UpdateInstallTest::installOldVersion(const QString& name, mode_t mode)
-{
+QString UpdateInstallTest::installOldVersion(const QString& name, mode_t mode) {
     const QString path = _local + "/" + name;
     if (!QFile::copy(_v1, path) || ::chmod(QFile::encodeName(path).constData(), mode) != 0)
         return {};
     return path;
 }
 
-CheckResult UpdateInstallTest::check(const QString& path)
-{
+CheckResult UpdateInstallTest::check(const QString& path) {
     return appimage::update::checkForUpdate(path.toStdString(), {});
 }
 
-UpdateResult UpdateInstallTest::install(const QString& path, const CheckResult& check, bool overwrite)
-{
+UpdateResult UpdateInstallTest::install(const QString& path, const CheckResult& check, bool overwrite) {
     const auto downloader = appimage::update::makeDownloader(check.controlFile);
     return appimage::update::installUpdate(path.toStdString(), check, overwrite, *downloader, {}, {});
 }
 
-void UpdateInstallTest::update_data()
-{
+void UpdateInstallTest::update_data() {
     QTest::addColumn<QString>("oldName");
     QTest::addColumn<bool>("overwrite");
     QTest::addColumn<int>("mode");
@@ -115,8 +109,7 @@ void UpdateInstallTest::update_data()
                                 << QStringList{"App-1.0-x86_64.AppImage", name} << true;
 }
 
-void UpdateInstallTest::update()
-{
+void UpdateInstallTest::update() {
     QFETCH(QString, oldName);
     QFETCH(bool, overwrite);
     QFETCH(int, mode);
@@ -147,8 +140,7 @@ void UpdateInstallTest::update()
     QCOMPARE(int(check(newPath).status), int(CheckResult::Status::UpToDate));
 }
 
-void UpdateInstallTest::faultyServer_data()
-{
+void UpdateInstallTest::faultyServer_data() {
     QTest::addColumn<QStringList>("serverArguments");
     QTest::addColumn<QString>("messageMentions");
 
@@ -160,8 +152,7 @@ void UpdateInstallTest::faultyServer_data()
     QTest::newRow("server error") << QStringList{"--status", "/App-x86_64.AppImage=500"} << "500";
 }
 
-void UpdateInstallTest::faultyServer()
-{
+void UpdateInstallTest::faultyServer() {
     QFETCH(QStringList, serverArguments);
     QFETCH(QString, messageMentions);
 
@@ -180,8 +171,7 @@ void UpdateInstallTest::faultyServer()
     QVERIFY(testsupport::readFile(old) == testsupport::readFile(_v1));
 }
 
-void UpdateInstallTest::unsafeFileName_data()
-{
+void UpdateInstallTest::unsafeFileName_data() {
     QTest::addColumn<QString>("filename");
     QTest::newRow("parent directory") << "../evil";
     QTest::newRow("absolute") << "/tmp/evil";
@@ -191,8 +181,7 @@ void UpdateInstallTest::unsafeFileName_data()
     QTest::newRow("empty") << "";
 }
 
-void UpdateInstallTest::unsafeFileName()
-{
+void UpdateInstallTest::unsafeFileName() {
     QFETCH(QString, filename);
 
     // The control file as zsyncmake wrote it, with only its Filename line changed.
@@ -223,8 +212,7 @@ void UpdateInstallTest::unsafeFileName()
     QVERIFY(testsupport::readFile(old) == oldBytes);
 }
 
-bool UpdateInstallTest::makeCertificates()
-{
+bool UpdateInstallTest::makeCertificates() {
     const QString ca = _dir.filePath("ca");
     if (QFile::exists(ca + "/server.pem"))
         return true;
@@ -233,16 +221,15 @@ bool UpdateInstallTest::makeCertificates()
     const QString extensions = ca + "/san.cnf";
     testsupport::writeFile(extensions, "subjectAltName=IP:127.0.0.1,DNS:localhost\n");
     return testsupport::run(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                      "/CN=Skiffmate Test CA", "-keyout", ca + "/ca.key", "-out", ca + "/ca.pem"})
-        && testsupport::run(openssl, {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
-                                      ca + "/server.key", "-out", ca + "/server.csr"})
-        && testsupport::run(openssl, {"x509", "-req", "-in", ca + "/server.csr", "-CA", ca + "/ca.pem", "-CAkey",
-                                      ca + "/ca.key", "-CAcreateserial", "-days", "2", "-extfile", extensions, "-out",
-                                      ca + "/server.pem"});
+                                      "/CN=Skiffmate Test CA", "-keyout", ca + "/ca.key", "-out", ca + "/ca.pem"}) &&
+           testsupport::run(openssl, {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                                      ca + "/server.key", "-out", ca + "/server.csr"}) &&
+           testsupport::run(openssl,
+                            {"x509", "-req", "-in", ca + "/server.csr", "-CA", ca + "/ca.pem", "-CAkey", ca + "/ca.key",
+                             "-CAcreateserial", "-days", "2", "-extfile", extensions, "-out", ca + "/server.pem"});
 }
 
-void UpdateInstallTest::tls_data()
-{
+void UpdateInstallTest::tls_data() {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<bool>("trusted");
     QTest::newRow("untrusted certificate") << "" << false;
@@ -250,8 +237,7 @@ void UpdateInstallTest::tls_data()
     QTest::newRow("CA trusted through CURL_CA_BUNDLE") << "CURL_CA_BUNDLE" << true;
 }
 
-void UpdateInstallTest::tls()
-{
+void UpdateInstallTest::tls() {
     QFETCH(QString, variable);
     QFETCH(bool, trusted);
     QVERIFY(makeCertificates());
@@ -287,20 +273,19 @@ void UpdateInstallTest::tls()
     QVERIFY(testsupport::readFile(old) == testsupport::readFile(_v2));
 }
 
-void UpdateInstallTest::downgrade_data()
-{
+void UpdateInstallTest::downgrade_data() {
     QTest::addColumn<QString>("updateInformation"); // @TLS@: the https server's base URL
     QTest::addColumn<bool>("refusedByCheck");       // else refused by the update
 
     QTest::newRow("control file redirected to http") << "zsync|@TLS@/moved.zsync" << true;
-    QTest::newRow("GitHub release names an http asset") << "gh-releases-zsync|owner|app|latest|App-*-x86_64.AppImage.zsync" << true;
+    QTest::newRow("GitHub release names an http asset")
+        << "gh-releases-zsync|owner|app|latest|App-*-x86_64.AppImage.zsync" << true;
     QTest::newRow("new version named by an http URL") << "zsync|@TLS@/absolute.zsync" << false;
     QTest::newRow("new version redirected to http") << "zsync|@TLS@/App-x86_64.AppImage.zsync" << false;
 }
 
 // Once https, always https: a redirect or a named address that falls back to plain http is refused.
-void UpdateInstallTest::downgrade()
-{
+void UpdateInstallTest::downgrade() {
     QFETCH(QString, updateInformation);
     QFETCH(bool, refusedByCheck);
     QVERIFY(makeCertificates());
@@ -314,8 +299,8 @@ void UpdateInstallTest::downgrade()
     control.replace("URL: App-x86_64.AppImage\n", "URL: " + (plain + "/App-x86_64.AppImage").toUtf8() + "\n");
     QVERIFY(testsupport::writeFile(tlsRoot + "/absolute.zsync", control));
     const QByteArray release = "{\"tag_name\": \"v2\", \"draft\": false, \"prerelease\": false, \"assets\": ["
-                               "{\"name\": \"App-2-x86_64.AppImage.zsync\", \"browser_download_url\": \""
-        + (plain + "/App-x86_64.AppImage.zsync").toUtf8() + "\"}]}";
+                               "{\"name\": \"App-2-x86_64.AppImage.zsync\", \"browser_download_url\": \"" +
+                               (plain + "/App-x86_64.AppImage.zsync").toUtf8() + "\"}]}";
     QVERIFY(testsupport::writeFile(tlsRoot + "/repos/owner/app/releases/latest.json", release));
     testsupport::UpdateServer server(tlsRoot, {"--tls-cert", ca + "/server.pem", "--tls-key", ca + "/server.key",
                                                "--redirect", "/moved.zsync=" + plain + "/App-x86_64.AppImage.zsync",
@@ -324,8 +309,9 @@ void UpdateInstallTest::downgrade()
     qputenv("CURL_CA_BUNDLE", (ca + "/ca.pem").toUtf8());
     qputenv("SKIFFMATE_GITHUB_API_URL", server.baseUrl().toUtf8());
     const QString old = _local + "/" + testsupport::APPIMAGE_NAME;
-    QVERIFY(testsupport::makeAppImage(old, {"--name", "App", "--version", "1", "--payload-size", "1048576",
-                                            "--update-info", QString(updateInformation).replace("@TLS@", server.baseUrl())}));
+    QVERIFY(
+        testsupport::makeAppImage(old, {"--name", "App", "--version", "1", "--payload-size", "1048576", "--update-info",
+                                        QString(updateInformation).replace("@TLS@", server.baseUrl())}));
     const QByteArray oldBytes = testsupport::readFile(old);
 
     const CheckResult checked = check(old);
@@ -346,8 +332,7 @@ void UpdateInstallTest::downgrade()
     QVERIFY(testsupport::readFile(old) == oldBytes);
 }
 
-QString UpdateInstallTest::appImageWithFilename(const QString& oldName, const QString& filename)
-{
+QString UpdateInstallTest::appImageWithFilename(const QString& oldName, const QString& filename) {
     const QString controlName = QString("named-%1.zsync").arg(_folders);
     QByteArray control = testsupport::readFile(_root + "/App-x86_64.AppImage.zsync");
     control.replace("Filename: App-x86_64.AppImage\n", "Filename: " + filename.toUtf8() + "\n");
@@ -356,36 +341,52 @@ QString UpdateInstallTest::appImageWithFilename(const QString& oldName, const QS
     // Built under a short name: the fixture tool's own temporary name would not fit a long one.
     const QString built = _local + "/built";
     const QString old = _local + "/" + oldName;
-    if (!testsupport::writeFile(_root + "/" + controlName, control)
-        || !testsupport::makeAppImage(built, {"--name", "App", "--version", "1", "--payload-size", "1048576",
-                                              "--update-info", "zsync|" + _server->url(controlName)})
-        || !QFile::rename(built, old))
+    if (!testsupport::writeFile(_root + "/" + controlName, control) ||
+        !testsupport::makeAppImage(built, {"--name", "App", "--version", "1", "--payload-size", "1048576",
+                                           "--update-info", "zsync|" + _server->url(controlName)}) ||
+        !QFile::rename(built, old))
         return {};
     return old;
 }
 
-void UpdateInstallTest::fileNameInFolder_data()
-{
+void UpdateInstallTest::fileNameInFolder_data() {
     QTest::addColumn<QString>("oldName");
     QTest::addColumn<QString>("filename");
-    QTest::addColumn<QString>("existing"); // "file", "dir" or "" for a name that is free
+    QTest::addColumn<QString>("existing");        // "file", "dir" or "" for a name that is free
     QTest::addColumn<QString>("messageMentions"); // empty: the update succeeds
 
     const QString longName = QString(246, QLatin1Char('a')) + ".AppImage"; // 255 bytes
-    const QString longUtf8 = QString(120, QChar(0xE4)) + ".AppImage";     // 249 bytes, two per character
-    QTest::newRow("dot-file") << "App.AppImage" << ".bashrc" << "file" << "not a plain file name";
-    QTest::newRow("hidden name, free") << "App.AppImage" << ".hidden" << "" << "not a plain file name";
-    QTest::newRow("other existing file") << "App.AppImage" << "notes.txt" << "file" << "already exists";
-    QTest::newRow("existing directory") << "App.AppImage" << "Documents" << "dir" << "already exists";
-    QTest::newRow("new free name") << "App.AppImage" << "App-2.AppImage" << "" << "";
-    QTest::newRow("itself, 255 bytes") << longName << longName << "" << "";
-    QTest::newRow("new name, 255 bytes") << "App.AppImage" << longName << "" << "";
-    QTest::newRow("itself, long UTF-8") << longUtf8 << longUtf8 << "" << "";
+    const QString longUtf8 = QString(120, QChar(0xE4)) + ".AppImage";      // 249 bytes, two per character
+    QTest::newRow("dot-file") << "App.AppImage"
+                              << ".bashrc"
+                              << "file"
+                              << "not a plain file name";
+    QTest::newRow("hidden name, free") << "App.AppImage"
+                                       << ".hidden"
+                                       << ""
+                                       << "not a plain file name";
+    QTest::newRow("other existing file") << "App.AppImage"
+                                         << "notes.txt"
+                                         << "file"
+                                         << "already exists";
+    QTest::newRow("existing directory") << "App.AppImage"
+                                        << "Documents"
+                                        << "dir"
+                                        << "already exists";
+    QTest::newRow("new free name") << "App.AppImage"
+                                   << "App-2.AppImage"
+                                   << ""
+                                   << "";
+    QTest::newRow("itself, 255 bytes") << longName << longName << ""
+                                       << "";
+    QTest::newRow("new name, 255 bytes") << "App.AppImage" << longName << ""
+                                         << "";
+    QTest::newRow("itself, long UTF-8") << longUtf8 << longUtf8 << ""
+                                        << "";
 }
 
 // The new version replaces only the AppImage itself or takes a name that is free.
-void UpdateInstallTest::fileNameInFolder()
-{
+void UpdateInstallTest::fileNameInFolder() {
     QFETCH(QString, oldName);
     QFETCH(QString, filename);
     QFETCH(QString, existing);
@@ -431,8 +432,7 @@ void UpdateInstallTest::fileNameInFolder()
 
 // The "Update" action clicked twice: both checked the same old version, the second update
 // must not replace the kept old version with the first one's result.
-void UpdateInstallTest::concurrentUpdates()
-{
+void UpdateInstallTest::concurrentUpdates() {
     const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
     const CheckResult first = check(old);
     const CheckResult second = check(old);
@@ -456,19 +456,18 @@ void UpdateInstallTest::concurrentUpdates()
     QVERIFY2(QString::fromStdString(late.message).contains("changed or replaced"), late.message.c_str());
     QVERIFY(testsupport::readFile(old) == testsupport::readFile(_v2));
     QVERIFY(testsupport::readFile(old + ".zs-old") == testsupport::readFile(_v1));
-    QCOMPARE(testsupport::entries(_local), QStringList({testsupport::APPIMAGE_NAME, QString(testsupport::APPIMAGE_NAME) + ".zs-old"}));
+    QCOMPARE(testsupport::entries(_local),
+             QStringList({testsupport::APPIMAGE_NAME, QString(testsupport::APPIMAGE_NAME) + ".zs-old"}));
 }
 
-void UpdateInstallTest::changedAfterCheck_data()
-{
+void UpdateInstallTest::changedAfterCheck_data() {
     QTest::addColumn<QString>("change");
     QTest::newRow("appended to") << "append";
     QTest::newRow("replaced by a copy") << "replace";
     QTest::newRow("replaced by a FIFO") << "fifo";
 }
 
-void UpdateInstallTest::changedAfterCheck()
-{
+void UpdateInstallTest::changedAfterCheck() {
     QFETCH(QString, change);
     const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
     const QByteArray path = QFile::encodeName(old);
@@ -488,7 +487,8 @@ void UpdateInstallTest::changedAfterCheck()
     }
     const UpdateResult result = install(old, checked);
     QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
-    QVERIFY2(QString::fromStdString(result.message).contains(change == "fifo" ? "not a regular file" : "changed or replaced"),
+    QVERIFY2(QString::fromStdString(result.message)
+                 .contains(change == "fifo" ? "not a regular file" : "changed or replaced"),
              result.message.c_str());
     // (The listing leaves the FIFO out.)
     QCOMPARE(testsupport::entries(_local), change == "fifo" ? QStringList() : QStringList{testsupport::APPIMAGE_NAME});
@@ -498,8 +498,7 @@ void UpdateInstallTest::changedAfterCheck()
 
 // Interrupted updates leave partial files; a successful update of the same file removes
 // them, but not those a running update holds, nor anything else.
-void UpdateInstallTest::partialFilesRemoved()
-{
+void UpdateInstallTest::partialFilesRemoved() {
     const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
     const QString prefix = _local + "/." + testsupport::APPIMAGE_NAME + ".part-";
     QVERIFY(testsupport::writeFile(prefix + "AAAAAA", testsupport::readFile(_v2).left(300000)));
@@ -515,9 +514,8 @@ void UpdateInstallTest::partialFilesRemoved()
     ::close(held);
     QVERIFY2(result.status == UpdateResult::Status::Succeeded, result.message.c_str());
     const QString name = testsupport::APPIMAGE_NAME;
-    QCOMPARE(testsupport::entries(_local),
-             QStringList({"." + name + ".part-DIRXXX", "." + name + ".part-HELDXX", ".other.part-CCCCCC", name,
-                          name + ".zs-old"}));
+    QCOMPARE(testsupport::entries(_local), QStringList({"." + name + ".part-DIRXXX", "." + name + ".part-HELDXX",
+                                                        ".other.part-CCCCCC", name, name + ".zs-old"}));
 }
 
 QTEST_GUILESS_MAIN(UpdateInstallTest)

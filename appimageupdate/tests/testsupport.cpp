@@ -9,8 +9,7 @@
 
 namespace testsupport {
 
-bool run(const QString& program, const QStringList& arguments, QString* output)
-{
+bool run(const QString& program, const QStringList& arguments, QString* output) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
@@ -29,13 +28,11 @@ bool run(const QString& program, const QStringList& arguments, QString* output)
     return ok;
 }
 
-QString runtimePath(const char* variable)
-{
+QString runtimePath(const char* variable) {
     return qEnvironmentVariable(variable);
 }
 
-bool makeAppImage(const QString& output, const QStringList& arguments)
-{
+bool makeAppImage(const QString& output, const QStringList& arguments) {
     QStringList all{qEnvironmentVariable("FIXTURE_MAKE_APPIMAGE")};
     if (!arguments.contains(QStringLiteral("--runtime")))
         all << QStringLiteral("--runtime") << runtimePath();
@@ -43,37 +40,28 @@ bool makeAppImage(const QString& output, const QStringList& arguments)
     return run(qEnvironmentVariable("PYTHON3", QStringLiteral("python3")), all);
 }
 
-bool zsyncmake(const QString& file, const QString& url, const QString& output)
-{
+bool zsyncmake(const QString& file, const QString& url, const QString& output) {
     return run(QStringLiteral(ZSYNCMAKE_PROGRAM), {QStringLiteral("-u"), url, QStringLiteral("-o"), output, file});
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
+bool writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
 }
 
-QStringList entries(const QString& directory)
-{
+QStringList entries(const QString& directory) {
     return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 UpdateServer::UpdateServer(const QString& root, const QStringList& arguments)
-    : _root(root)
-    , _arguments(arguments)
-    , _tls(arguments.contains(QStringLiteral("--tls-cert")))
-{
-}
+    : _root(root), _arguments(arguments), _tls(arguments.contains(QStringLiteral("--tls-cert"))) {}
 
-UpdateServer::~UpdateServer()
-{
+UpdateServer::~UpdateServer() {
     if (_process.state() != QProcess::NotRunning) {
         _process.terminate();
         if (!_process.waitForFinished(30000)) {
@@ -85,8 +73,7 @@ UpdateServer::~UpdateServer()
         QFile::remove(_statsFile);
 }
 
-bool UpdateServer::start()
-{
+bool UpdateServer::start() {
     QTemporaryFile stats(QDir::tempPath() + QStringLiteral("/update-server-stats-XXXXXX"));
     if (!stats.open())
         return false;
@@ -106,18 +93,15 @@ bool UpdateServer::start()
     return _port != 0;
 }
 
-QString UpdateServer::baseUrl() const
-{
+QString UpdateServer::baseUrl() const {
     return QStringLiteral("%1://127.0.0.1:%2").arg(_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(_port);
 }
 
-QJsonObject UpdateServer::stats() const
-{
+QJsonObject UpdateServer::stats() const {
     return QJsonDocument::fromJson(readFile(_statsFile)).object();
 }
 
-quint16 closedPort()
-{
+quint16 closedPort() {
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, 0))
         return 0;
@@ -131,30 +115,28 @@ quint16 closedPort()
 namespace testsupport {
 
 bool makeVersions(const QString& dir, const QString& updateInformation, QString* v1, QString* v2,
-                  const QStringList& arguments)
-{
+                  const QStringList& arguments) {
     for (const QString& version : {QStringLiteral("1"), QStringLiteral("2")}) {
         const QString folder = dir + QStringLiteral("/v") + version;
         if (!QDir().mkpath(folder))
             return false;
         const QString path = folder + QLatin1Char('/') + QLatin1String(APPIMAGE_NAME);
-        if (!makeAppImage(path, QStringList{QStringLiteral("--name"), QStringLiteral("App"), QStringLiteral("--version"),
-                                            version, QStringLiteral("--seed"), version,
-                                            QStringLiteral("--payload-size"), QStringLiteral("1048576"),
-                                            QStringLiteral("--update-info"), updateInformation}
-                                    << arguments))
+        if (!makeAppImage(path,
+                          QStringList{QStringLiteral("--name"), QStringLiteral("App"), QStringLiteral("--version"),
+                                      version, QStringLiteral("--seed"), version, QStringLiteral("--payload-size"),
+                                      QStringLiteral("1048576"), QStringLiteral("--update-info"), updateInformation}
+                              << arguments))
             return false;
         *(version == QLatin1String("1") ? v1 : v2) = path;
     }
     return true;
 }
 
-bool publish(const QString& newVersion, const QString& root)
-{
+bool publish(const QString& newVersion, const QString& root) {
     const QString target = root + QLatin1Char('/') + QLatin1String(APPIMAGE_NAME);
     QFile::remove(target);
-    return QDir().mkpath(root) && QFile::copy(newVersion, target)
-        && zsyncmake(target, QLatin1String(APPIMAGE_NAME), target + QStringLiteral(".zsync"));
+    return QDir().mkpath(root) && QFile::copy(newVersion, target) &&
+           zsyncmake(target, QLatin1String(APPIMAGE_NAME), target + QStringLiteral(".zsync"));
 }
 
 } // namespace testsupport

@@ -7,8 +7,7 @@
 
 #include "elf_runtime.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s is32|static|size FILE\n", argv[0]);
         return 2;

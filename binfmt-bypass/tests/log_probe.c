@@ -35,48 +35,45 @@ typedef struct {
 
 static probe_call pending_signal_call;
 
-static int kinds_are(const probe_call* call, const char* kinds)
-{
-    return (size_t) call->count == strlen(kinds) && strncmp(call->kinds, kinds, (size_t) call->count) == 0;
+static int kinds_are(const probe_call* call, const char* kinds) {
+    return (size_t)call->count == strlen(kinds) && strncmp(call->kinds, kinds, (size_t)call->count) == 0;
 }
 
 /* The log functions take variable arguments: spell out the argument patterns the tests use. */
-#define PROBE_DISPATCH(fn, call)                                                                          \
-    do {                                                                                                \
-        const probe_value* v = (call)->values;                                                          \
-        if (kinds_are((call), ""))                                                                      \
-            fn((call)->format);                                                                         \
-        else if (kinds_are((call), "s"))                                                                \
-            fn((call)->format, v[0].s);                                                                 \
-        else if (kinds_are((call), "ss"))                                                               \
-            fn((call)->format, v[0].s, v[1].s);                                                         \
-        else if (kinds_are((call), "sss"))                                                              \
-            fn((call)->format, v[0].s, v[1].s, v[2].s);                                                 \
-        else if (kinds_are((call), "i"))                                                                \
-            fn((call)->format, v[0].i);                                                                 \
-        else if (kinds_are((call), "il"))                                                               \
-            fn((call)->format, v[0].i, v[1].l);                                                         \
-        else if (kinds_are((call), "l"))                                                                \
-            fn((call)->format, v[0].l);                                                                 \
-        else if (kinds_are((call), "li"))                                                               \
-            fn((call)->format, v[0].l, v[1].i);                                                         \
-        else if (kinds_are((call), "si"))                                                               \
-            fn((call)->format, v[0].s, v[1].i);                                                         \
-        else                                                                                            \
-            exit(3);                                                                                    \
+#define PROBE_DISPATCH(fn, call)                                                                                       \
+    do {                                                                                                               \
+        const probe_value* v = (call)->values;                                                                         \
+        if (kinds_are((call), ""))                                                                                     \
+            fn((call)->format);                                                                                        \
+        else if (kinds_are((call), "s"))                                                                               \
+            fn((call)->format, v[0].s);                                                                                \
+        else if (kinds_are((call), "ss"))                                                                              \
+            fn((call)->format, v[0].s, v[1].s);                                                                        \
+        else if (kinds_are((call), "sss"))                                                                             \
+            fn((call)->format, v[0].s, v[1].s, v[2].s);                                                                \
+        else if (kinds_are((call), "i"))                                                                               \
+            fn((call)->format, v[0].i);                                                                                \
+        else if (kinds_are((call), "il"))                                                                              \
+            fn((call)->format, v[0].i, v[1].l);                                                                        \
+        else if (kinds_are((call), "l"))                                                                               \
+            fn((call)->format, v[0].l);                                                                                \
+        else if (kinds_are((call), "li"))                                                                              \
+            fn((call)->format, v[0].l, v[1].i);                                                                        \
+        else if (kinds_are((call), "si"))                                                                              \
+            fn((call)->format, v[0].s, v[1].i);                                                                        \
+        else                                                                                                           \
+            exit(3);                                                                                                   \
     } while (0)
 
-static void on_signal(int signal)
-{
-    (void) signal;
+static void on_signal(int signal) {
+    (void)signal;
     if (strcmp(pending_signal_call.function, "debug-signal-safe") == 0)
         PROBE_DISPATCH(log_debug_signal_safe, &pending_signal_call);
     else
         PROBE_DISPATCH(log_error_signal_safe, &pending_signal_call);
 }
 
-static void perform(const probe_call* call)
-{
+static void perform(const probe_call* call) {
     if (strcmp(call->function, "message") == 0) {
         PROBE_DISPATCH(log_message, call);
     } else if (strcmp(call->function, "debug") == 0) {
@@ -85,8 +82,7 @@ static void perform(const probe_call* call)
         PROBE_DISPATCH(log_warning, call);
     } else if (strcmp(call->function, "error") == 0) {
         PROBE_DISPATCH(log_error, call);
-    } else if (strcmp(call->function, "debug-signal-safe") == 0
-               || strcmp(call->function, "error-signal-safe") == 0) {
+    } else if (strcmp(call->function, "debug-signal-safe") == 0 || strcmp(call->function, "error-signal-safe") == 0) {
         pending_signal_call = *call;
         signal(SIGUSR1, on_signal);
         raise(SIGUSR1);
@@ -95,8 +91,7 @@ static void perform(const probe_call* call)
     }
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int i = 1;
     while (i + 1 < argc) {
         probe_call call;

@@ -21,20 +21,18 @@
 
 enum { BUFFER_SIZE = 4096, MAX_THREADS = 64 };
 
-static void print_escaped(const char* key, const char* data, size_t size)
-{
+static void print_escaped(const char* key, const char* data, size_t size) {
     printf("%s=", key);
     for (size_t i = 0; i < size; ++i)
-        printf("%02x", (unsigned char) data[i]);
+        printf("%02x", (unsigned char)data[i]);
     printf("\n");
 }
 
-static int probe_readlink(const char* path, size_t len)
-{
+static int probe_readlink(const char* path, size_t len) {
     /* "/proc/PID/..." names this process by its number */
     char numbered[64];
     if (strncmp(path, "/proc/PID/", 10) == 0) {
-        snprintf(numbered, sizeof(numbered), "/proc/%ld/%s", (long) getpid(), path + 10);
+        snprintf(numbered, sizeof(numbered), "/proc/%ld/%s", (long)getpid(), path + 10);
         path = numbered;
     }
     char buffer[BUFFER_SIZE + 1];
@@ -44,14 +42,13 @@ static int probe_readlink(const char* path, size_t len)
         printf("ret=-1\nerrno=%s\n", strerror(errno));
         return 0;
     }
-    printf("ret=%ld\n", (long) ret);
-    printf("text=%.*s\n", (int) ret, buffer);
+    printf("ret=%ld\n", (long)ret);
+    printf("text=%.*s\n", (int)ret, buffer);
     print_escaped("next", buffer + ret, 1);
     return 0;
 }
 
-static int probe_realpath(const char* path, int with_buffer)
-{
+static int probe_realpath(const char* path, int with_buffer) {
     if (!with_buffer) {
         char* ret = realpath(path, NULL);
         if (ret == NULL) {
@@ -79,8 +76,7 @@ static int probe_realpath(const char* path, int with_buffer)
     return 0;
 }
 
-static int probe_open(const char* path, int flags, mode_t mode)
-{
+static int probe_open(const char* path, int flags, mode_t mode) {
     const int fd = (flags & O_CREAT) ? open(path, flags, mode) : open(path, flags);
     if (fd < 0) {
         printf("fd=-1\nerrno=%s\n", strerror(errno));
@@ -88,14 +84,13 @@ static int probe_open(const char* path, int flags, mode_t mode)
     }
     struct stat info;
     fstat(fd, &info);
-    printf("file=%llu:%llu\n", (unsigned long long) info.st_dev, (unsigned long long) info.st_ino);
-    printf("mode=%o\n", (unsigned) (info.st_mode & 07777));
+    printf("file=%llu:%llu\n", (unsigned long long)info.st_dev, (unsigned long long)info.st_ino);
+    printf("mode=%o\n", (unsigned)(info.st_mode & 07777));
     close(fd);
     return 0;
 }
 
-static int probe_environ(const char* path)
-{
+static int probe_environ(const char* path) {
     const char* before = getenv("LD_PRELOAD");
     printf("before=%s\n", before ? before : "<unset>");
     char buffer[BUFFER_SIZE];
@@ -108,17 +103,15 @@ static int probe_environ(const char* path)
 static pthread_barrier_t start_line;
 static const char* expected_target;
 
-static void* readlink_at_once(void* result)
-{
+static void* readlink_at_once(void* result) {
     char buffer[BUFFER_SIZE];
     pthread_barrier_wait(&start_line);
     const ssize_t ret = readlink("/proc/self/exe", buffer, sizeof(buffer));
-    *(int*) result = ret == (ssize_t) strlen(expected_target) && memcmp(buffer, expected_target, (size_t) ret) == 0;
+    *(int*)result = ret == (ssize_t)strlen(expected_target) && memcmp(buffer, expected_target, (size_t)ret) == 0;
     return NULL;
 }
 
-static int probe_threads(int count)
-{
+static int probe_threads(int count) {
     if (count < 1 || count > MAX_THREADS)
         return 2;
     expected_target = getenv("TARGET_APPIMAGE");
@@ -127,7 +120,7 @@ static int probe_threads(int count)
 
     pthread_t threads[MAX_THREADS];
     int results[MAX_THREADS] = {0};
-    pthread_barrier_init(&start_line, NULL, (unsigned) count);
+    pthread_barrier_init(&start_line, NULL, (unsigned)count);
     for (int i = 0; i < count; ++i)
         pthread_create(&threads[i], NULL, readlink_at_once, &results[i]);
     int ok = 0;
@@ -141,8 +134,7 @@ static int probe_threads(int count)
     return 0;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setvbuf(stdout, NULL, _IONBF, 0);
     if (argc >= 4 && strcmp(argv[1], "readlink") == 0)
         return probe_readlink(argv[2], strtoul(argv[3], NULL, 10));
@@ -151,7 +143,7 @@ int main(int argc, char** argv)
     if (argc >= 3 && strcmp(argv[1], "open") == 0)
         return probe_open(argv[2], O_RDONLY | O_CLOEXEC, 0);
     if (argc >= 4 && strcmp(argv[1], "create") == 0)
-        return probe_open(argv[2], O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, (mode_t) strtoul(argv[3], NULL, 8));
+        return probe_open(argv[2], O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, (mode_t)strtoul(argv[3], NULL, 8));
     if (argc >= 3 && strcmp(argv[1], "environ") == 0)
         return probe_environ(argv[2]);
     if (argc >= 3 && strcmp(argv[1], "threads") == 0)

@@ -1,5 +1,4 @@
 /* A static-pie program: PT_DYNAMIC for its own relocations, but no PT_INTERP. */
-int main(void)
-{
+int main(void) {
     return 0;
 }

@@ -126,8 +126,8 @@ Image buildImage(const Variant& variant, bool interpreted = true) {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const std::size_t header = image.sectionTable + i * image.sectionHeaderSize();
         const auto nameOffset = sections[i].name.empty() ? 0 : names.find(sections[i].name + '\0');
-        image.put(image.sectionField(header, offsetof(Elf64_Shdr, sh_name), offsetof(Elf32_Shdr, sh_name)),
-                  nameOffset, 4);
+        image.put(image.sectionField(header, offsetof(Elf64_Shdr, sh_name), offsetof(Elf32_Shdr, sh_name)), nameOffset,
+                  4);
         image.put(image.sectionField(header, offsetof(Elf64_Shdr, sh_type), offsetof(Elf32_Shdr, sh_type)),
                   sections[i].type, 4);
         image.put(image.sectionField(header, offsetof(Elf64_Shdr, sh_offset), offsetof(Elf32_Shdr, sh_offset)),
@@ -206,11 +206,11 @@ TEST(ElfFile, SoundImagesOfEveryClassAndByteOrder) {
 }
 
 struct Expectation {
-    bool readable = true;         // ElfFile::read gives a file
-    bool sectionTable = true;     // sectionTableFits
-    bool updateSection = true;    // findSection(".upd_info") finds it
-    bool updateContents = true;   // and its contents lie inside the file
-    bool programTable = true;     // programTableFits
+    bool readable = true;       // ElfFile::read gives a file
+    bool sectionTable = true;   // sectionTableFits
+    bool updateSection = true;  // findSection(".upd_info") finds it
+    bool updateContents = true; // and its contents lie inside the file
+    bool programTable = true;   // programTableFits
 };
 
 struct Breakage {
@@ -289,7 +289,8 @@ std::vector<Breakage> breakages() {
                          i.variant.is64 ? huge : 0xfffffff0u, i.addressWidth());
          },
          {true, true, true, false, true}},
-        {"program table beyond the end", [=](Image& i) { i.put(phoff(i), i.bytes.size(), i.addressWidth()); },
+        {"program table beyond the end",
+         [=](Image& i) { i.put(phoff(i), i.bytes.size(), i.addressWidth()); },
          {true, true, true, true, false}},
         {"program entries smaller than a program header",
          [=](Image& i) {

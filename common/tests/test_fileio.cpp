@@ -122,11 +122,7 @@ TEST(FileIo, PositionedTransfersLeaveThePosition) {
         std::size_t size;
         ssize_t expectedRead;
     } cases[] = {
-        {0, 4, 4},
-        {6, 4, 4},
-        {8, 4, 2},
-        {10, 4, 0},
-        {50, 4, 0},
+        {0, 4, 4}, {6, 4, 4}, {8, 4, 2}, {10, 4, 0}, {50, 4, 0},
     };
     for (const auto& c : cases) {
         auto fd = memoryFile("0123456789");

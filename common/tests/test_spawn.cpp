@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 using skiffmate::ChildOutput;
-using skiffmate::RunOptions;
 using skiffmate::runAndWait;
+using skiffmate::RunOptions;
 
 namespace {
 

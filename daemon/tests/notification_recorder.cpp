@@ -41,10 +41,14 @@ public Q_SLOTS:
                 const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout) {
         Q_UNUSED(hints);
         const uint id = replacesId != 0 ? replacesId : ++_lastId;
-        const QJsonObject record{
-            {"id", static_cast<qint64>(id)}, {"app_name", appName}, {"replaces_id", static_cast<qint64>(replacesId)},
-            {"app_icon", appIcon}, {"summary", summary}, {"body", body},
-            {"actions", QJsonArray::fromStringList(actions)}, {"expire_timeout", expireTimeout}};
+        const QJsonObject record{{"id", static_cast<qint64>(id)},
+                                 {"app_name", appName},
+                                 {"replaces_id", static_cast<qint64>(replacesId)},
+                                 {"app_icon", appIcon},
+                                 {"summary", summary},
+                                 {"body", body},
+                                 {"actions", QJsonArray::fromStringList(actions)},
+                                 {"expire_timeout", expireTimeout}};
         QFile file(_recordPath);
         if (file.open(QIODevice::Append))
             file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
@@ -96,7 +100,8 @@ int main(int argc, char** argv) {
     auto* server = new NotificationServer(&object, QString::fromLocal8Bit(argv[1]));
     new RecorderControl(&object, server);
     auto bus = QDBusConnection::sessionBus();
-    if (!bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &object, QDBusConnection::ExportAdaptors) ||
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &object,
+                            QDBusConnection::ExportAdaptors) ||
         !bus.registerService(QStringLiteral("org.freedesktop.Notifications"))) {
         std::fprintf(stderr, "notification-recorder: cannot register on the session bus\n");
         return 1;

@@ -25,16 +25,20 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("deadline");
 
         // settle time 100 ms throughout
-        QTest::newRow("closed write, quiet long enough") << QVector<Step>{{0, Activity::Closed}} << qint64(100) << true << qint64(100);
-        QTest::newRow("closed write, too early") << QVector<Step>{{0, Activity::Closed}} << qint64(99) << false << qint64(100);
+        QTest::newRow("closed write, quiet long enough")
+            << QVector<Step>{{0, Activity::Closed}} << qint64(100) << true << qint64(100);
+        QTest::newRow("closed write, too early")
+            << QVector<Step>{{0, Activity::Closed}} << qint64(99) << false << qint64(100);
         QTest::newRow("still open after a long pause")
             << QVector<Step>{{0, Activity::Writing}} << qint64(1000000) << false << qint64(-1);
-        QTest::newRow("written in pieces, then closed")
-            << QVector<Step>{{0, Activity::Writing}, {50, Activity::Writing}, {500, Activity::Writing}, {520, Activity::Closed}}
-            << qint64(619) << false << qint64(620);
+        QTest::newRow("written in pieces, then closed") << QVector<Step>{{0, Activity::Writing},
+                                                                         {50, Activity::Writing},
+                                                                         {500, Activity::Writing},
+                                                                         {520, Activity::Closed}}
+                                                        << qint64(619) << false << qint64(620);
         QTest::newRow("written in pieces, closed and quiet")
-            << QVector<Step>{{0, Activity::Writing}, {500, Activity::Writing}, {520, Activity::Closed}}
-            << qint64(620) << true << qint64(620);
+            << QVector<Step>{{0, Activity::Writing}, {500, Activity::Writing}, {520, Activity::Closed}} << qint64(620)
+            << true << qint64(620);
         QTest::newRow("written again after closing")
             << QVector<Step>{{0, Activity::Closed}, {50, Activity::Writing}} << qint64(1000) << false << qint64(-1);
         QTest::newRow("touch keeps an open file open")
@@ -42,7 +46,8 @@ private Q_SLOTS:
         QTest::newRow("touch restarts the quiet time")
             << QVector<Step>{{0, Activity::Closed}, {80, Activity::Touched}} << qint64(150) << false << qint64(180);
         QTest::newRow("found by a scan") << QVector<Step>{{0, Activity::Touched}} << qint64(100) << true << qint64(100);
-        QTest::newRow("renamed into place") << QVector<Step>{{5, Activity::Closed}} << qint64(105) << true << qint64(105);
+        QTest::newRow("renamed into place")
+            << QVector<Step>{{5, Activity::Closed}} << qint64(105) << true << qint64(105);
     }
 
     void settles() {

@@ -67,24 +67,27 @@ private slots:
             << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm"} << none << "de_AT.UTF-8" << buildTree
             << german << none;
         QTest::newRow("full-locale catalogue takes precedence")
-            << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm", "i18n/generated/l10n/ui.de_AT.qm"}
-            << none << "de_AT.UTF-8" << buildTree << austrian << none;
+            << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm", "i18n/generated/l10n/ui.de_AT.qm"} << none
+            << "de_AT.UTF-8" << buildTree << austrian << none;
         QTest::newRow("language catalogue for another territory")
-            << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm", "i18n/generated/l10n/ui.de_AT.qm"}
-            << none << "de_CH.UTF-8" << buildTree << german << none;
-        QTest::newRow("C locale: source texts") << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm"}
-                                                << none << "C" << buildTree << "No updates found" << none;
+            << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm", "i18n/generated/l10n/ui.de_AT.qm"} << none
+            << "de_CH.UTF-8" << buildTree << german << none;
+        QTest::newRow("C locale: source texts") << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm"} << none
+                                                << "C" << buildTree << "No updates found" << none;
         QTest::newRow("build tree wins over the data directory")
             << "bin/ui/probe" << QStringList{"i18n/generated/l10n/ui.de.qm"} << QStringList{"share/skiffmate/l10n"}
             << "de_DE.UTF-8" << buildTree << german << none;
         QTest::newRow("installed in the private library directory")
             << "lib/x86_64-linux-gnu/skiffmate/probe" << QStringList{"share/skiffmate/l10n/ui.de.qm"} << none
-            << "de_DE.UTF-8" << "/../../../share/skiffmate//l10n" << german << none;
-        QTest::newRow("installed in bin") << "bin/probe" << QStringList{"share/skiffmate/l10n/ui.de.qm"} << none
-                                          << "de_DE.UTF-8" << "/../share/skiffmate//l10n" << german << none;
+            << "de_DE.UTF-8"
+            << "/../../../share/skiffmate//l10n" << german << none;
+        QTest::newRow("installed in bin")
+            << "bin/probe" << QStringList{"share/skiffmate/l10n/ui.de.qm"} << none << "de_DE.UTF-8"
+            << "/../share/skiffmate//l10n" << german << none;
         QTest::newRow("data directory without l10n")
             << "bin/probe" << none << QStringList{"share/skiffmate"} << "de_DE.UTF-8"
-            << "/../share/skiffmate//l10n" << "No updates found" << QStringList{WARNING};
+            << "/../share/skiffmate//l10n"
+            << "No updates found" << QStringList{WARNING};
         QTest::newRow("nothing found: the build-tree path, two warnings")
             << "x/y/probe" << none << none << "de_DE.UTF-8" << buildTree << "No updates found"
             << QStringList{DATA_DIR_WARNING, WARNING};
@@ -106,7 +109,7 @@ private slots:
         for (const auto& catalogue : catalogues) {
             const auto name = QFileInfo(catalogue).fileName();
             const auto source = name == "ui.de_AT.qm" ? QString(TEST_CATALOGUE_DIR "/" + name)
-                                                       : QString(BUILT_CATALOGUE_DIR "/" + name);
+                                                      : QString(BUILT_CATALOGUE_DIR "/" + name);
             QVERIFY2(copyInto(source, root.filePath(catalogue)), qPrintable(source));
         }
         for (const auto& directory : directories)
@@ -169,8 +172,8 @@ private slots:
         const QStringList arguments = context.isEmpty() ? QStringList{} : QStringList{context, source};
         QVERIFY(startProbe(process, TRANSLATION_PROBE, locale, arguments)->waitForFinished(-1));
         QCOMPARE(process.exitCode(), 0);
-        auto expected = QString("dir=%1/../../i18n/generated/l10n\ntext=%2\n")
-                            .arg(QFileInfo(TRANSLATION_PROBE).path(), text);
+        auto expected =
+            QString("dir=%1/../../i18n/generated/l10n\ntext=%2\n").arg(QFileInfo(TRANSLATION_PROBE).path(), text);
         if (!context.isEmpty())
             expected += "qt=" + qtText + "\n";
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);

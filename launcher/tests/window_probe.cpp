@@ -23,12 +23,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,8 +94,8 @@ private:
         record["answer"] = given;
         report(record);
 
-        const auto name = dialog->objectName().isEmpty() ? QString(dialog->metaObject()->className())
-                                                         : dialog->objectName();
+        const auto name =
+            dialog->objectName().isEmpty() ? QString(dialog->metaObject()->className()) : dialog->objectName();
         const auto shotPrefix = QStringLiteral("%1-%2").arg(_count).arg(name);
         screenshot(dialog, shotPrefix);
         ++_count;

@@ -8,8 +8,8 @@
 
 #include "shared.h"
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,9 +46,10 @@ qint64 bytesReadSoFar() {
 bool makeAppImage(const QString& output, qint64 payloadBytes, const QStringList& extra) {
     QProcess builder;
     builder.setProcessChannelMode(QProcess::ForwardedChannels);
-    builder.start(SKIFFMATE_PYTHON3, QStringList{SKIFFMATE_MAKE_APPIMAGE, "--runtime", SKIFFMATE_FIXTURE_RUNTIME,
-                                                "--output", output, "--name", "Bench", "--payload-size",
-                                                QString::number(payloadBytes)} + extra);
+    builder.start(SKIFFMATE_PYTHON3,
+                  QStringList{SKIFFMATE_MAKE_APPIMAGE, "--runtime", SKIFFMATE_FIXTURE_RUNTIME, "--output", output,
+                              "--name", "Bench", "--payload-size", QString::number(payloadBytes)} +
+                      extra);
     return builder.waitForFinished(-1) && builder.exitCode() == 0;
 }
 
@@ -89,10 +90,10 @@ void benchmarkDigest(const QString& dir, qint64 payloadBytes) {
     qint64 readByDigest = 0;
     for (int round = 0; round < 3; ++round) {
         md5sumSeconds = std::min(md5sumSeconds, secondsOf([&] {
-            QProcess md5sum;
-            md5sum.start("md5sum", {plain});
-            md5sum.waitForFinished(-1);
-        }));
+                                     QProcess md5sum;
+                                     md5sum.start("md5sum", {plain});
+                                     md5sum.waitForFinished(-1);
+                                 }));
         libappimageSeconds = std::min(libappimageSeconds, secondsOf([&] { reference = libappimageDigest(plain); }));
         const auto before = bytesReadSoFar();
         digestSeconds = std::min(digestSeconds, secondsOf([&] { digest = getAppImageDigestMd5(plain); }));
@@ -172,7 +173,7 @@ void benchmarkCollisions(const QString& dir, const QList<int>& counts, bool syst
     for (const int count : counts) {
         writeEntries(applications, count);
         const auto files = entryFiles({"/usr/share/applications", applications});
-        findCollisions("Bench");  // warm the caches
+        findCollisions("Bench"); // warm the caches
         grepSeconds(files);
         std::vector<double> grep, scan;
         std::size_t found = 0;

@@ -30,16 +30,11 @@ using namespace desktoptest;
 
 namespace {
 
-const char* const STEPS[] = {"integrateAppImage (end to end)",
-                             "  move (rename)",
-                             "  register (libappimage)",
-                             "  collision scan",
-                             "  action name translations",
-                             "  update information",
-                             "  key file load + save",
-                             "  iconChanged signal"};
+const char* const STEPS[] = {
+    "integrateAppImage (end to end)", "  move (rename)",      "  register (libappimage)", "  collision scan",
+    "  action name translations",     "  update information", "  key file load + save",   "  iconChanged signal"};
 
-using Timings = std::map<std::string, double>;  // step -> mean milliseconds
+using Timings = std::map<std::string, double>; // step -> mean milliseconds
 
 double timeIt(const std::function<void()>& work) {
     QElapsedTimer timer;
@@ -91,9 +86,8 @@ Timings measure(const QString& fixture, int otherEntries, int iterations) {
         add(STEPS[5], timeIt([&] { appimage::update::Updater(path.toStdString(), false).updateInformation(); }));
         add(STEPS[6], timeIt([&] {
                 GKeyFile* keyFile = g_key_file_new();
-                g_key_file_load_from_file(keyFile, entry,
-                                          GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS),
-                                          nullptr);
+                g_key_file_load_from_file(
+                    keyFile, entry, GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS), nullptr);
                 g_key_file_set_string(keyFile, "Desktop Entry", "X-Benchmark", "1");
                 g_key_file_save_to_file(keyFile, entry, nullptr);
                 g_key_file_free(keyFile);

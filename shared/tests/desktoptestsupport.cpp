@@ -5,12 +5,12 @@
 #include "desktoptestsupport.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include <fcntl.h>
@@ -185,8 +185,7 @@ bool buildFixture(const QString& output, const QStringList& makeArgs, const QStr
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(qEnvironmentVariable("PYTHON3", "python3"), arguments);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 MessageRecorder::MessageRecorder(std::vector<QMessageBox::StandardButton> answers)
@@ -266,8 +265,8 @@ QStringList MessageRecorder::finish() {
 ScopedMount::ScopedMount(const QString& source, const QString& target, const char* fsType, unsigned long flags,
                          const char* data)
     : _target(target) {
-    _ok = ::mount(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), fsType, flags,
-                  data) == 0;
+    _ok =
+        ::mount(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), fsType, flags, data) == 0;
     if (!_ok)
         qWarning("mount on %s failed: %s", qPrintable(target), std::strerror(errno));
 }

@@ -16,7 +16,7 @@ namespace {
 
 const QString systemDir = "/usr/share/applications";
 
-using Entries = QList<QPair<QString, QByteArray>>;  // file name relative to its directory, file text
+using Entries = QList<QPair<QString, QByteArray>>; // file name relative to its directory, file text
 
 QByteArray entryNamed(const QByteArray& name) {
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=true\n";
@@ -74,35 +74,41 @@ private slots:
         QTest::addColumn<QByteArray>("nameEntry");
         QTest::addColumn<QByteArrayList>("systemNames");
         QTest::addColumn<QByteArrayList>("userNames");
-        QTest::addColumn<QString>("expected");  // empty: no collision
+        QTest::addColumn<QString>("expected"); // empty: no collision
 
         QTest::newRow("same name") << QByteArray("Tool") << QByteArrayList{"Tool"} << QByteArrayList{} << "Tool (1)";
-        QTest::newRow("next after 1") << QByteArray("Tool") << QByteArrayList{"Tool", "Tool (1)"} << QByteArrayList{} << "Tool (2)";
+        QTest::newRow("next after 1") << QByteArray("Tool") << QByteArrayList{"Tool", "Tool (1)"} << QByteArrayList{}
+                                      << "Tool (2)";
         QTest::newRow("above 3") << QByteArray("Tool") << QByteArrayList{"Tool (3)"} << QByteArrayList{} << "Tool (4)";
-        QTest::newRow("prefix of another name") << QByteArray("Tool") << QByteArrayList{"Toolbox"} << QByteArrayList{} << "Tool (1)";
-        QTest::newRow("highest number anywhere") << QByteArray("Tool") << QByteArrayList{"Tool Kit (7)", "Tool (2)"}
-                                                 << QByteArrayList{} << "Tool (8)";
+        QTest::newRow("prefix of another name")
+            << QByteArray("Tool") << QByteArrayList{"Toolbox"} << QByteArrayList{} << "Tool (1)";
+        QTest::newRow("highest number anywhere")
+            << QByteArray("Tool") << QByteArrayList{"Tool Kit (7)", "Tool (2)"} << QByteArrayList{} << "Tool (8)";
         QTest::newRow("order does not matter") << QByteArray("Tool") << QByteArrayList{"Tool (2)", "Tool Kit (7)"}
                                                << QByteArrayList{"Tool (5)"} << "Tool (8)";
-        QTest::newRow("no blank before parenthesis") << QByteArray("Tool") << QByteArrayList{"Tool(5)"} << QByteArrayList{} << "Tool (6)";
+        QTest::newRow("no blank before parenthesis")
+            << QByteArray("Tool") << QByteArrayList{"Tool(5)"} << QByteArrayList{} << "Tool (6)";
         QTest::newRow("no other entry") << QByteArray("Tool") << QByteArrayList{} << QByteArrayList{} << "";
         QTest::newRow("unrelated names") << QByteArray("Tool") << QByteArrayList{"Other", "tool", "My Tool"}
                                          << QByteArrayList{} << "";
-        QTest::newRow("parentheses without digits") << QByteArray("Tool") << QByteArrayList{"Tool (beta)"} << QByteArrayList{} << "Tool (1)";
-        QTest::newRow("text after the parenthesis") << QByteArray("Tool") << QByteArrayList{"Tool (3) beta"} << QByteArrayList{} << "Tool (1)";
-        QTest::newRow("number too large reads as 0") << QByteArray("Tool") << QByteArrayList{"Tool (99999999999)"}
-                                                     << QByteArrayList{} << "Tool (1)";
+        QTest::newRow("parentheses without digits")
+            << QByteArray("Tool") << QByteArrayList{"Tool (beta)"} << QByteArrayList{} << "Tool (1)";
+        QTest::newRow("text after the parenthesis")
+            << QByteArray("Tool") << QByteArrayList{"Tool (3) beta"} << QByteArrayList{} << "Tool (1)";
+        QTest::newRow("number too large reads as 0")
+            << QByteArray("Tool") << QByteArrayList{"Tool (99999999999)"} << QByteArrayList{} << "Tool (1)";
         QTest::newRow("largest int") << QByteArray("Tool") << QByteArrayList{"Tool (2147483647)"} << QByteArrayList{}
                                      << "Tool (2147483648)";
         QTest::newRow("zero") << QByteArray("Tool") << QByteArrayList{"Tool (0)"} << QByteArrayList{} << "Tool (1)";
-        QTest::newRow("blanks around the other name") << QByteArray("Tool") << QByteArrayList{"\\s\\sTool (4)  "}
-                                                      << QByteArrayList{} << "Tool (1)";
-        QTest::newRow("blanks around our name, kept") << QByteArray(" Tool ") << QByteArrayList{"Tool"} << QByteArrayList{}
-                                                      << " Tool  (1)";
-        QTest::newRow("earlier integration in the user's directory") << QByteArray("Tool") << QByteArrayList{}
-                                                                     << QByteArrayList{"Tool"} << "Tool (1)";
-        QTest::newRow("UTF-8 names") << QByteArray("Outil \xc3\xa9t\xc3\xa9") << QByteArrayList{"Outil \xc3\xa9t\xc3\xa9 (2)"}
-                                     << QByteArrayList{} << QString::fromUtf8("Outil \xc3\xa9t\xc3\xa9 (3)");
+        QTest::newRow("blanks around the other name")
+            << QByteArray("Tool") << QByteArrayList{"\\s\\sTool (4)  "} << QByteArrayList{} << "Tool (1)";
+        QTest::newRow("blanks around our name, kept")
+            << QByteArray(" Tool ") << QByteArrayList{"Tool"} << QByteArrayList{} << " Tool  (1)";
+        QTest::newRow("earlier integration in the user's directory")
+            << QByteArray("Tool") << QByteArrayList{} << QByteArrayList{"Tool"} << "Tool (1)";
+        QTest::newRow("UTF-8 names") << QByteArray("Outil \xc3\xa9t\xc3\xa9")
+                                     << QByteArrayList{"Outil \xc3\xa9t\xc3\xa9 (2)"} << QByteArrayList{}
+                                     << QString::fromUtf8("Outil \xc3\xa9t\xc3\xa9 (3)");
     }
 
     void newName() {
@@ -147,22 +153,23 @@ private slots:
     }
 
     void whichEntriesCount() {
-        install(systemDir, {{"a.desktop", entryNamed("Tool")},
-                            // Key files keep leading blanks only as "\s".
-                            {"blanks.desktop", entryNamed("\\s\\sTool Blank  ")},
-                            {"upper.DESKTOP", entryNamed("Tool Upper")},
-                            {"backup.desktop.bak", entryNamed("Tool Backup")},
-                            {"sub/nested.desktop", entryNamed("Tool Nested")},
-                            {"broken.desktop", "this is [not a key file\n=\n"},
-                            {"noname.desktop", "[Desktop Entry]\nType=Application\nExec=true\n"},
-                            {"localised.desktop", "[Desktop Entry]\nName[de]=Tool Lokal\n"},
-                            {"other-group.desktop", "[Desktop Action x]\nName=Tool Action\n"},
-                            {"same.desktop", entryNamed("Tool System")},
-                            {".hidden.desktop", entryNamed("Tool Hidden")},
-                            {"action-first.desktop", "[Desktop Action x]\nName=Tool Action\n[Desktop Entry]\nName=Tool Main\n"},
-                            {"crlf.desktop", "# c\r\n[Desktop Entry]\r\nName = Tool\\tTab\r\n"},
-                            {"bad-line.desktop", entryNamed("Tool Bad") + "no equals sign\n"},
-                            {"huge.desktop", entryNamed("Tool Huge") + "Comment=" + QByteArray(1 << 20, 'x') + "\n"}});
+        install(systemDir,
+                {{"a.desktop", entryNamed("Tool")},
+                 // Key files keep leading blanks only as "\s".
+                 {"blanks.desktop", entryNamed("\\s\\sTool Blank  ")},
+                 {"upper.DESKTOP", entryNamed("Tool Upper")},
+                 {"backup.desktop.bak", entryNamed("Tool Backup")},
+                 {"sub/nested.desktop", entryNamed("Tool Nested")},
+                 {"broken.desktop", "this is [not a key file\n=\n"},
+                 {"noname.desktop", "[Desktop Entry]\nType=Application\nExec=true\n"},
+                 {"localised.desktop", "[Desktop Entry]\nName[de]=Tool Lokal\n"},
+                 {"other-group.desktop", "[Desktop Action x]\nName=Tool Action\n"},
+                 {"same.desktop", entryNamed("Tool System")},
+                 {".hidden.desktop", entryNamed("Tool Hidden")},
+                 {"action-first.desktop", "[Desktop Action x]\nName=Tool Action\n[Desktop Entry]\nName=Tool Main\n"},
+                 {"crlf.desktop", "# c\r\n[Desktop Entry]\r\nName = Tool\\tTab\r\n"},
+                 {"bad-line.desktop", entryNamed("Tool Bad") + "no equals sign\n"},
+                 {"huge.desktop", entryNamed("Tool Huge") + "Comment=" + QByteArray(1 << 20, 'x') + "\n"}});
         install(userDir(), {{"same.desktop", entryNamed("Tool User")}, {"mine.desktop", entryNamed("Tool[x] Mine")}});
         // A FIFO in an entry's place is passed over, not waited on.
         QCOMPARE(::mkfifo((systemDir + "/fifo.desktop").toUtf8().constData(), 0644), 0);

@@ -62,16 +62,17 @@ private slots:
         QTest::addColumn<int>("monitor");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("all defaults") << -1 << QString() << -1 << QStringList() << -1
-                                      << QByteArray("[Skiffmate]\n"
-                                                    "# ask_to_move = true\n"
-                                                    "# destination = ~/Applications\n"
-                                                    "# enable_daemon = true\n"
-                                                    "\n"
-                                                    "\n"
-                                                    "[skiffmated]\n"
-                                                    "# additional_directories_to_watch = ~/otherApplications:/even/more/applications\n"
-                                                    "# monitor_mounted_filesystems = false\n");
+        QTest::newRow("all defaults")
+            << -1 << QString() << -1 << QStringList() << -1
+            << QByteArray("[Skiffmate]\n"
+                          "# ask_to_move = true\n"
+                          "# destination = ~/Applications\n"
+                          "# enable_daemon = true\n"
+                          "\n"
+                          "\n"
+                          "[skiffmated]\n"
+                          "# additional_directories_to_watch = ~/otherApplications:/even/more/applications\n"
+                          "# monitor_mounted_filesystems = false\n");
         QTest::newRow("mixed") << 1 << "~/Apps" << 0 << QStringList{"/a", "~/b"} << 5
                                << QByteArray("[Skiffmate]\n"
                                              "ask_to_move = true\n"
@@ -83,10 +84,14 @@ private slots:
                                              "additional_directories_to_watch = /a:~/b\n"
                                              "monitor_mounted_filesystems = true\n");
         QTest::newRow("zeros, empty list elements kept, UTF-8 values")
-            << 0 << QString::fromUtf8("/m\xc3\xa9" "dia/Apps dir") << 7 << QStringList{"", "/x", ""} << 0
+            << 0
+            << QString::fromUtf8("/m\xc3\xa9"
+                                 "dia/Apps dir")
+            << 7 << QStringList{"", "/x", ""} << 0
             << QByteArray("[Skiffmate]\n"
                           "ask_to_move = false\n"
-                          "destination = /m\xc3\xa9" "dia/Apps dir\n"
+                          "destination = /m\xc3\xa9"
+                          "dia/Apps dir\n"
                           "enable_daemon = true\n"
                           "\n"
                           "\n"
@@ -135,14 +140,22 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         // "HOME" in the expected value stands for the test's home directory.
-        QTest::newRow("tilde alone") << "~" << "HOME";
-        QTest::newRow("tilde slash") << "~/" << "HOME/";
-        QTest::newRow("tilde path") << "~/Apps" << "HOME/Apps";
-        QTest::newRow("user name") << "~bob/Apps" << "~bob/Apps";
-        QTest::newRow("inside") << "/a/~/b" << "/a/~/b";
-        QTest::newRow("absolute") << "/opt/apps" << "/opt/apps";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("relative") << "apps" << "apps";
+        QTest::newRow("tilde alone") << "~"
+                                     << "HOME";
+        QTest::newRow("tilde slash") << "~/"
+                                     << "HOME/";
+        QTest::newRow("tilde path") << "~/Apps"
+                                    << "HOME/Apps";
+        QTest::newRow("user name") << "~bob/Apps"
+                                   << "~bob/Apps";
+        QTest::newRow("inside") << "/a/~/b"
+                                << "/a/~/b";
+        QTest::newRow("absolute") << "/opt/apps"
+                                  << "/opt/apps";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("relative") << "apps"
+                                  << "apps";
     }
 
     void expandTilde() {
@@ -158,16 +171,16 @@ private slots:
         const auto defaultPath = QDir(DEFAULT_INTEGRATION_DESTINATION).path();
         QTest::newRow("tilde path") << QByteArray("[Skiffmate]\ndestination = ~/Apps\n") << "HOME/Apps";
         QTest::newRow("tilde alone") << QByteArray("[Skiffmate]\ndestination = ~\n") << "HOME";
-        QTest::newRow("tilde user name, relative") << QByteArray("[Skiffmate]\ndestination = ~bob/Apps\n")
-                                                   << "~bob/Apps";
+        QTest::newRow("tilde user name, relative")
+            << QByteArray("[Skiffmate]\ndestination = ~bob/Apps\n") << "~bob/Apps";
         QTest::newRow("absolute with slash") << QByteArray("[Skiffmate]\ndestination = /opt/apps/\n") << "/opt/apps";
         QTest::newRow("empty value is the default") << QByteArray("[Skiffmate]\ndestination =\n") << defaultPath;
         QTest::newRow("blank value is the default") << QByteArray("[Skiffmate]\ndestination =   \n") << defaultPath;
         QTest::newRow("comma in path") << QByteArray("[Skiffmate]\ndestination = ~/My,Apps\n") << "HOME/My,Apps";
         QTest::newRow("UTF-8 path") << QByteArray("[Skiffmate]\ndestination = /opt/\xc3\xbf Apps\n")
                                     << QString::fromUtf8("/opt/\xc3\xbf Apps");
-        QTest::newRow("quoted path with outer blanks") << QByteArray("[Skiffmate]\ndestination = \" /opt/a \"\n")
-                                                       << " /opt/a ";
+        QTest::newRow("quoted path with outer blanks")
+            << QByteArray("[Skiffmate]\ndestination = \" /opt/a \"\n") << " /opt/a ";
         QTest::newRow("comments and other keys around it")
             << QByteArray("# mine\n[Skiffmate]\n; why\n# destination = /old\ndestination = ~/Apps # not a comment\n")
             << "HOME/Apps # not a comment";
@@ -256,8 +269,10 @@ private slots:
         QTest::addColumn<bool>("homeSet");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("home set") << true << "/home/u" << "/home/u/Applications/";
-        QTest::newRow("home unset") << false << "" << "/Applications/";
+        QTest::newRow("home set") << true << "/home/u"
+                                  << "/home/u/Applications/";
+        QTest::newRow("home unset") << false << ""
+                                    << "/Applications/";
     }
 
     void defaultDestinationFromStartEnvironment() {

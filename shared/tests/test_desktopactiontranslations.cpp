@@ -28,11 +28,11 @@ private Q_SLOTS:
         QTest::newRow("both actions") << Files{{"desktopfiles.de.json", both}} << QStringList()
                                       << Translations{{"de", "Löschen"}} << Translations{{"de", "Aktualisieren"}}
                                       << QStringList();
-        QTest::newRow("several locales")
-            << Files{{"desktopfiles.de.json", both},
-                     {"desktopfiles.pt_BR.json", R"({"Desktop Action remove": "Excluir"})"}}
-            << QStringList() << Translations{{"de", "Löschen"}, {"pt_BR", "Excluir"}}
-            << Translations{{"de", "Aktualisieren"}} << QStringList();
+        QTest::newRow("several locales") << Files{{"desktopfiles.de.json", both},
+                                                  {"desktopfiles.pt_BR.json",
+                                                   R"({"Desktop Action remove": "Excluir"})"}}
+                                         << QStringList() << Translations{{"de", "Löschen"}, {"pt_BR", "Excluir"}}
+                                         << Translations{{"de", "Aktualisieren"}} << QStringList();
         QTest::newRow("names that are not translation files")
             << Files{{"desktopfiles.de.old.json", both},
                      {"desktopfiles.de.JSON", both},
@@ -40,9 +40,9 @@ private Q_SLOTS:
                      {"desktopfiles.json", both},
                      {"other.de.json", both}}
             << QStringList{"desktopfiles.fr.json"} << Translations() << Translations() << QStringList();
-        QTest::newRow("only the update member") << Files{{"desktopfiles.fr.json", R"({"Desktop Action update": "MàJ"})"}}
-                                                << QStringList() << Translations() << Translations{{"fr", "MàJ"}}
-                                                << QStringList();
+        QTest::newRow("only the update member")
+            << Files{{"desktopfiles.fr.json", R"({"Desktop Action update": "MàJ"})"}} << QStringList() << Translations()
+            << Translations{{"fr", "MàJ"}} << QStringList();
         QTest::newRow("member names are prefixes; the last in order wins")
             << Files{{"desktopfiles.it.json",
                       R"({"Desktop Action remove-b": "B", "Desktop Action remove-a": "A", "Name": "x", "Desktop Action updater": "U"})"}}
@@ -56,7 +56,8 @@ private Q_SLOTS:
             << QStringList{"Warning: Could not parse desktop file translations:\nInvalid syntax:\n\nno error occurred"};
         QTest::newRow("invalid JSON")
             << Files{{"desktopfiles.es.json", R"({"Desktop Action remove": )"}} << QStringList() << Translations()
-            << Translations() << QStringList{"Warning: Could not parse desktop file translations:\nInvalid syntax:\n\n"};
+            << Translations()
+            << QStringList{"Warning: Could not parse desktop file translations:\nInvalid syntax:\n\n"};
     }
 
     void load() {
@@ -121,8 +122,8 @@ private Q_SLOTS:
         QCOMPARE(messages.finish(), QStringList());
         QVERIFY(!translations.removeActionNameTranslations.isEmpty());
         QCOMPARE(translations.removeActionNameTranslations.keys(), translations.updateActionNameTranslations.keys());
-        for (const auto& text : translations.removeActionNameTranslations.values() +
-                                    translations.updateActionNameTranslations.values())
+        for (const auto& text :
+             translations.removeActionNameTranslations.values() + translations.updateActionNameTranslations.values())
             QVERIFY(!text.trimmed().isEmpty());
     }
 };

@@ -48,17 +48,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expectedRuns");
 
         // Each run: the tool and its arguments, "|"-separated; D stands for the data directory.
-        const QStringList all{"gtk-update-icon-cache|D/icons/hicolor/|-t", "gtk-update-icon-cache-3.0|D/icons/hicolor/|-t",
-                              "update-desktop-database|D/applications", "update-icon-caches|D/icons/",
-                              "update-mime-database|D/mime", "xdg-desktop-menu|forceupdate"};
+        const QStringList all{"gtk-update-icon-cache|D/icons/hicolor/|-t",
+                              "gtk-update-icon-cache-3.0|D/icons/hicolor/|-t",
+                              "update-desktop-database|D/applications",
+                              "update-icon-caches|D/icons/",
+                              "update-mime-database|D/mime",
+                              "xdg-desktop-menu|forceupdate"};
 
         QTest::newRow("every tool, in table order") << ALL_TOOLS << true << "data" << all;
         QTest::newRow("no tool installed") << QStringList() << true << "data" << QStringList();
-        QTest::newRow("only gtk-update-icon-cache-3.0") << QStringList{"gtk-update-icon-cache-3.0"} << true << "data"
-                                                        << QStringList{all[1]};
-        QTest::newRow("both icon cache tools")
-            << QStringList{"gtk-update-icon-cache-3.0", "gtk-update-icon-cache"} << true << "data"
-            << QStringList{all[0], all[1]};
+        QTest::newRow("only gtk-update-icon-cache-3.0")
+            << QStringList{"gtk-update-icon-cache-3.0"} << true << "data" << QStringList{all[1]};
+        QTest::newRow("both icon cache tools") << QStringList{"gtk-update-icon-cache-3.0", "gtk-update-icon-cache"}
+                                               << true << "data" << QStringList{all[0], all[1]};
         QTest::newRow("data directory with blanks and quotes")
             << ALL_TOOLS << true << "my data 'dir' \"x\" $HOME;" << all;
         QTest::newRow("no which: nothing runs") << ALL_TOOLS << false << "data" << QStringList();
@@ -76,7 +78,8 @@ private Q_SLOTS:
         QDir().mkpath(bin);
         for (const auto& tool : installed) {
             writeFile(bin + "/" + tool, recordingTool(log));
-            QFile::setPermissions(bin + "/" + tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(bin + "/" + tool,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
         if (withWhich) {
             const auto which = QStandardPaths::findExecutable("which");

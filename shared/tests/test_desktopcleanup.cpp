@@ -108,9 +108,8 @@ private Q_SLOTS:
             << QStringList() << withoutApp;
         // Only what the integration wrote for that entry goes: the icons carrying its
         // identifier, never other applications' icons or a theme's own files, whatever "Icon" says.
-        QTest::newRow("generic Icon value")
-            << Entries{{"appimagekit_0123-App.desktop", stale("appimagekit")}} << QStringList() << QStringList()
-            << withoutApp;
+        QTest::newRow("generic Icon value") << Entries{{"appimagekit_0123-App.desktop", stale("appimagekit")}}
+                                            << QStringList() << QStringList() << withoutApp;
         QTest::newRow("Icon value that begins the theme's own files")
             << Entries{{"appimagekit_0123-App.desktop", stale("i")}} << QStringList() << QStringList() << withoutApp;
         QTest::newRow("entry name without an identifier")
@@ -122,7 +121,8 @@ private Q_SLOTS:
                         "Icon=appimagekit_0123_app\n"}}
             << QStringList{"$PLAIN/here.AppImage"} << QStringList() << withoutApp;
         QTest::newRow("existing AppImage with a field code behind it")
-            << Entries{{"appimagekit_0123-App.desktop", "[Desktop Entry]\nExec=$PLAIN/here.AppImage %U\nIcon=appimagekit_0123_app\n"}}
+            << Entries{{"appimagekit_0123-App.desktop",
+                        "[Desktop Entry]\nExec=$PLAIN/here.AppImage %U\nIcon=appimagekit_0123_app\n"}}
             << QStringList{"$PLAIN/here.AppImage"} << QStringList{"appimagekit_0123-App.desktop"} << sortedAll;
         QTest::newRow("quoted Exec of an existing AppImage with blanks")
             << Entries{{"appimagekit_0123-App.desktop",
@@ -139,10 +139,12 @@ private Q_SLOTS:
                         "[Desktop Entry]\nExec=\"$SPACED/My App.AppImage\" %U\nIcon=appimagekit_0123_app\n"}}
             << QStringList() << QStringList() << withoutApp;
         QTest::newRow("quote never closed")
-            << Entries{{"appimagekit_0123-App.desktop", "[Desktop Entry]\nExec=\"$SPACED/My App.AppImage\nIcon=appimagekit_0123_app\n"}}
+            << Entries{{"appimagekit_0123-App.desktop",
+                        "[Desktop Entry]\nExec=\"$SPACED/My App.AppImage\nIcon=appimagekit_0123_app\n"}}
             << QStringList() << QStringList{"appimagekit_0123-App.desktop"} << sortedAll;
         QTest::newRow("no Exec, gone TryExec")
-            << Entries{{"appimagekit_0123-App.desktop", "[Desktop Entry]\nTryExec=$PLAIN/gone.AppImage\nIcon=appimagekit_0123_app\n"}}
+            << Entries{{"appimagekit_0123-App.desktop",
+                        "[Desktop Entry]\nTryExec=$PLAIN/gone.AppImage\nIcon=appimagekit_0123_app\n"}}
             << QStringList() << QStringList{"appimagekit_0123-App.desktop"} << sortedAll;
         QTest::newRow("other names are never examined")
             << Entries{{"app.desktop", stale("appimagekit_0123_app")}, {"appimagekit_0123.txt", stale("other")}}
@@ -239,8 +241,8 @@ private Q_SLOTS:
 
         auto remaining = QDir(apps).entryList(QDir::Files | QDir::System);
         remaining.sort();
-        QCOMPARE(remaining,
-                 QStringList({"appimagekit_aa-Fifo.desktop", "appimagekit_bb-Link.desktop", "appimagekit_cc-Big.desktop"}));
+        QCOMPARE(remaining, QStringList({"appimagekit_aa-Fifo.desktop", "appimagekit_bb-Link.desktop",
+                                         "appimagekit_cc-Big.desktop"}));
     }
 
     // An entry libappimage wrote for a name with a line break does not parse; it still goes
@@ -269,9 +271,8 @@ private Q_SLOTS:
 
         ThrowawayHome home;
         const auto entry = home.applicationsDir() + "/appimagekit_" + id + "-App.desktop";
-        writeFile(entry, ("[Desktop Entry]\nType=Application\nName=App\nExec=\"" + appImage +
-                          "\"\nIcon=appimagekit_" + id + "_app\nTryExec=" + appImage + "\nX-AppImage-Identifier=" + id +
-                          "\n")
+        writeFile(entry, ("[Desktop Entry]\nType=Application\nName=App\nExec=\"" + appImage + "\"\nIcon=appimagekit_" +
+                          id + "_app\nTryExec=" + appImage + "\nX-AppImage-Identifier=" + id + "\n")
                              .toUtf8());
         const auto icon = home.dataDir() + "/icons/hicolor/48x48/apps/appimagekit_" + id + "_app.png";
         QDir().mkpath(QFileInfo(icon).absolutePath());

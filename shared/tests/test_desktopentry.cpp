@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(_fixtures.isValid());
 
         const QStringList firstSecond{"--append", "[Desktop Action First]",  "--append", "Name=First",
-                                      "--append", "Exec=AppRun --first",    "--append", "",
+                                      "--append", "Exec=AppRun --first",     "--append", "",
                                       "--append", "[Desktop Action Second]", "--append", "Name=Second",
                                       "--append", "Exec=AppRun --second"};
         QVERIFY(buildFixture(fixture("updatable"),
@@ -101,7 +101,8 @@ private Q_SLOTS:
         QVERIFY(buildFixture(fixture("type1"),
                              {"--type", "1", "--name", "Classic", "--update-info", "zsync|http://127.0.0.1/c.zsync"},
                              {}, "FIXTURE_RUNTIME_DYN64"));
-        QVERIFY(buildFixture(fixture("actions"), {"--name", "Acts"}, QStringList{"--set", "Actions=First;Second"} + firstSecond));
+        QVERIFY(buildFixture(fixture("actions"), {"--name", "Acts"},
+                             QStringList{"--set", "Actions=First;Second"} + firstSecond));
         QVERIFY(buildFixture(fixture("ownaction"), {"--name", "Own"},
                              QStringList{"--set", "Actions=" + REMOVE_KEY + ";First", "--append",
                                          "[Desktop Action " + REMOVE_KEY + "]", "--append", "Name=Old remove",
@@ -109,9 +110,11 @@ private Q_SLOTS:
                                  firstSecond.mid(0, 6)));
         // The publisher's own groups under Skiffmate's update key, with and without update
         // information of its own.
-        const QStringList ownUpdate{"--set", "Actions=" + UPDATE_KEY + ";First", "--append",
-                                    "[Desktop Action " + UPDATE_KEY + "]", "--append", "Name=Not an update",
-                                    "--append", "Exec=AppRun --publisher-command", "--append", ""};
+        const QStringList ownUpdate{"--set",    "Actions=" + UPDATE_KEY + ";First",
+                                    "--append", "[Desktop Action " + UPDATE_KEY + "]",
+                                    "--append", "Name=Not an update",
+                                    "--append", "Exec=AppRun --publisher-command",
+                                    "--append", ""};
         QVERIFY(buildFixture(fixture("ownupdate"), {"--name", "OwnUpdate"}, ownUpdate + firstSecond.mid(0, 6)));
         QVERIFY(buildFixture(fixture("ownupdate-updatable"),
                              {"--name", "OwnUpdate", "--update-info", "zsync|http://127.0.0.1/own.zsync"},
@@ -131,39 +134,49 @@ private Q_SLOTS:
 
         const Translations none;
         QTest::newRow("update information, no translations")
-            << "updatable" << "Updatable.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
-        QTest::newRow("empty update information") << "plain" << "Plain.AppImage" << none << none
-                                                  << QStringList{REMOVE_KEY} << false;
+            << "updatable"
+            << "Updatable.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
+        QTest::newRow("empty update information")
+            << "plain"
+            << "Plain.AppImage" << none << none << QStringList{REMOVE_KEY} << false;
         QTest::newRow("no update information section")
-            << "sectionless" << "Sectionless.AppImage" << none << none << QStringList{REMOVE_KEY} << false;
+            << "sectionless"
+            << "Sectionless.AppImage" << none << none << QStringList{REMOVE_KEY} << false;
         QTest::newRow("type 1 with update information")
-            << "type1" << "Classic.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
+            << "type1"
+            << "Classic.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
         QTest::newRow("actions of the AppImage come first")
-            << "actions" << "Acts.AppImage" << none << none << QStringList{"First", "Second", REMOVE_KEY} << false;
+            << "actions"
+            << "Acts.AppImage" << none << none << QStringList{"First", "Second", REMOVE_KEY} << false;
         QTest::newRow("own remove group of the AppImage is replaced")
-            << "ownaction" << "Own.AppImage" << none << none << QStringList{"First", REMOVE_KEY} << false;
+            << "ownaction"
+            << "Own.AppImage" << none << none << QStringList{"First", REMOVE_KEY} << false;
         QTest::newRow("own update group of an AppImage without update information is dropped")
-            << "ownupdate" << "OwnUpdate.AppImage" << none << none << QStringList{"First", REMOVE_KEY} << false;
+            << "ownupdate"
+            << "OwnUpdate.AppImage" << none << none << QStringList{"First", REMOVE_KEY} << false;
         QTest::newRow("own update group of an updatable AppImage is replaced")
-            << "ownupdate-updatable" << "OwnUpdate.AppImage" << none << none
-            << QStringList{"First", REMOVE_KEY, UPDATE_KEY} << false;
+            << "ownupdate-updatable"
+            << "OwnUpdate.AppImage" << none << none << QStringList{"First", REMOVE_KEY, UPDATE_KEY} << false;
         QTest::newRow("translations present")
-            << "updatable" << "Updatable.AppImage"
+            << "updatable"
+            << "Updatable.AppImage"
             << Translations{{"de", "Dieses AppImage löschen"}, {"pt_BR", "Excluir este AppImage"}}
             << Translations{{"de", "Dieses AppImage aktualisieren"},
                             {"fr", "Mettre à jour cet AppImage"},
                             {"pt_BR", "Atualizar este AppImage"}}
             << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
-        QTest::newRow("path with blanks") << "updatable" << "My Apps/Updatable Tool.AppImage" << none << none
-                                          << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
+        QTest::newRow("path with blanks")
+            << "updatable"
+            << "My Apps/Updatable Tool.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY} << false;
         QTest::newRow("path with quotes, backquotes, dollar, backslash")
-            << "updatable" << "we$ird/it's \"quoted\" `cmd` $HOME back\\slash.AppImage" << none << none
+            << "updatable"
+            << "we$ird/it's \"quoted\" `cmd` $HOME back\\slash.AppImage" << none << none
             << QStringList{REMOVE_KEY, UPDATE_KEY} << true;
         // GIO looks for the program of the main "Exec" before it expands "%%", so such an
         // entry is checked by parsing alone.
         QTest::newRow("path with percent signs and a field code")
-            << "updatable" << "100% sure/50%% %U %f.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY}
-            << true;
+            << "updatable"
+            << "100% sure/50%% %U %f.AppImage" << none << none << QStringList{REMOVE_KEY, UPDATE_KEY} << true;
     }
 
     void install() {
@@ -231,7 +244,8 @@ private Q_SLOTS:
         const auto desktopEntry = entry["Desktop Entry"];
         QCOMPARE(desktopEntry["Actions"], expectedActions.join(';') + ';');
         QCOMPARE(desktopEntry["X-Skiffmate-Version"], WRITTEN_VERSION);
-        auto expectedKeys = reference.content["Desktop Entry"].keys() << "Actions" << "X-Skiffmate-Version";
+        auto expectedKeys = reference.content["Desktop Entry"].keys() << "Actions"
+                                                                      << "X-Skiffmate-Version";
         expectedKeys.removeDuplicates();
         expectedKeys.sort();
         QCOMPARE(desktopEntry.keys(), expectedKeys);
@@ -280,7 +294,6 @@ private Q_SLOTS:
             QCOMPARE(launchDesktopAction(entryPath, UPDATE_KEY).value_or(notLaunched),
                      QStringList({privateLibDir() + "/update", appImage}));
         }
-
     }
 
     // Refreshing an integrated AppImage's entry gives the same entry again: libappimage
@@ -430,8 +443,8 @@ private Q_SLOTS:
                                          << QStringList{"Error: Failed to register AppImage in system via libappimage"};
         QTest::newRow("missing file") << "missing" << false
                                       << QStringList{"Error: Failed to register AppImage in system via libappimage"};
-        QTest::newRow("entry cannot be saved") << "read-only entry directory" << false
-                                               << QStringList{"Error: Failed to load desktop file:\n"};
+        QTest::newRow("entry cannot be saved")
+            << "read-only entry directory" << false << QStringList{"Error: Failed to load desktop file:\n"};
         QTest::newRow("invalid translation file")
             << "invalid translations" << true
             << QStringList{"Warning: Could not parse desktop file translations:\nInvalid syntax:\n\n"};
@@ -475,8 +488,8 @@ private Q_SLOTS:
         const auto result = installDesktopFileAndIcons(appImage, true);
         const auto shown = messages.finish();
         enforced.reset();
-        QFile::setPermissions(home.applicationsDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner);
+        QFile::setPermissions(home.applicationsDir(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         QCOMPARE(result, expectedResult);
         QCOMPARE(shown.size(), expectedMessages.size());

@@ -35,13 +35,45 @@ QByteArray ownName(const QByteArray& data) {
 
 // Lines the random files are mixed from.
 const QByteArrayList mixLines{
-    "[Desktop Entry]", "[Desktop Action new]", "[Other]", "  [Desktop Entry]  ", "[Desktop Entry]\t",
-    "[Desktop Entry", "[Desktop Entry]x", "[]", "[Desk[top]", "Name=Tool", "Name = Spaced ", "Name=Second",
-    "Name[de]=Werkzeug", "Name[de_DE@euro]=W", "Name[d e]=x", "Name [de]=x", "Name[de]x=1", "Na me=inner blank",
-    "GenericName=Tool", "Name=\\sLead\\tTab\\\\", "Name=bad\\xescape", "Name=end\\", "Name=\xc3\xa9t\xc3\xa9",
-    "Name=\xff\xfe", "Encoding=UTF-8", "Encoding=ISO-8859-1", "encoding=latin1", "# comment", "   ", "",
-    "=value", "just text", "Exec=tool %U", "Name=a=b", "Name\t=\ttabs", "Type=Application\r", "Name=cr\r",
-    "Key]=x", " Name=lead",
+    "[Desktop Entry]",
+    "[Desktop Action new]",
+    "[Other]",
+    "  [Desktop Entry]  ",
+    "[Desktop Entry]\t",
+    "[Desktop Entry",
+    "[Desktop Entry]x",
+    "[]",
+    "[Desk[top]",
+    "Name=Tool",
+    "Name = Spaced ",
+    "Name=Second",
+    "Name[de]=Werkzeug",
+    "Name[de_DE@euro]=W",
+    "Name[d e]=x",
+    "Name [de]=x",
+    "Name[de]x=1",
+    "Na me=inner blank",
+    "GenericName=Tool",
+    "Name=\\sLead\\tTab\\\\",
+    "Name=bad\\xescape",
+    "Name=end\\",
+    "Name=\xc3\xa9t\xc3\xa9",
+    "Name=\xff\xfe",
+    "Encoding=UTF-8",
+    "Encoding=ISO-8859-1",
+    "encoding=latin1",
+    "# comment",
+    "   ",
+    "",
+    "=value",
+    "just text",
+    "Exec=tool %U",
+    "Name=a=b",
+    "Name\t=\ttabs",
+    "Type=Application\r",
+    "Name=cr\r",
+    "Key]=x",
+    " Name=lead",
 };
 
 } // namespace
@@ -52,7 +84,7 @@ class DesktopEntryNameTest : public QObject {
 private slots:
     void againstKeyFile_data() {
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<bool>("decided");  // the one-pass reader answers without GKeyFile
+        QTest::addColumn<bool>("decided"); // the one-pass reader answers without GKeyFile
 
         const auto row = [](const char* name, const QByteArray& data, bool decided = true) {
             QTest::newRow(name) << data << decided;
@@ -102,7 +134,8 @@ private slots:
         row("UTF-8 name", "[Desktop Entry]\nName=Outil \xc3\xa9t\xc3\xa9\n");
         row("invalid UTF-8 name", "[Desktop Entry]\nName=Tool \xff\n");
         row("invalid UTF-8 elsewhere", "[Desktop Entry]\nName=Tool\nComment=\xff\n");
-        row("UTF-8 group of another name", "[Gr\xc3\xbc\xc3\x9f""e]\nA=b\n[Desktop Entry]\nName=Tool\n");
+        row("UTF-8 group of another name", "[Gr\xc3\xbc\xc3\x9f"
+                                           "e]\nA=b\n[Desktop Entry]\nName=Tool\n");
         row("byte order mark", "\xef\xbb\xbf[Desktop Entry]\nName=Tool\n");
         row("empty file", "");
         row("no main group", "[Other]\nName=Tool\n");

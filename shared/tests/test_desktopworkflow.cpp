@@ -62,43 +62,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedSource");
         QTest::addColumn<QString>("expectedTarget");
 
-        QTest::newRow("new target") << "fresh" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "" << "app";
+        QTest::newRow("new target") << "fresh" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << ""
+                                    << "app";
         QTest::newRow("already at its target")
-            << "in place" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "app" << "app";
+            << "in place" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "app"
+            << "app";
         QTest::newRow("same file reached through a linked directory")
-            << "linked destination" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "app" << "app";
+            << "linked destination" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "app"
+            << "app";
         QTest::newRow("target occupied, Yes") << "occupied" << Answers{QMessageBox::Yes} << INTEGRATION_SUCCESSFUL
-                                              << QStringList{OVERWRITE_QUESTION} << "" << "app";
-        QTest::newRow("target occupied, No") << "occupied" << Answers{QMessageBox::No} << INTEGRATION_ABORTED
-                                             << QStringList{OVERWRITE_QUESTION} << "app" << "old";
+                                              << QStringList{OVERWRITE_QUESTION} << ""
+                                              << "app";
+        QTest::newRow("target occupied, No")
+            << "occupied" << Answers{QMessageBox::No} << INTEGRATION_ABORTED << QStringList{OVERWRITE_QUESTION} << "app"
+            << "old";
         QTest::newRow("target occupied, default button")
-            << "occupied" << Answers() << INTEGRATION_ABORTED << QStringList{OVERWRITE_QUESTION} << "app" << "old";
+            << "occupied" << Answers() << INTEGRATION_ABORTED << QStringList{OVERWRITE_QUESTION} << "app"
+            << "old";
         QTest::newRow("target occupied, box closed") << "occupied" << Answers{QMessageBox::NoButton}
                                                      << INTEGRATION_ABORTED << QStringList{OVERWRITE_QUESTION} << "app"
                                                      << "old";
         QTest::newRow("move across file systems")
-            << "tmpfs destination" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << "" << "app";
+            << "tmpfs destination" << Answers() << INTEGRATION_SUCCESSFUL << QStringList() << ""
+            << "app";
         QTest::newRow("read-only source, copy accepted")
             << "read-only source" << Answers() << INTEGRATION_SUCCESSFUL << QStringList{COPY_QUESTION} << "app"
             << "app";
-        QTest::newRow("read-only source, copy cancelled")
-            << "read-only source" << Answers{QMessageBox::Cancel} << INTEGRATION_FAILED << QStringList{COPY_QUESTION}
-            << "app" << "";
-        QTest::newRow("read-only source, copy box closed")
-            << "read-only source" << Answers{QMessageBox::NoButton} << INTEGRATION_FAILED
-            << QStringList{COPY_QUESTION} << "app" << "";
+        QTest::newRow("read-only source, copy cancelled") << "read-only source" << Answers{QMessageBox::Cancel}
+                                                          << INTEGRATION_FAILED << QStringList{COPY_QUESTION} << "app"
+                                                          << "";
+        QTest::newRow("read-only source, copy box closed") << "read-only source" << Answers{QMessageBox::NoButton}
+                                                           << INTEGRATION_FAILED << QStringList{COPY_QUESTION} << "app"
+                                                           << "";
         QTest::newRow("read-only source, target occupied, Yes then OK")
             << "read-only source, occupied" << Answers{QMessageBox::Yes, QMessageBox::Ok} << INTEGRATION_SUCCESSFUL
-            << QStringList{OVERWRITE_QUESTION, COPY_QUESTION} << "app" << "app";
+            << QStringList{OVERWRITE_QUESTION, COPY_QUESTION} << "app"
+            << "app";
         QTest::newRow("copy fails on a read-only destination")
             << "read-only destination" << Answers{QMessageBox::Ok} << INTEGRATION_FAILED
-            << QStringList{COPY_QUESTION, COPY_FAILED} << "app" << "";
+            << QStringList{COPY_QUESTION, COPY_FAILED} << "app"
+            << "";
         QTest::newRow("occupied target that cannot be deleted")
             << "read-only destination, occupied" << Answers{QMessageBox::Yes, QMessageBox::Ok} << INTEGRATION_FAILED
-            << QStringList{OVERWRITE_QUESTION, COPY_QUESTION, COPY_FAILED} << "app" << "old";
+            << QStringList{OVERWRITE_QUESTION, COPY_QUESTION, COPY_FAILED} << "app"
+            << "old";
         QTest::newRow("missing parent of the destination")
             << "missing parent" << Answers{QMessageBox::Ok} << INTEGRATION_FAILED
-            << QStringList{COPY_QUESTION, COPY_FAILED} << "app" << "";
+            << QStringList{COPY_QUESTION, COPY_FAILED} << "app"
+            << "";
     }
 
     void integrate() {
@@ -199,18 +210,18 @@ private Q_SLOTS:
             << QStringList{"--set", "Actions=New;", "--append", "[Desktop Action New]", "--append", "Name=New"}
             << QByteArray("App.AppImage") << actionWithout("New");
         QTest::newRow("listed action with an empty Exec")
-            << QStringList{"--set", "Actions=New;", "--append", "[Desktop Action New]", "--append", "Name=New",
-                           "--append", "Exec="}
+            << QStringList{"--set",    "Actions=New;", "--append", "[Desktop Action New]",
+                           "--append", "Name=New",     "--append", "Exec="}
             << QByteArray("App.AppImage") << actionWithout("New");
         QTest::newRow("listed action without a group")
             << QStringList{"--set", "Actions=Gone;"} << QByteArray("App.AppImage") << actionWithout("Gone");
         QTest::newRow("entry above the size limit")
             << QStringList{"--pad", QString::number(1024 * 1024 + 1)} << QByteArray("App.AppImage")
             << "Error: The AppImage's desktop entry is larger than 1024 KiB and cannot be integrated.";
-        QTest::newRow("line break in the name") << QStringList() << QByteArray("New\nline.AppImage")
-                                                << badName.arg("{dir}/New\\nline.AppImage");
-        QTest::newRow("tab and escape in the name") << QStringList() << QByteArray("Tab\tEsc\x1b.AppImage")
-                                                    << badName.arg("{dir}/Tab\\tEsc\\x1b.AppImage");
+        QTest::newRow("line break in the name")
+            << QStringList() << QByteArray("New\nline.AppImage") << badName.arg("{dir}/New\\nline.AppImage");
+        QTest::newRow("tab and escape in the name")
+            << QStringList() << QByteArray("Tab\tEsc\x1b.AppImage") << badName.arg("{dir}/Tab\\tEsc\\x1b.AppImage");
         QTest::newRow("name that is not UTF-8")
             << QStringList() << QByteArray("Caf\xe9.AppImage")
             << QString("Error: The file name is not valid UTF-8:\n{dir}/Caf\uFFFD.AppImage\nPlease rename the file.");
@@ -304,11 +315,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("directory");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("file in the directory") << "real/App.AppImage" << "real" << true;
-        QTest::newRow("file reached through a link to the directory") << "link/App.AppImage" << "real" << true;
-        QTest::newRow("file in a subdirectory") << "real/sub/App.AppImage" << "real" << false;
-        QTest::newRow("other directory") << "other/App.AppImage" << "real" << false;
-        QTest::newRow("missing file in the directory") << "real/Missing.AppImage" << "real" << true;
+        QTest::newRow("file in the directory") << "real/App.AppImage"
+                                               << "real" << true;
+        QTest::newRow("file reached through a link to the directory") << "link/App.AppImage"
+                                                                      << "real" << true;
+        QTest::newRow("file in a subdirectory") << "real/sub/App.AppImage"
+                                                << "real" << false;
+        QTest::newRow("other directory") << "other/App.AppImage"
+                                         << "real" << false;
+        QTest::newRow("missing file in the directory") << "real/Missing.AppImage"
+                                                       << "real" << true;
     }
 
     void isInDirectory() {

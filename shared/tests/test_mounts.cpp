@@ -52,22 +52,21 @@ private slots:
         QTest::addColumn<QByteArray>("table");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("kernel lines")
-            << QByteArray("/dev/sda2 / ext4 rw,relatime 0 0\n"
-                          "proc /proc proc rw,nosuid 0 0\n")
-            << QStringList{"/dev/sda2|/|ext4|rw,relatime", "proc|/proc|proc|rw,nosuid"};
-        QTest::newRow("octal escapes stay")
-            << QByteArray("/dev/sdb1 /media/u/my\\040stick vfat rw 0 0\n")
-            << QStringList{"/dev/sdb1|/media/u/my\\040stick|vfat|rw"};
+        QTest::newRow("kernel lines") << QByteArray("/dev/sda2 / ext4 rw,relatime 0 0\n"
+                                                    "proc /proc proc rw,nosuid 0 0\n")
+                                      << QStringList{"/dev/sda2|/|ext4|rw,relatime", "proc|/proc|proc|rw,nosuid"};
+        QTest::newRow("octal escapes stay") << QByteArray("/dev/sdb1 /media/u/my\\040stick vfat rw 0 0\n")
+                                            << QStringList{"/dev/sdb1|/media/u/my\\040stick|vfat|rw"};
         QTest::newRow("two blanks give an empty field")
             << QByteArray("/dev/sdc1  ext4 rw 0 0\n") << QStringList{"/dev/sdc1||ext4|rw"};
         QTest::newRow("short lines skipped")
             << QByteArray("\n/dev/x /m ext4\nonly two\n/dev/y /n ext4 ro\n") << QStringList{"/dev/y|/n|ext4|ro"};
         QTest::newRow("exactly four fields, no newline at end")
             << QByteArray("/dev/z /z btrfs ro") << QStringList{"/dev/z|/z|btrfs|ro"};
-        QTest::newRow("UTF-8 mount point")
-            << QByteArray("/dev/sdd1 /media/m\xc3\xbc" "ll vfat rw 0 0\n")
-            << QStringList{QString::fromUtf8("/dev/sdd1|/media/m\xc3\xbc" "ll|vfat|rw")};
+        QTest::newRow("UTF-8 mount point") << QByteArray("/dev/sdd1 /media/m\xc3\xbc"
+                                                         "ll vfat rw 0 0\n")
+                                           << QStringList{QString::fromUtf8("/dev/sdd1|/media/m\xc3\xbc"
+                                                                            "ll|vfat|rw")};
         QTest::newRow("empty table") << QByteArray() << QStringList{};
     }
 
@@ -102,19 +101,21 @@ private slots:
         QTest::newRow("root file system") << "/dev/null / ext4 rw" << QStringList{};
         QTest::newRow("boot") << "/dev/null /boot ext4 rw" << QStringList{};
         QTest::newRow("below boot") << "/dev/null /boot/efi vfat rw" << QStringList{};
-        QTest::newRow("bootstrap is not boot") << "/dev/null /bootstrap vfat rw" << QStringList{"/bootstrap/Applications"};
+        QTest::newRow("bootstrap is not boot")
+            << "/dev/null /bootstrap vfat rw" << QStringList{"/bootstrap/Applications"};
         QTest::newRow("schroot") << "/dev/null /var/lib/schroot/x ext4 rw" << QStringList{};
         QTest::newRow("docker") << "/dev/null /run/docker/netns ext4 rw" << QStringList{};
         QTest::newRow("sys") << "/dev/null /sys/x ext4 rw" << QStringList{};
         QTest::newRow("proc") << "/dev/null /proc ext4 rw" << QStringList{};
         QTest::newRow("snap") << "/dev/null /snap/core/1 ext4 rw" << QStringList{};
-        QTest::newRow("snapshots is not snap") << "/dev/null /snapshots ext4 rw" << QStringList{"/snapshots/Applications"};
+        QTest::newRow("snapshots is not snap")
+            << "/dev/null /snapshots ext4 rw" << QStringList{"/snapshots/Applications"};
         QTest::newRow("tmpfs device") << "tmpfs /mnt/t ext4 rw" << QStringList{};
         QTest::newRow("empty device") << " /mnt/t ext4 rw" << QStringList{};
         QTest::newRow("missing device node") << "/dev/skiffmate-no-such-disk /mnt/a ext4 rw" << QStringList{};
         QTest::newRow("device outside /dev") << "PLAINFILE /mnt/a ext4 rw" << QStringList{};
-        QTest::newRow("escaped blank kept") << "/dev/zero /media/u/my\\040stick vfat rw"
-                                            << QStringList{"/media/u/my\\040stick/Applications"};
+        QTest::newRow("escaped blank kept")
+            << "/dev/zero /media/u/my\\040stick vfat rw" << QStringList{"/media/u/my\\040stick/Applications"};
         QTest::newRow("several") << "/dev/null /a ext4 rw\n/dev/zero /b vfat rw\nproc /proc proc rw"
                                  << QStringList{"/a/Applications", "/b/Applications"};
     }
@@ -169,8 +170,9 @@ private slots:
     void configuredDirectories() {
         QVERIFY(QDir().mkpath(home() + "/apps"));
         QVERIFY(QDir().mkpath(home() + "/more"));
-        const auto config = configWith("[skiffmated]\nadditional_directories_to_watch = ::~/apps:relative:/skiffmate-missing:" +
-                                       home().toUtf8() + "/more:~/apps\n");
+        const auto config = configWith(
+            "[skiffmated]\nadditional_directories_to_watch = ::~/apps:relative:/skiffmate-missing:" + home().toUtf8() +
+            "/more:~/apps\n");
 
         StderrCapture capture;
         const auto directories = getAdditionalDirectoriesFromConfig(config.get());

@@ -142,8 +142,7 @@ private slots:
         _type2NoSection = fixture("nosection.AppImage", "FIXTURE_RUNTIME_DYN64",
                                   {"--name", "Tool", "--seed", "4", "--without-section", ".digest_md5"});
         _type2Static = fixture("static.AppImage", "FIXTURE_RUNTIME_STATIC64", {"--name", "Tool", "--seed", "5"});
-        _type1 = fixture("Tool-1.2-x86_64.type1.AppImage", "FIXTURE_RUNTIME_DYN32",
-                         {"--type", "1", "--name", "Tool"});
+        _type1 = fixture("Tool-1.2-x86_64.type1.AppImage", "FIXTURE_RUNTIME_DYN32", {"--type", "1", "--name", "Tool"});
         for (const auto& path : {_type2, _type2Large, _type2Stored, _type2Zero, _type2NoSection, _type2Static, _type1})
             QVERIFY(!path.isEmpty());
 
@@ -158,7 +157,7 @@ private slots:
 
     void digest_data() {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("expected");  // "computed": libappimage's digest of the file
+        QTest::addColumn<QString>("expected"); // "computed": libappimage's digest of the file
 
         QTest::newRow("type 2, zero-filled section") << _type2 << "computed";
         QTest::newRow("type 2, static runtime") << _type2Static << "computed";
@@ -167,7 +166,8 @@ private slots:
         QTest::newRow("type 1") << _type1 << "";
         QTest::newRow("plain file") << _plain << "";
         QTest::newRow("empty file") << _empty << "";
-        QTest::newRow("missing file") << _dir.path() + "/missing" << "";
+        QTest::newRow("missing file") << _dir.path() + "/missing"
+                                      << "";
         QTest::newRow("directory") << _dir.path() << "";
 
         // Damaged headers behind a valid type-2 magic: no digest, and no crash.
@@ -207,7 +207,8 @@ private slots:
     void digestWithoutSection() {
         const auto digest = getAppImageDigestMd5(_type2NoSection);
         QVERIFY2(digest.isEmpty() || QRegularExpression("^[0-9a-f]{32}$").match(digest).hasMatch(), qPrintable(digest));
-        const auto expectedName = digest.isEmpty() ? QString("nosection.AppImage") : "nosection_" + digest + ".AppImage";
+        const auto expectedName =
+            digest.isEmpty() ? QString("nosection.AppImage") : "nosection_" + digest + ".AppImage";
         QCOMPARE(buildPathToIntegratedAppImage(_type2NoSection), "/home/u/Applications/" + expectedName);
     }
 
@@ -241,7 +242,7 @@ private slots:
     // touch the first piece it always gives the digest itself.
     void ownDigestWithMovedSections_data() {
         QTest::addColumn<SectionLayout>("layout");
-        QTest::addColumn<bool>("computed");  // false: may be left to libappimage
+        QTest::addColumn<bool>("computed"); // false: may be left to libappimage
 
         const quint64 size = quint64(QFileInfo(_type2Large).size());
         const quint64 end = size - 1024;
@@ -269,9 +270,10 @@ private slots:
             auto place = [&](quint64 length) { return 4096 + quint64(random.bounded(quint32(size - 4096 - length))); };
             const quint64 keyLength = quint64(random.bounded(20000));
             const quint64 signatureLength = quint64(random.bounded(5000));
-            QTest::addRow("random %d", i) << SectionLayout{place(16), 16, place(signatureLength), signatureLength,
-                                                           place(keyLength), keyLength, int(random.bounded(4096))}
-                                          << true;
+            QTest::addRow("random %d", i)
+                << SectionLayout{place(16),        16,        place(signatureLength),   signatureLength,
+                                 place(keyLength), keyLength, int(random.bounded(4096))}
+                << true;
         }
     }
 
@@ -286,24 +288,31 @@ private slots:
             QCOMPARE(own, referenceDigest(path));
     }
 
-    void digestDiffersBetweenPayloads() {
-        QVERIFY(getAppImageDigestMd5(_type2) != getAppImageDigestMd5(_type2Static));
-    }
+    void digestDiffersBetweenPayloads() { QVERIFY(getAppImageDigestMd5(_type2) != getAppImageDigestMd5(_type2Static)); }
 
     void integratedPath_data() {
-        QTest::addColumn<QString>("source");  // fixture to copy
-        QTest::addColumn<QString>("pathTemplate");  // where to put it; D stands for the digest
+        QTest::addColumn<QString>("source");       // fixture to copy
+        QTest::addColumn<QString>("pathTemplate"); // where to put it; D stands for the digest
         QTest::addColumn<QString>("expectedTemplate");
 
-        QTest::newRow("type 2") << _type2 << "DIR/Tool-1.2-x86_64.AppImage" << "/home/u/Applications/Tool-1.2-x86_64_D.AppImage";
-        QTest::newRow("type 1") << _type1 << "DIR/Tool-1.2-x86_64.AppImage" << "/home/u/Applications/Tool-1.2-x86_64.AppImage";
-        QTest::newRow("no suffix") << _type2 << "DIR/tool" << "/home/u/Applications/tool_D";
-        QTest::newRow("several dots") << _type2 << "DIR/a.b.AppImage" << "/home/u/Applications/a.b_D.AppImage";
-        QTest::newRow("already integrated") << _type2 << "DIR/Tool_D.AppImage" << "/home/u/Applications/Tool_D.AppImage";
-        QTest::newRow("digest in a directory name") << _type2 << "DIR/x_D/Tool.AppImage" << "/home/u/Applications/Tool.AppImage";
-        QTest::newRow("stored digest") << _type2Stored << "DIR/Tool.AppImage" << "/home/u/Applications/Tool_D.AppImage";
-        QTest::newRow("plain file") << _plain << "DIR/Tool.AppImage" << "/home/u/Applications/Tool.AppImage";
-        QTest::newRow("hidden file") << _type2 << "DIR/.tool" << "/home/u/Applications/_D.tool";
+        QTest::newRow("type 2") << _type2 << "DIR/Tool-1.2-x86_64.AppImage"
+                                << "/home/u/Applications/Tool-1.2-x86_64_D.AppImage";
+        QTest::newRow("type 1") << _type1 << "DIR/Tool-1.2-x86_64.AppImage"
+                                << "/home/u/Applications/Tool-1.2-x86_64.AppImage";
+        QTest::newRow("no suffix") << _type2 << "DIR/tool"
+                                   << "/home/u/Applications/tool_D";
+        QTest::newRow("several dots") << _type2 << "DIR/a.b.AppImage"
+                                      << "/home/u/Applications/a.b_D.AppImage";
+        QTest::newRow("already integrated") << _type2 << "DIR/Tool_D.AppImage"
+                                            << "/home/u/Applications/Tool_D.AppImage";
+        QTest::newRow("digest in a directory name") << _type2 << "DIR/x_D/Tool.AppImage"
+                                                    << "/home/u/Applications/Tool.AppImage";
+        QTest::newRow("stored digest") << _type2Stored << "DIR/Tool.AppImage"
+                                       << "/home/u/Applications/Tool_D.AppImage";
+        QTest::newRow("plain file") << _plain << "DIR/Tool.AppImage"
+                                    << "/home/u/Applications/Tool.AppImage";
+        QTest::newRow("hidden file") << _type2 << "DIR/.tool"
+                                     << "/home/u/Applications/_D.tool";
     }
 
     void integratedPath() {
@@ -322,7 +331,8 @@ private slots:
 
     void destinationWithoutConfiguration() {
         ScopedEnv config("XDG_CONFIG_HOME", _dir.path().toUtf8() + "/no-config");
-        QCOMPARE(buildPathToIntegratedAppImage(_plain), QDir(DEFAULT_INTEGRATION_DESTINATION).path() + "/plain.AppImage");
+        QCOMPARE(buildPathToIntegratedAppImage(_plain),
+                 QDir(DEFAULT_INTEGRATION_DESTINATION).path() + "/plain.AppImage");
     }
 };
 

@@ -39,7 +39,8 @@ private:
     // A bin directory whose xhost records that it ran and ends with exitCode.
     QString fakeXhost(int exitCode) {
         const auto bin = _dir.path() + "/xhost-" + QString::number(exitCode);
-        writeScript(bin + "/xhost", "echo ran >> '" + _dir.path().toUtf8() + "/xhost-ran'\necho noise\necho noise >&2\nexit " +
+        writeScript(bin + "/xhost", "echo ran >> '" + _dir.path().toUtf8() +
+                                        "/xhost-ran'\necho noise\necho noise >&2\nexit " +
                                         QByteArray::number(exitCode) + "\n");
         return bin;
     }
@@ -51,8 +52,8 @@ private slots:
     void init() { QFile::remove(_dir.path() + "/xhost-ran"); }
 
     void headless_data() {
-        QTest::addColumn<int>("xhostExit");  // -1: no xhost on PATH
-        QTest::addColumn<QString>("display");  // "<unset>" or the value
+        QTest::addColumn<int>("xhostExit");   // -1: no xhost on PATH
+        QTest::addColumn<QString>("display"); // "<unset>" or the value
         QTest::addColumn<bool>("expected");
 
         QTest::newRow("0, DISPLAY set") << 0 << ":99" << false;
@@ -72,8 +73,10 @@ private slots:
         QFETCH(QString, display);
         QFETCH(bool, expected);
 
-        ScopedEnv path("PATH", xhostExit < 0 ? QByteArray(_dir.path().toUtf8() + "/nothing") : fakeXhost(xhostExit).toUtf8());
-        ScopedEnv displayEnv("DISPLAY", display == "<unset>" ? std::nullopt : std::optional<QByteArray>(display.toUtf8()));
+        ScopedEnv path("PATH",
+                       xhostExit < 0 ? QByteArray(_dir.path().toUtf8() + "/nothing") : fakeXhost(xhostExit).toUtf8());
+        ScopedEnv displayEnv("DISPLAY",
+                             display == "<unset>" ? std::nullopt : std::optional<QByteArray>(display.toUtf8()));
         ScopedEnv forced("_FORCE_HEADLESS", std::nullopt);
 
         QCOMPARE(isHeadless(), expected);
@@ -153,10 +156,15 @@ private slots:
                                << QByteArray("Error: Could not move file\n");
         QTest::newRow("empty title") << F([] { displayMessageBox("", "text", QMessageBox::Information); })
                                      << QByteArray(": text\n");
-        QTest::newRow("embedded newlines") << F([] { displayMessageBox("T", "a\nb\n", QMessageBox::Question); })
-                                           << QByteArray("T: a\nb\n\n");
-        QTest::newRow("UTF-8") << F([] { displayMessageBox(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"), QString::fromUtf8("\xe2\x9c\x93"), QMessageBox::NoIcon); })
-                               << QByteArray("Gr\xc3\xbc\xc3\x9f" "e: \xe2\x9c\x93\n");
+        QTest::newRow("embedded newlines")
+            << F([] { displayMessageBox("T", "a\nb\n", QMessageBox::Question); }) << QByteArray("T: a\nb\n\n");
+        QTest::newRow("UTF-8") << F([] {
+            displayMessageBox(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                                "e"),
+                              QString::fromUtf8("\xe2\x9c\x93"), QMessageBox::NoIcon);
+        })
+                               << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                             "e: \xe2\x9c\x93\n");
     }
 
     void consoleLines() {
@@ -188,8 +196,10 @@ private slots:
         QTest::addColumn<int>("icon");
 
         using F = std::function<void()>;
-        QTest::newRow("error") << F([] { displayError("broken"); }) << "Error" << "broken" << int(QMessageBox::Critical);
-        QTest::newRow("warning") << F([] { displayWarning("careful"); }) << "Warning" << "careful" << int(QMessageBox::Warning);
+        QTest::newRow("error") << F([] { displayError("broken"); }) << "Error"
+                               << "broken" << int(QMessageBox::Critical);
+        QTest::newRow("warning") << F([] { displayWarning("careful"); }) << "Warning"
+                                 << "careful" << int(QMessageBox::Warning);
         QTest::newRow("any") << F([] { displayMessageBox("Title", "Body", QMessageBox::Information); }) << "Title"
                              << "Body" << int(QMessageBox::Information);
     }
@@ -265,12 +275,19 @@ private slots:
 
         using F = std::function<int()>;
         QTest::newRow("normal end") << F([] { return 3; }) << 3 << QByteArray();
-        QTest::newRow("runtime error") << F([]() -> int { throw std::runtime_error("Could not detect path to own binary; something must be horribly broken"); })
-                                       << 1 << QByteArray("[Skiffmate] Error: Could not detect path to own binary; something must be horribly broken\n");
-        QTest::newRow("headless detection") << F([]() -> int { return isHeadless(); }) << 1
-                                            << QByteArray("[Skiffmate] Error: Headless detection failed: unexpected exit code from xhost\n");
-        QTest::newRow("invalid argument") << F([]() -> int { throw std::invalid_argument("empty mount point for mount with device /dev/x"); })
-                                          << 1 << QByteArray("[Skiffmate] Error: empty mount point for mount with device /dev/x\n");
+        QTest::newRow("runtime error")
+            << F([]() -> int {
+                   throw std::runtime_error("Could not detect path to own binary; something must be horribly broken");
+               })
+            << 1
+            << QByteArray(
+                   "[Skiffmate] Error: Could not detect path to own binary; something must be horribly broken\n");
+        QTest::newRow("headless detection")
+            << F([]() -> int { return isHeadless(); }) << 1
+            << QByteArray("[Skiffmate] Error: Headless detection failed: unexpected exit code from xhost\n");
+        QTest::newRow("invalid argument")
+            << F([]() -> int { throw std::invalid_argument("empty mount point for mount with device /dev/x"); }) << 1
+            << QByteArray("[Skiffmate] Error: empty mount point for mount with device /dev/x\n");
     }
 
     void topLevelHandler() {

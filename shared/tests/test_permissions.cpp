@@ -85,9 +85,10 @@ private:
         QDir().mkpath(bin);
         QFile::link("/usr/bin/which", bin + "/which");
         for (const auto& helper : helpers) {
-            writeScript(bin + "/" + helper, helperBody.isEmpty()
-                                                ? QByteArray("for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done > \"$RECORD\"\n")
-                                                : helperBody);
+            writeScript(bin + "/" + helper,
+                        helperBody.isEmpty()
+                            ? QByteArray("for a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done > \"$RECORD\"\n")
+                            : helperBody);
         }
         return bin;
     }
@@ -107,9 +108,9 @@ private slots:
     void init() { QFile::remove(_dir.path() + "/record"); }
 
     void modes_data() {
-        QTest::addColumn<QString>("operation");  // "+x" or "-x"
+        QTest::addColumn<QString>("operation"); // "+x" or "-x"
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("owner");  // -1: the user running the operation
+        QTest::addColumn<int>("owner"); // -1: the user running the operation
         QTest::addColumn<int>("group");
         QTest::addColumn<bool>("expectedResult");
         QTest::addColumn<int>("expectedMode");
@@ -117,9 +118,12 @@ private slots:
         QTest::newRow("+x own 0644") << "+x" << 0644 << -1 << -1 << true << 0755;
         QTest::newRow("+x own 0600") << "+x" << 0600 << -1 << -1 << true << 0711;
         QTest::newRow("+x own 0744 already") << "+x" << 0744 << -1 << -1 << true << 0744;
-        QTest::newRow("+x other's 0601, x for others") << "+x" << 0601 << int(thirdUser) << int(thirdUser) << true << 0601;
-        QTest::newRow("+x other's 0744, x for owner only") << "+x" << 0744 << int(thirdUser) << int(thirdUser) << false << 0744;
-        QTest::newRow("+x other's 0654, x for our group") << "+x" << 0654 << int(thirdUser) << int(otherUser) << true << 0654;
+        QTest::newRow("+x other's 0601, x for others")
+            << "+x" << 0601 << int(thirdUser) << int(thirdUser) << true << 0601;
+        QTest::newRow("+x other's 0744, x for owner only")
+            << "+x" << 0744 << int(thirdUser) << int(thirdUser) << false << 0744;
+        QTest::newRow("+x other's 0654, x for our group")
+            << "+x" << 0654 << int(thirdUser) << int(otherUser) << true << 0654;
         QTest::newRow("+x other's 0644") << "+x" << 0644 << int(thirdUser) << int(thirdUser) << false << 0644;
         QTest::newRow("-x own 0755") << "-x" << 0755 << -1 << -1 << true << 0644;
         QTest::newRow("-x own 0644") << "-x" << 0644 << -1 << -1 << true << 0644;
@@ -171,9 +175,12 @@ private slots:
     void whichLookup_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("found") << "tool" << "BIN/tool";
-        QTest::newRow("not found") << "skiffmate-not-installed" << "";
-        QTest::newRow("empty name") << "" << "";
+        QTest::newRow("found") << "tool"
+                               << "BIN/tool";
+        QTest::newRow("not found") << "skiffmate-not-installed"
+                                   << "";
+        QTest::newRow("empty name") << ""
+                                    << "";
     }
 
     void whichLookup() {
@@ -236,21 +243,21 @@ private slots:
     }
 
     void gate_data() {
-        QTest::addColumn<int>("fileOwner");  // -2: no file
-        QTest::addColumn<int>("runAs");  // -1: as this test (root)
+        QTest::addColumn<int>("fileOwner"); // -2: no file
+        QTest::addColumn<int>("runAs");     // -1: as this test (root)
         QTest::addColumn<QStringList>("helpers");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("inLoop");
         QTest::addColumn<int>("expectedExit");
         QTest::addColumn<QStringList>("expectedArgv");  // recorded by the helper; HELPER, PROBE and FILE are replaced
-        QTest::addColumn<QStringList>("expectedBoxes");  // "title|text"
+        QTest::addColumn<QStringList>("expectedBoxes"); // "title|text"
 
         const QString question = "Continue with raised rights?";
         const QString ownedBy = "File FILE is owned by another user: OWNER%0A%0A" + question;
         const QString owned1000 = QString(ownedBy).replace("OWNER", userName(otherUser));
 
-        QTest::newRow("own file, no dialog") << 0 << -1 << QStringList{"gksudo"} << "ok" << false << 0 << QStringList{}
-                                             << QStringList{};
+        QTest::newRow("own file, no dialog")
+            << 0 << -1 << QStringList{"gksudo"} << "ok" << false << 0 << QStringList{} << QStringList{};
         QTest::newRow("root's file, gksudo, no --user")
             << 0 << int(otherUser) << QStringList{"gksudo", "gksu"} << "ok" << false << 0
             << QStringList{"HELPER/gksudo", "PROBE", "--as-uid", "1000", "gate", "FILE", question, "ok"}
@@ -259,21 +266,22 @@ private slots:
             << int(otherUser) << -1 << QStringList{"gksu"} << "ok" << false << 0
             << QStringList{"HELPER/gksu", "--user", "1000", "PROBE", "gate", "FILE", question, "ok"}
             << QStringList{"Permissions problem|" + owned1000};
-        QTest::newRow("abort") << int(otherUser) << -1 << QStringList{"gksudo"} << "abort" << false << 1 << QStringList{}
-                               << QStringList{"Permissions problem|" + owned1000};
+        QTest::newRow("abort") << int(otherUser) << -1 << QStringList{"gksudo"} << "abort" << false << 1
+                               << QStringList{} << QStringList{"Permissions problem|" + owned1000};
         QTest::newRow("box closed") << int(otherUser) << -1 << QStringList{"gksudo"} << "close" << false << 1
                                     << QStringList{} << QStringList{"Permissions problem|" + owned1000};
-        QTest::newRow("no helper")
-            << int(otherUser) << -1 << QStringList{} << "ok" << false << 1 << QStringList{}
-            << QStringList{"Permissions problem|" + owned1000, "Error|Could not find suitable permissions helper, aborting"};
+        QTest::newRow("no helper") << int(otherUser) << -1 << QStringList{} << "ok" << false << 1 << QStringList{}
+                                   << QStringList{"Permissions problem|" + owned1000,
+                                                  "Error|Could not find suitable permissions helper, aborting"};
         QTest::newRow("helper cannot run")
             << int(otherUser) << -1 << QStringList{"broken:gksudo"} << "ok" << false << 1 << QStringList{}
             << QStringList{"Permissions problem|" + owned1000,
                            "Error|Failed to run permissions helper, exited with return code -1"};
         QTest::newRow("missing file, empty owner name")
-            << -2 << -1 << QStringList{} << "abort" << false << 1 << QStringList{} << QStringList{"Permissions problem|" + QString(ownedBy).replace("OWNER", "")};
-        QTest::newRow("event loop already running") << int(otherUser) << -1 << QStringList{"gksudo"} << "ok" << true << 1
-                                                    << QStringList{} << QStringList{};
+            << -2 << -1 << QStringList{} << "abort" << false << 1 << QStringList{}
+            << QStringList{"Permissions problem|" + QString(ownedBy).replace("OWNER", "")};
+        QTest::newRow("event loop already running")
+            << int(otherUser) << -1 << QStringList{"gksudo"} << "ok" << true << 1 << QStringList{} << QStringList{};
     }
 
     void gate() {

@@ -39,8 +39,9 @@ ProbeOutput runProbe(const QString& program, const QStringList& arguments) {
     output.err = QString::fromUtf8(process.readAllStandardError());
     // Qt's own complaints about the missing runtime directory are not ours.
     QStringList lines = output.err.split('\n', Qt::SkipEmptyParts);
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("QStandardPaths:"); }),
-                lines.end());
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("QStandardPaths:"); }),
+        lines.end());
     output.err = lines.isEmpty() ? QString() : lines.join('\n') + '\n';
     return output;
 }
@@ -70,8 +71,8 @@ class PrivateDirsTest : public QObject {
 
 private slots:
     void layouts_data() {
-        QTest::addColumn<QString>("probeDir");  // relative to the layout root
-        QTest::addColumn<QStringList>("directories");  // made in the layout
+        QTest::addColumn<QString>("probeDir");        // relative to the layout root
+        QTest::addColumn<QStringList>("directories"); // made in the layout
         QTest::addColumn<QString>("expectedLibDir");  // ROOT stands for the layout root
         QTest::addColumn<QString>("expectedDataDir");
         QTest::addColumn<QString>("expectedStderr");
@@ -79,18 +80,21 @@ private slots:
         const QString lib = "prefix/lib/x86_64-linux-gnu/skiffmate";
         QTest::newRow("in the private library directory")
             << lib << QStringList{"prefix/share/skiffmate"} << "ROOT/" + lib
-            << "ROOT/" + lib + "/../../../share/skiffmate/" << "";
-        QTest::newRow("in prefix/bin")
-            << "prefix/bin" << QStringList{lib, "prefix/share/skiffmate"} << "ROOT/" + lib
-            << "ROOT/prefix/bin/../share/skiffmate/" << "";
+            << "ROOT/" + lib + "/../../../share/skiffmate/"
+            << "";
+        QTest::newRow("in prefix/bin") << "prefix/bin" << QStringList{lib, "prefix/share/skiffmate"} << "ROOT/" + lib
+                                       << "ROOT/prefix/bin/../share/skiffmate/"
+                                       << "";
         QTest::newRow("in prefix/lib/skiffmate")
             << "prefix/lib/skiffmate" << QStringList{"prefix/share/skiffmate"} << "ROOT/prefix/lib/skiffmate/../ui"
-            << "ROOT/prefix/lib/skiffmate/../../share/skiffmate/" << "";
-        QTest::newRow("build tree")
-            << "build/bin/tests" << QStringList{"build/bin/ui", "build/resources/fallback-icons"}
-            << "ROOT/build/bin/tests/../ui" << "" << QString(noDataDirWarning);
-        QTest::newRow("nothing there")
-            << "somewhere/bin" << QStringList{} << "ROOT/somewhere/bin/../ui" << "" << QString(noDataDirWarning);
+            << "ROOT/prefix/lib/skiffmate/../../share/skiffmate/"
+            << "";
+        QTest::newRow("build tree") << "build/bin/tests"
+                                    << QStringList{"build/bin/ui", "build/resources/fallback-icons"}
+                                    << "ROOT/build/bin/tests/../ui"
+                                    << "" << QString(noDataDirWarning);
+        QTest::newRow("nothing there") << "somewhere/bin" << QStringList{} << "ROOT/somewhere/bin/../ui"
+                                       << "" << QString(noDataDirWarning);
     }
 
     void layouts() {
@@ -119,19 +123,26 @@ private slots:
     }
 
     void fallbackIcons_data() {
-        QTest::addColumn<QString>("layout");  // "build", "installed" or "none"
+        QTest::addColumn<QString>("layout"); // "build", "installed" or "none"
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("expectedNull");
         QTest::addColumn<QString>("expectedStderr");
 
-        QTest::newRow("build tree") << "build" << "dialog-ok" << false << "";
-        QTest::newRow("installed") << "installed" << "dialog-cancel" << false << "";
-        QTest::newRow("installed, alias file") << "installed" << "window-close" << false << "";
-        QTest::newRow("no such icon") << "build" << "skiffmate-no-such-icon" << true
-                                      << "[Skiffmate] Warning: can't find fallback icon for nameskiffmate-no-such-icon\n";
+        QTest::newRow("build tree") << "build"
+                                    << "dialog-ok" << false << "";
+        QTest::newRow("installed") << "installed"
+                                   << "dialog-cancel" << false << "";
+        QTest::newRow("installed, alias file") << "installed"
+                                               << "window-close" << false << "";
+        QTest::newRow("no such icon")
+            << "build"
+            << "skiffmate-no-such-icon" << true
+            << "[Skiffmate] Warning: can't find fallback icon for nameskiffmate-no-such-icon\n";
         QTest::newRow("no directory at all")
-            << "none" << "dialog-ok" << true
-            << QString(noDataDirWarning) + "[Skiffmate] Warning:fallback icons could not be loaded: directory could not be found\n";
+            << "none"
+            << "dialog-ok" << true
+            << QString(noDataDirWarning) +
+                   "[Skiffmate] Warning:fallback icons could not be loaded: directory could not be found\n";
     }
 
     void fallbackIcons() {
@@ -166,20 +177,29 @@ private slots:
         QTest::addColumn<QString>("expectedStderr");
 
         const QString noFallback = "[Skiffmate] Warning: can't find fallback icon for nameskiffmate-no-such-icon\n";
-        QTest::newRow("theme cannot draw some icons")
-            << "full" << "partial"
-            << StringMap{{"dialog-ok", "theme"}, {"dialog-cancel", "fallback"}, {"skiffmate-no-such-icon", "null"}, {"plain", "unchanged"}}
-            << noFallback;
-        QTest::newRow("theme draws all")
-            << "full" << "full"
-            << StringMap{{"dialog-ok", "theme"}, {"dialog-cancel", "theme"}, {"skiffmate-no-such-icon", "theme"}, {"plain", "unchanged"}}
-            << noFallback;
+        QTest::newRow("theme cannot draw some icons") << "full"
+                                                      << "partial"
+                                                      << StringMap{{"dialog-ok", "theme"},
+                                                                   {"dialog-cancel", "fallback"},
+                                                                   {"skiffmate-no-such-icon", "null"},
+                                                                   {"plain", "unchanged"}}
+                                                      << noFallback;
+        QTest::newRow("theme draws all") << "full"
+                                         << "full"
+                                         << StringMap{{"dialog-ok", "theme"},
+                                                      {"dialog-cancel", "theme"},
+                                                      {"skiffmate-no-such-icon", "theme"},
+                                                      {"plain", "unchanged"}}
+                                         << noFallback;
         // Qt drops the theme name of an icon the current theme does not know; such buttons
         // are not themed any more and stay as they are.
-        QTest::newRow("theme without those icons")
-            << "full" << "skiffmate-missing-theme"
-            << StringMap{{"dialog-ok", "null"}, {"dialog-cancel", "null"}, {"skiffmate-no-such-icon", "null"}, {"plain", "unchanged"}}
-            << "";
+        QTest::newRow("theme without those icons") << "full"
+                                                   << "skiffmate-missing-theme"
+                                                   << StringMap{{"dialog-ok", "null"},
+                                                                {"dialog-cancel", "null"},
+                                                                {"skiffmate-no-such-icon", "null"},
+                                                                {"plain", "unchanged"}}
+                                                   << "";
     }
 
     void buttons() {
@@ -198,9 +218,9 @@ private slots:
         const QStringList names{"dialog-ok", "dialog-cancel", "skiffmate-no-such-icon"};
         const QMap<QString, QStringList> themeIcons{{"full", names}, {"partial", {"dialog-ok"}}};
         for (auto it = themeIcons.begin(); it != themeIcons.end(); ++it) {
-            writeFile(themes + "/" + it.key() + "/index.theme",
-                      "[Icon Theme]\nName=" + it.key().toUtf8() + "\nDirectories=16x16/actions\n\n"
-                      "[16x16/actions]\nSize=16\nType=Fixed\n");
+            writeFile(themes + "/" + it.key() + "/index.theme", "[Icon Theme]\nName=" + it.key().toUtf8() +
+                                                                    "\nDirectories=16x16/actions\n\n"
+                                                                    "[16x16/actions]\nSize=16\nType=Fixed\n");
             QVERIFY(QDir().mkpath(themes + "/" + it.key() + "/16x16/actions"));
             QImage image(16, 16, QImage::Format_ARGB32);
             image.fill(Qt::darkGreen);
@@ -222,10 +242,10 @@ private slots:
 
     // Every shipped icon draws, and the names Qt's dialogs ask the theme for are covered.
     void shippedIcons() {
-        const QStringList needed{"dialog-ok", "dialog-ok-apply", "dialog-cancel", "dialog-close", "dialog-yes",
-                                 "dialog-no", "dialog-apply", "window-close", "dialog-error", "dialog-warning",
-                                 "dialog-information", "dialog-question", "document-save", "edit-clear",
-                                 "edit-delete", "help-contents"};
+        const QStringList needed{"dialog-ok",     "dialog-ok-apply", "dialog-cancel",      "dialog-close",
+                                 "dialog-yes",    "dialog-no",       "dialog-apply",       "window-close",
+                                 "dialog-error",  "dialog-warning",  "dialog-information", "dialog-question",
+                                 "document-save", "edit-clear",      "edit-delete",        "help-contents"};
         for (const auto& name : needed)
             QVERIFY2(QFileInfo(sourceIcons + "/" + name + ".svg").isFile(), qPrintable(name));
 

@@ -17,8 +17,7 @@ namespace {
 // A private data directory (XDG_DATA_HOME) with the applications and icon directories.
 class DataHome {
 public:
-    DataHome()
-    {
+    DataHome() {
         if (!_dir.isValid())
             std::abort();
         qputenv("XDG_DATA_HOME", QFile::encodeName(_dir.path()));
@@ -30,8 +29,7 @@ public:
     QString iconDirectory() const { return _dir.path() + "/icons/hicolor/32x32/apps"; }
 
     // An icon for entries to name, put back whenever a cleanup took it.
-    void provideIcon() const
-    {
+    void provideIcon() const {
         QFile icon(iconDirectory() + "/appimagekit_fuzz_icon.png");
         if (!icon.exists() && icon.open(QIODevice::WriteOnly))
             icon.write("png");
@@ -43,8 +41,7 @@ private:
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const DataHome home;
     home.provideIcon();
 

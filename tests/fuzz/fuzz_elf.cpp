@@ -17,8 +17,7 @@ const char UNKNOWN_CLASS_MESSAGE[] = "ELF binary is neither 32-bit nor 64-bit";
 // Runs one inspection; an unknown class must be reported exactly as documented, and only
 // for such a class byte (EI_CLASS, index 4 of e_ident).
 template <typename Inspection>
-void inspect(Inspection inspection, const uint8_t* data, size_t size)
-{
+void inspect(Inspection inspection, const uint8_t* data, size_t size) {
     try {
         inspection();
     } catch (const std::logic_error& error) {
@@ -32,8 +31,7 @@ void inspect(Inspection inspection, const uint8_t* data, size_t size)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const MemoryFile file("fuzz-elf");
     file.replace(data, size);
     const auto path = file.path();

@@ -12,8 +12,7 @@
 
 using namespace appimage::update;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const MemoryFile file("fuzz-update-information");
     file.replace(data, size);
 

@@ -11,11 +11,10 @@ using namespace appimage::update::zsync;
 
 namespace {
 
-void check(const ControlFile& control, bool headerOnly)
-{
+void check(const ControlFile& control, bool headerOnly) {
     const bool powerOfTwo = control.blocksize != 0 && (control.blocksize & (control.blocksize - 1)) == 0;
-    const bool lengthsValid = control.seqMatches >= 1 && control.seqMatches <= 2 && control.rsumBytes >= 1
-        && control.rsumBytes <= 4 && control.checksumBytes >= 3 && control.checksumBytes <= 16;
+    const bool lengthsValid = control.seqMatches >= 1 && control.seqMatches <= 2 && control.rsumBytes >= 1 &&
+                              control.rsumBytes <= 4 && control.checksumBytes >= 3 && control.checksumBytes <= 16;
     bool blocksValid = headerOnly || control.blocks.size() == control.blockCount();
     for (const auto& block : control.blocks) {
         for (size_t i = static_cast<size_t>(control.checksumBytes); i < block.checksum.size(); ++i)
@@ -31,8 +30,7 @@ void check(const ControlFile& control, bool headerOnly)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const bool headerOnly : {true, false}) {
         try {

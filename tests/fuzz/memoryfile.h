@@ -13,9 +13,7 @@
 
 class MemoryFile {
 public:
-    explicit MemoryFile(const char* name)
-        : _fd(memfd_create(name, MFD_CLOEXEC))
-    {
+    explicit MemoryFile(const char* name) : _fd(memfd_create(name, MFD_CLOEXEC)) {
         if (_fd < 0) {
             std::perror("memfd_create");
             std::abort();
@@ -26,8 +24,7 @@ public:
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;
 
-    void replace(const uint8_t* data, size_t size) const
-    {
+    void replace(const uint8_t* data, size_t size) const {
         if (ftruncate(_fd, 0) != 0) {
             std::perror("ftruncate");
             std::abort();

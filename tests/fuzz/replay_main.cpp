@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> inputsBelow(const fs::path& path)
-{
+std::vector<fs::path> inputsBelow(const fs::path& path) {
     std::vector<fs::path> inputs;
     if (fs::is_directory(path)) {
         for (const auto& entry : fs::recursive_directory_iterator(path)) {
@@ -33,8 +32,7 @@ std::vector<fs::path> inputsBelow(const fs::path& path)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::size_t count = 0;
     for (int i = 1; i < argc; ++i) {
         for (const auto& input : inputsBelow(argv[i])) {

@@ -33,9 +33,7 @@ Figures measure(QQuickWindow* quickWindow, int milliseconds) {
     qint64 longestGap = 0;
     QTimer ticker;
     ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&]() {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout, [&]() { longestGap = std::max(longestGap, sinceTick.restart()); });
 
     QElapsedTimer clock;
     clock.start();

@@ -9,8 +9,8 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QQuickWidget>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -71,8 +71,8 @@ QString labelText(UpdateDialog& dialog, const char* name) {
 
 // Counts results on the worker thread, right after the dialog's own (queued) delivery.
 void countChecks(UpdateDialog& dialog, std::atomic<int>& counter) {
-    QObject::connect(&dialog, &UpdateDialog::updateCheckFinished, &dialog, [&counter](int) { ++counter; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &dialog, &UpdateDialog::updateCheckFinished, &dialog, [&counter](int) { ++counter; }, Qt::DirectConnection);
 }
 
 void saveScreenshot(QWidget& window, const QString& what) {
@@ -133,17 +133,21 @@ private slots:
         QTest::addColumn<QString>("logged");
 
         QTest::newRow("update available") << int(UpdateScenario::UPDATE_AVAILABLE) << "updaterPage"
-                                          << "title placeholder" << "message placeholder" << -1 << "";
-        QTest::newRow("up to date") << int(UpdateScenario::UP_TO_DATE) << "errorPage" << "No updates found"
+                                          << "title placeholder"
+                                          << "message placeholder" << -1 << "";
+        QTest::newRow("up to date") << int(UpdateScenario::UP_TO_DATE) << "errorPage"
+                                    << "No updates found"
                                     << "Could not find updates for AppImage %1"
                                     << int(appimage::update::qt::QtUpdater::AlreadyUpToDate)
                                     << "The AppImage is up to date.";
         QTest::newRow("no update information")
-            << int(UpdateScenario::NO_UPDATE_INFORMATION) << "errorPage" << "No update information found"
+            << int(UpdateScenario::NO_UPDATE_INFORMATION) << "errorPage"
+            << "No update information found"
             << "Could not find update information in AppImage:\n%1\n\nThe AppImage doesn't support updating. "
                "Please ask the authors to embed update information to allow for easy updating."
             << int(appimage::update::qt::QtUpdater::UpdateFailed) << "The AppImage carries no update information.";
-        QTest::newRow("server down") << int(UpdateScenario::SERVER_DOWN) << "errorPage" << "Update check failed"
+        QTest::newRow("server down") << int(UpdateScenario::SERVER_DOWN) << "errorPage"
+                                     << "Update check failed"
                                      << "Failed to check for updates:\n%1"
                                      << int(appimage::update::qt::QtUpdater::UpdateFailed)
                                      << "Could not fetch the update description";

@@ -138,8 +138,8 @@ private slots:
                                "--help", "--version"};
 
         QTest::newRow("no argument: help with the path, 1")
-            << QStringList{} << ENGLISH << 1 << help + QStringList{"<path>", "Path to AppImage"} << QStringList{}
-            << "" << "";
+            << QStringList{} << ENGLISH << 1 << help + QStringList{"<path>", "Path to AppImage"} << QStringList{} << ""
+            << "";
         QTest::newRow("--help: help without the path, 0")
             << QStringList{"--help"} << ENGLISH << 0 << help << QStringList{"Path to AppImage", "<path>"} << ""
             << "";
@@ -152,27 +152,31 @@ private slots:
                                       << QStringList{} << ""
                                       << "Error: no such file or directory: {dir}/missing.AppImage";
         QTest::newRow("directory") << QStringList{"{dir}/folder"} << ENGLISH << 1 << QStringList{} << QStringList{}
-                                   << "" << "Not an AppImage: {dir}/folder";
+                                   << ""
+                                   << "Not an AppImage: {dir}/folder";
         // Refused before anything opens it: reading a FIFO would wait for a writer forever.
-        QTest::newRow("FIFO in the AppImage's place") << QStringList{"{dir}/fifo.AppImage"} << ENGLISH << 1
-                                                      << QStringList{} << QStringList{} << ""
-                                                      << "Not an AppImage: {dir}/fifo.AppImage";
+        QTest::newRow("FIFO in the AppImage's place")
+            << QStringList{"{dir}/fifo.AppImage"} << ENGLISH << 1 << QStringList{} << QStringList{} << ""
+            << "Not an AppImage: {dir}/fifo.AppImage";
         QTest::newRow("not an AppImage") << QStringList{"{dir}/plain.txt"} << ENGLISH << 1 << QStringList{}
-                                         << QStringList{} << "" << "Not an AppImage: {dir}/plain.txt";
+                                         << QStringList{} << ""
+                                         << "Not an AppImage: {dir}/plain.txt";
         QTest::newRow("two paths: only the first is examined")
             << QStringList{"{dir}/missing.AppImage", "{dir}/NoInfo.AppImage"} << ENGLISH << 1 << QStringList{}
-            << QStringList{} << "" << "Error: no such file or directory: {dir}/missing.AppImage";
+            << QStringList{} << ""
+            << "Error: no such file or directory: {dir}/missing.AppImage";
         QTest::newRow("relative path, unchanged in the message")
             << QStringList{"folder/../plain.txt"} << ENGLISH << 1 << QStringList{} << QStringList{} << ""
             << "Not an AppImage: folder/../plain.txt";
-        QTest::newRow("relative missing path") << QStringList{"sub/missing.AppImage"} << ENGLISH << 1
-                                               << QStringList{} << QStringList{} << ""
-                                               << "Error: no such file or directory: sub/missing.AppImage";
+        QTest::newRow("relative missing path")
+            << QStringList{"sub/missing.AppImage"} << ENGLISH << 1 << QStringList{} << QStringList{} << ""
+            << "Error: no such file or directory: sub/missing.AppImage";
         QTest::newRow("German: missing file")
             << QStringList{"{dir}/missing.AppImage"} << GERMAN << 1 << QStringList{} << QStringList{} << ""
             << "Fehler: Datei oder Verzeichnis nicht gefunden: {dir}/missing.AppImage";
-        QTest::newRow("German: not an AppImage") << QStringList{"{dir}/plain.txt"} << GERMAN << 1 << QStringList{}
-                                                 << QStringList{} << "" << "Kein AppImage: {dir}/plain.txt";
+        QTest::newRow("German: not an AppImage")
+            << QStringList{"{dir}/plain.txt"} << GERMAN << 1 << QStringList{} << QStringList{} << ""
+            << "Kein AppImage: {dir}/plain.txt";
     }
 
     void commandLine() {
@@ -224,18 +228,29 @@ private slots:
 
         // Exit status: 0 updated or already current, 1 failed or no update possible, 2 cancelled.
         QTest::newRow("update available, updater closed without updating")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 0 << 2 << "" << "" << "";
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 0 << 2 << ""
+            << ""
+            << "";
         QTest::newRow("update available, updated")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 1 << 0 << "" << "" << "";
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 1 << 0 << ""
+            << ""
+            << "";
         QTest::newRow("update available, updater found it up to date")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 2 << 0 << "" << "" << "";
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 2 << 0 << ""
+            << ""
+            << "";
         QTest::newRow("update available, update failed")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 3 << 1 << "" << "" << "";
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 2 << ENGLISH << false << 3 << 1 << ""
+            << ""
+            << "";
         QTest::newRow("update available, updater finishes with 7, type 1")
-            << int(UpdateScenario::UPDATE_AVAILABLE) << 1 << ENGLISH << false << 7 << 2 << "" << "" << "";
+            << int(UpdateScenario::UPDATE_AVAILABLE) << 1 << ENGLISH << false << 7 << 2 << ""
+            << ""
+            << "";
         QTest::newRow("up to date: Close accepts")
             << int(UpdateScenario::UP_TO_DATE) << 2 << ENGLISH << false << -1 << 0 << "No updates found"
-            << "Could not find updates for AppImage %1" << "The AppImage is up to date.";
+            << "Could not find updates for AppImage %1"
+            << "The AppImage is up to date.";
         QTest::newRow("no update information: Close rejects")
             << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << ENGLISH << false << -1 << 1
             << "No update information found" << NO_INFO_EN << "carries no update information";
@@ -244,17 +259,18 @@ private slots:
             << "No update information found" << NO_INFO_EN << "";
         QTest::newRow("server down: check failed, Close rejects")
             << int(UpdateScenario::SERVER_DOWN) << 2 << ENGLISH << false << -1 << 1 << "Update check failed"
-            << "Failed to check for updates:\n%1" << "Could not fetch the update description";
+            << "Failed to check for updates:\n%1"
+            << "Could not fetch the update description";
         QTest::newRow("German: no update information")
             << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << GERMAN << false << -1 << 1
             << "Keine Aktualisierungsinformationen gefunden" << NO_INFO_DE << "";
-        QTest::newRow("German: server down")
-            << int(UpdateScenario::SERVER_DOWN) << 2 << GERMAN << false << -1 << 1
-            << "Suche nach Aktualisierungen fehlgeschlagen"
-            << "Die Suche nach Aktualisierungen ist fehlgeschlagen:\n%1" << "";
+        QTest::newRow("German: server down") << int(UpdateScenario::SERVER_DOWN) << 2 << GERMAN << false << -1 << 1
+                                             << "Suche nach Aktualisierungen fehlgeschlagen"
+                                             << "Die Suche nach Aktualisierungen ist fehlgeschlagen:\n%1"
+                                             << "";
         QTest::newRow("German: up to date")
-            << int(UpdateScenario::UP_TO_DATE) << 2 << GERMAN << false << -1 << 0
-            << "Keine Aktualisierungen gefunden" << "Für das AppImage %1 wurden keine Aktualisierungen gefunden"
+            << int(UpdateScenario::UP_TO_DATE) << 2 << GERMAN << false << -1 << 0 << "Keine Aktualisierungen gefunden"
+            << "Für das AppImage %1 wurden keine Aktualisierungen gefunden"
             << "";
     }
 
@@ -306,8 +322,8 @@ private slots:
     void closeWhileChecking() {
         UpdateScenario scenario(UpdateScenario::SERVER_STALLS);
         QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
-        const auto run = runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH,
-                                   {"UPDATE_PROBE_CLOSE_ON_SPINNER=1"});
+        const auto run =
+            runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH, {"UPDATE_PROBE_CLOSE_ON_SPINNER=1"});
         // Closing the window before anything happened is a cancel.
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.eventsOf("closing").size(), 1);
@@ -330,14 +346,13 @@ private slots:
                    "[null_sect]\nactivate = 1\n");
         file.close();
 
-        const auto run = runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH,
-                                   {"OPENSSL_CONF=" + config});
+        const auto run =
+            runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH, {"OPENSSL_CONF=" + config});
         QCOMPARE(run.exitCode, 1);
         const auto errorPages = run.eventsOf("errorPage");
         QCOMPARE(errorPages.size(), 1);
         QCOMPARE(errorPages[0]["title"].toString(), QString("Update check failed"));
-        QVERIFY2(run.err.contains("Update check ended with an exception: SHA-1 is not available"),
-                 qPrintable(run.err));
+        QVERIFY2(run.err.contains("Update check ended with an exception: SHA-1 is not available"), qPrintable(run.err));
     }
 
 private:

@@ -42,8 +42,7 @@ protected:
             return false;
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             answerMessageBox(box);
-        } else if (auto* page = qobject_cast<QWidget*>(watched);
-                   page && page->window()->inherits("UpdateDialog")) {
+        } else if (auto* page = qobject_cast<QWidget*>(watched); page && page->window()->inherits("UpdateDialog")) {
             const auto name = page->objectName();
             if (name == "spinnerPage")
                 onSpinnerPage(page);
@@ -105,15 +104,18 @@ private:
         auto* quickWidget = page->findChild<QQuickWidget*>("spinnerQuickWidget");
         QPointer<QWidget> window = page->window();
         // Drawn at least once: the QML spinner is really there when the window closes.
-        connect(quickWidget->quickWindow(), &QQuickWindow::afterRendering, window, [window]() {
-            later(window, [window]() {
-                if (!window || !window->isVisible())
-                    return;
-                screenshot(window, "spinner");
-                report({{"event", "closing"}});
-                window->close();
-            });
-        }, Qt::QueuedConnection);
+        connect(
+            quickWidget->quickWindow(), &QQuickWindow::afterRendering, window,
+            [window]() {
+                later(window, [window]() {
+                    if (!window || !window->isVisible())
+                        return;
+                    screenshot(window, "spinner");
+                    report({{"event", "closing"}});
+                    window->close();
+                });
+            },
+            Qt::QueuedConnection);
     }
 
     void onErrorPage(QWidget* page) {

@@ -27,8 +27,17 @@ QString UpdateScenario::makeAppImage(const QString& output, int type, const QStr
                                      const QString& version) {
     // Small enough for the system area of a type-1 image as well.
     const auto runtime = qEnvironmentVariable("FIXTURE_RUNTIME_DYN64");
-    QStringList arguments{qEnvironmentVariable("FIXTURE_MAKE_APPIMAGE"), "--runtime", runtime, "--output", output,
-                          "--type", QString::number(type), "--version", version, "--name", "Skiff Demo"};
+    QStringList arguments{qEnvironmentVariable("FIXTURE_MAKE_APPIMAGE"),
+                          "--runtime",
+                          runtime,
+                          "--output",
+                          output,
+                          "--type",
+                          QString::number(type),
+                          "--version",
+                          version,
+                          "--name",
+                          "Skiff Demo"};
     if (!updateInformation.isEmpty())
         arguments << "--update-info" << updateInformation;
     return runTool(qEnvironmentVariable("PYTHON3", "python3"), arguments);
@@ -48,12 +57,12 @@ UpdateScenario::UpdateScenario(Kind kind, int type) {
     } else if (kind != NO_UPDATE_INFORMATION) {
         QStringList faults;
         if (kind == SERVER_STALLS)
-            faults << "--stall-after" << "0";
+            faults << "--stall-after"
+                   << "0";
         _error = startServer(faults);
         if (!_error.isEmpty())
             return;
-        updateInformation = QString("zsync|http://127.0.0.1:%1/Skiff_Demo.AppImage.zsync")
-                                .arg(_port);
+        updateInformation = QString("zsync|http://127.0.0.1:%1/Skiff_Demo.AppImage.zsync").arg(_port);
     }
 
     _error = makeAppImage(_appImagePath, type, updateInformation, "1.0");
@@ -68,8 +77,8 @@ UpdateScenario::UpdateScenario(Kind kind, int type) {
         if (!_error.isEmpty())
             return;
     }
-    _error = runTool("zsyncmake", {"-o", _dir.filePath("www/Skiff_Demo.AppImage.zsync"), "-u",
-                                   "Skiff_Demo-2.0.AppImage", offered});
+    _error = runTool("zsyncmake",
+                     {"-o", _dir.filePath("www/Skiff_Demo.AppImage.zsync"), "-u", "Skiff_Demo-2.0.AppImage", offered});
 }
 
 UpdateScenario::~UpdateScenario() {

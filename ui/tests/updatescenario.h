@@ -15,8 +15,8 @@ public:
         UPDATE_AVAILABLE, // the server describes a different file
         UP_TO_DATE,       // the server describes this very file
         NO_UPDATE_INFORMATION,
-        SERVER_DOWN,      // nothing listens at the address in the update information
-        SERVER_STALLS,    // the server never sends the update description's body
+        SERVER_DOWN,   // nothing listens at the address in the update information
+        SERVER_STALLS, // the server never sends the update description's body
     };
 
     // type: the AppImage type, 1 or 2.

@@ -52,10 +52,10 @@ public:
         std::string updateInformation; // as stored in the AppImage; empty when none
         std::string currentVersion;    // the version the AppImage states, when it states one
         // What the server offers, for UpdateAvailable and UpToDate:
-        std::string newVersion;        // the release's name (e.g. a tag), when the source names one
-        std::string newFileName;       // file name of the new version
-        uint64_t newFileSize = 0;      // in bytes
-        std::string newFileDate;       // modification time as published (RFC 2822), may be empty
+        std::string newVersion;   // the release's name (e.g. a tag), when the source names one
+        std::string newFileName;  // file name of the new version
+        uint64_t newFileSize = 0; // in bytes
+        std::string newFileDate;  // modification time as published (RFC 2822), may be empty
     };
 
     // Sizes in bytes. While the old file is being searched for reusable parts only
@@ -70,12 +70,12 @@ public:
     };
 
     enum class UpdateStatus {
-        Updated,             // the new version is in place
-        UpToDate,            // nothing to do
+        Updated,  // the new version is in place
+        UpToDate, // nothing to do
         NoUpdateInformation,
         Unsupported,
-        Failed,              // nothing was changed (message says why)
-        Cancelled,           // nothing was changed
+        Failed,    // nothing was changed (message says why)
+        Cancelled, // nothing was changed
     };
 
     struct UpdateResult {
@@ -86,8 +86,8 @@ public:
         // version has the same file name, the old path when it has another one; empty
         // when it was not kept (see the overwrite argument).
         std::string oldFilePath;
-        std::string newVersion;  // for Updated: the version the new file states, when it states one
-        Progress progress;       // the last progress reported
+        std::string newVersion; // for Updated: the version the new file states, when it states one
+        Progress progress;      // the last progress reported
     };
 
     using ProgressCallback = std::function<void(const Progress&)>;

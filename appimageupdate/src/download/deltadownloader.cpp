@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace appimage {
 namespace update {
@@ -24,8 +24,7 @@ using zsync::BlockMatcher;
 using zsync::ByteRange;
 using zsync::ByteRangesParser;
 
-std::string formatSize(uint64_t bytes)
-{
+std::string formatSize(uint64_t bytes) {
     char text[32];
     if (bytes < 1000)
         std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
@@ -40,8 +39,7 @@ std::string formatSize(uint64_t bytes)
 
 namespace {
 
-std::string rangeHeader(const std::vector<ByteRange>& ranges, size_t count)
-{
+std::string rangeHeader(const std::vector<ByteRange>& ranges, size_t count) {
     std::string header = "bytes=";
     for (size_t i = 0; i < count; ++i) {
         if (i)
@@ -51,8 +49,7 @@ std::string rangeHeader(const std::vector<ByteRange>& ranges, size_t count)
     return header;
 }
 
-int percent(uint64_t part, uint64_t whole)
-{
+int percent(uint64_t part, uint64_t whole) {
     return whole ? int(part * 100 / whole) : 100;
 }
 
@@ -63,26 +60,22 @@ struct Exchange {
     std::string error; // why the answer could not be used
 };
 
-DownloadResult cancelledResult()
-{
+DownloadResult cancelledResult() {
     DownloadResult result;
     result.status = DownloadResult::Status::Cancelled;
     return result;
 }
 
-bool cancelled(const DownloadRequest& request)
-{
+bool cancelled(const DownloadRequest& request) {
     return request.cancel && request.cancel->load();
 }
 
-void reportStatus(const DownloadRequest& request, const std::string& message)
-{
+void reportStatus(const DownloadRequest& request, const std::string& message) {
     if (request.onStatus)
         request.onStatus(message);
 }
 
-DownloadResult failedResult(const std::string& message)
-{
+DownloadResult failedResult(const std::string& message) {
     DownloadResult result;
     result.message = message;
     return result;
@@ -90,13 +83,9 @@ DownloadResult failedResult(const std::string& message)
 
 } // namespace
 
-DeltaDownloader::DeltaDownloader(zsync::ControlFile controlFile)
-    : _controlFile(std::move(controlFile))
-{
-}
+DeltaDownloader::DeltaDownloader(zsync::ControlFile controlFile) : _controlFile(std::move(controlFile)) {}
 
-DownloadResult DeltaDownloader::downloadWhole(const DownloadRequest& request, const std::string& reason)
-{
+DownloadResult DeltaDownloader::downloadWhole(const DownloadRequest& request, const std::string& reason) {
     reportStatus(request, reason);
     _statistics.wholeDownload = true;
     _statistics.bytesReused = 0;
@@ -113,14 +102,14 @@ DownloadResult DeltaDownloader::downloadWhole(const DownloadRequest& request, co
     return WholeFileDownloader(_controlFile.url, _controlFile.length).download(whole);
 }
 
-DownloadResult DeltaDownloader::download(const DownloadRequest& request)
-{
+DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
     _statistics = Statistics();
     const zsync::ControlFile& cf = _controlFile;
     const std::string reference = cf.url.empty() ? cf.filename : cf.url;
     const std::string url = http::resolveUrl(request.controlFileUrl, reference);
     if (url.empty())
-        return failedResult("The address of the new version (\"" + http::redactUrl(reference) + "\") is not a valid URL.");
+        return failedResult("The address of the new version (\"" + http::redactUrl(reference) +
+                            "\") is not a valid URL.");
     if (http::isDowngrade(request.controlFileUrl, url))
         return failedResult(http::downgradeRefusal(request.controlFileUrl, url) + ".");
     if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
@@ -136,8 +125,8 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request)
 
 // Local data first: what a resumed download already wrote, then the old AppImage, then
 // what earlier interrupted attempts left.
-std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const DownloadRequest& request, BlockMatcher& matcher)
-{
+std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const DownloadRequest& request,
+                                                                  BlockMatcher& matcher) {
     const uint64_t length = _controlFile.length;
     struct stat outputStat {};
     if (::fstat(request.outputFd, &outputStat) == 0 && outputStat.st_size > 0)
@@ -164,7 +153,8 @@ std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const Download
             error = EINVAL;
         if (error) {
             if (isOld)
-                reportStatus(request, "Could not read the old version (" + systemErrorText(error) + "); downloading everything");
+                reportStatus(request,
+                             "Could not read the old version (" + systemErrorText(error) + "); downloading everything");
             continue;
         }
         if (!isOld)
@@ -176,7 +166,8 @@ std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const Download
             if (!matcher.flush())
                 return failedResult("Could not write " + request.outputPath + ": " + systemErrorText(error) + ".");
             if (isOld)
-                reportStatus(request, "Could not read all of the old version (" + systemErrorText(error) + "); downloading the rest");
+                reportStatus(request, "Could not read all of the old version (" + systemErrorText(error) +
+                                          "); downloading the rest");
         }
     }
     if (cancelled(request))
@@ -184,16 +175,16 @@ std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const Download
     _statistics.bytesReused = matcher.knownBytes();
     if (request.onProgress)
         request.onProgress(_statistics.bytesReused, length);
-    reportStatus(request, "Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, "
-                     + formatSize(length - _statistics.bytesReused) + " of " + formatSize(length) + " left to download");
+    reportStatus(request, "Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, " +
+                              formatSize(length - _statistics.bytesReused) + " of " + formatSize(length) +
+                              " left to download");
     return std::nullopt;
 }
 
 // Then the server: several ranges per request while it answers them, single ranges when
 // it does not, and the whole file when it ignores Range altogether.
 std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const DownloadRequest& request, BlockMatcher& matcher,
-                                                                  const std::string& url)
-{
+                                                                  const std::string& url) {
     const uint64_t length = _controlFile.length;
     bool multiRange = true;
     std::string writeError;
@@ -243,7 +234,8 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
             }
             uint64_t first = 0, last = 0, complete = 0;
             if (!zsync::parseContentRange(head.header("content-range"), first, last, complete) || last >= length) {
-                exchange.error = "the server sent an unusable Content-Range (\"" + head.header("content-range").substr(0, 80) + "\")";
+                exchange.error = "the server sent an unusable Content-Range (\"" +
+                                 head.header("content-range").substr(0, 80) + "\")";
                 return false;
             }
             if (complete && complete != length) {
@@ -263,26 +255,26 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
             }
             bool ok = true;
             switch (exchange.kind) {
-            case Exchange::Kind::Multipart:
-                ok = parser->feed(data, size);
-                if (!ok && writeError.empty())
-                    exchange.error = parser->error();
-                break;
-            case Exchange::Kind::Single:
-            case Exchange::Kind::Whole: {
-                // A whole answer is the file from its start; extra bytes are not ours.
-                const uint64_t room = exchange.kind == Exchange::Kind::Whole ? length - offset : remaining;
-                if (size > room) {
-                    exchange.error = "the server sent more data than requested";
-                    return false;
+                case Exchange::Kind::Multipart:
+                    ok = parser->feed(data, size);
+                    if (!ok && writeError.empty())
+                        exchange.error = parser->error();
+                    break;
+                case Exchange::Kind::Single:
+                case Exchange::Kind::Whole: {
+                    // A whole answer is the file from its start; extra bytes are not ours.
+                    const uint64_t room = exchange.kind == Exchange::Kind::Whole ? length - offset : remaining;
+                    if (size > room) {
+                        exchange.error = "the server sent more data than requested";
+                        return false;
+                    }
+                    ok = store(partBegin, offset, data, size);
+                    offset += size;
+                    remaining -= exchange.kind == Exchange::Kind::Single ? size : 0;
+                    break;
                 }
-                ok = store(partBegin, offset, data, size);
-                offset += size;
-                remaining -= exchange.kind == Exchange::Kind::Single ? size : 0;
-                break;
-            }
-            default:
-                break;
+                default:
+                    break;
             }
             if (request.onProgress)
                 request.onProgress(std::min(length, _statistics.bytesReused + _statistics.bytesDownloaded), length);
@@ -305,17 +297,17 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
                 continue;
             }
             if (response.status == 404)
-                return failedResult("The new version was not found on the server (" + http::redactUrl(url)
-                                    + " answered 404 Not Found).");
-            return failedResult("The server refused the download: " + http::redactUrl(url) + " answered with HTTP status "
-                                + std::to_string(response.status) + ".");
+                return failedResult("The new version was not found on the server (" + http::redactUrl(url) +
+                                    " answered 404 Not Found).");
+            return failedResult("The server refused the download: " + http::redactUrl(url) +
+                                " answered with HTTP status " + std::to_string(response.status) + ".");
         }
         if (exchange.kind == Exchange::Kind::Whole) {
             _statistics.wholeDownload = true;
             _statistics.bytesReused = 0;
             if (offset != length)
-                return failedResult("The download ended after " + std::to_string(offset) + " of " + std::to_string(length)
-                                    + " bytes.");
+                return failedResult("The download ended after " + std::to_string(offset) + " of " +
+                                    std::to_string(length) + " bytes.");
             break;
         }
         if (matcher.knownBytes() == knownBefore) {
@@ -332,8 +324,7 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
 
 // The block checksums are short; the whole file's SHA-1 has the last word. A mismatch
 // after reusing local data is retried as a plain download before anyone gives up.
-DownloadResult DeltaDownloader::verify(const DownloadRequest& request)
-{
+DownloadResult DeltaDownloader::verify(const DownloadRequest& request) {
     const uint64_t length = _controlFile.length;
     if (::ftruncate(request.outputFd, off_t(length)) != 0)
         return failedResult("Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".");
@@ -342,13 +333,16 @@ DownloadResult DeltaDownloader::verify(const DownloadRequest& request)
         return cancelledResult();
     if (sha1 != _controlFile.sha1) {
         if (!_statistics.wholeDownload && _statistics.bytesReused > 0)
-            return downloadWhole(request, "The reassembled file does not match its checksum; downloading the whole file");
+            return downloadWhole(request,
+                                 "The reassembled file does not match its checksum; downloading the whole file");
         return failedResult("The downloaded file is damaged (its SHA-1 checksum does not match).");
     }
 
     const uint64_t downloaded = length - _statistics.bytesReused;
-    reportStatus(request, "Reused " + std::to_string(percent(_statistics.bytesReused, length)) + "% of the old file, downloaded "
-                     + formatSize(_statistics.wholeDownload ? length : downloaded) + " of " + formatSize(length));
+    reportStatus(request, "Reused " + std::to_string(percent(_statistics.bytesReused, length)) +
+                              "% of the old file, downloaded " +
+                              formatSize(_statistics.wholeDownload ? length : downloaded) + " of " +
+                              formatSize(length));
     DownloadResult result;
     result.status = DownloadResult::Status::Succeeded;
     result.sha1 = sha1;

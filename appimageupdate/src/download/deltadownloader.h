@@ -25,7 +25,7 @@ public:
         uint64_t bytesReused = 0;     // taken from local data
         uint64_t bytesDownloaded = 0; // response bodies received, multipart framing included
         unsigned requests = 0;
-        bool wholeDownload = false;   // the delta was given up for a plain download
+        bool wholeDownload = false; // the delta was given up for a plain download
     };
 
     // controlFile describes the new version; its block records are what is looked for locally.

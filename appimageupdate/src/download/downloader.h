@@ -20,12 +20,12 @@ using ProgressCallback = std::function<void(uint64_t bytesDone, uint64_t bytesTo
 using StatusCallback = std::function<void(const std::string& message)>;
 
 struct DownloadRequest {
-    std::string controlFileUrl;  // the control file's own URL: base of a relative "URL"
-    std::string oldFilePath;     // the AppImage being updated (readable, not to be modified)
-    std::string outputPath;      // where outputFd lives, for messages
-    int outputFd = -1;           // empty, open for reading and writing, owned by the caller
-    ProgressCallback onProgress; // optional
-    StatusCallback onStatus;     // optional
+    std::string controlFileUrl;                // the control file's own URL: base of a relative "URL"
+    std::string oldFilePath;                   // the AppImage being updated (readable, not to be modified)
+    std::string outputPath;                    // where outputFd lives, for messages
+    int outputFd = -1;                         // empty, open for reading and writing, owned by the caller
+    ProgressCallback onProgress;               // optional
+    StatusCallback onStatus;                   // optional
     const std::atomic<bool>* cancel = nullptr; // optional; true stops promptly
 };
 

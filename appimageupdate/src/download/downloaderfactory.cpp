@@ -4,8 +4,7 @@
 namespace appimage {
 namespace update {
 
-std::unique_ptr<Downloader> makeDownloader(const zsync::ControlFile& controlFile)
-{
+std::unique_ptr<Downloader> makeDownloader(const zsync::ControlFile& controlFile) {
     // zsync delta download; it falls back to the whole file when the server ignores Range.
     return std::make_unique<DeltaDownloader>(controlFile);
 }

@@ -17,8 +17,7 @@ namespace {
 constexpr const char* MARKER = ".part-";
 
 // name cut to at most size bytes, not inside a UTF-8 sequence.
-std::string shortened(const std::string& name, std::size_t size)
-{
+std::string shortened(const std::string& name, std::size_t size) {
     if (name.size() <= size)
         return name;
     while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
@@ -28,15 +27,13 @@ std::string shortened(const std::string& name, std::size_t size)
 
 } // namespace
 
-std::string partialFileTemplate(const std::string& directory, const std::string& filename)
-{
+std::string partialFileTemplate(const std::string& directory, const std::string& filename) {
     const std::string suffix = std::string(MARKER) + "XXXXXX";
     const std::size_t room = NAME_MAX - 1 - suffix.size(); // 1 for the leading "."
     return (directory == "/" ? "" : directory) + "/." + shortened(filename, room) + suffix;
 }
 
-std::vector<std::string> siblingPartialFiles(const std::string& partialPath)
-{
+std::vector<std::string> siblingPartialFiles(const std::string& partialPath) {
     const size_t slash = partialPath.rfind('/');
     const std::string directory = slash == std::string::npos ? "." : partialPath.substr(0, slash ? slash : 1);
     const std::string name = partialPath.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -56,8 +53,7 @@ std::vector<std::string> siblingPartialFiles(const std::string& partialPath)
     return files;
 }
 
-void removeSiblingPartialFiles(const std::string& partialPath)
-{
+void removeSiblingPartialFiles(const std::string& partialPath) {
     for (const std::string& path : siblingPartialFiles(partialPath)) {
         struct stat st {};
         const FileDescriptor fd = openRegularFile(path, &st, O_NOFOLLOW);

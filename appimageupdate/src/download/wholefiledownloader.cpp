@@ -9,14 +9,9 @@
 namespace appimage {
 namespace update {
 
-WholeFileDownloader::WholeFileDownloader(std::string url, uint64_t length)
-    : _url(std::move(url))
-    , _length(length)
-{
-}
+WholeFileDownloader::WholeFileDownloader(std::string url, uint64_t length) : _url(std::move(url)), _length(length) {}
 
-DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
-{
+DownloadResult WholeFileDownloader::download(const DownloadRequest& request) {
     DownloadResult result;
     if (_url.empty()) {
         result.message = "The update description offers the new version only compressed (Z-URL), "
@@ -70,18 +65,19 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request)
     if (!writeError.empty()) {
         result.message = "Could not write " + request.outputPath + ": " + writeError + ".";
     } else if (tooLong) {
-        result.message = "The server sent more data than the new version's size of "
-            + std::to_string(_length) + " bytes.";
+        result.message =
+            "The server sent more data than the new version's size of " + std::to_string(_length) + " bytes.";
     } else if (response.outcome == http::Response::Outcome::Failed) {
         result.message = "The download of " + http::redactUrl(url) + " failed: " + response.error + ".";
     } else if (response.status == 404) {
-        result.message = "The new version was not found on the server (" + http::redactUrl(url) + " answered 404 Not Found).";
+        result.message =
+            "The new version was not found on the server (" + http::redactUrl(url) + " answered 404 Not Found).";
     } else if (!response.ok()) {
-        result.message = "The server refused the download: " + http::redactUrl(url) + " answered with HTTP status "
-            + std::to_string(response.status) + ".";
+        result.message = "The server refused the download: " + http::redactUrl(url) + " answered with HTTP status " +
+                         std::to_string(response.status) + ".";
     } else if (received != _length) {
-        result.message = "The download ended after " + std::to_string(received) + " of "
-            + std::to_string(_length) + " bytes.";
+        result.message =
+            "The download ended after " + std::to_string(received) + " of " + std::to_string(_length) + " bytes.";
     } else {
         result.status = DownloadResult::Status::Succeeded;
         result.sha1 = sha1.hexDigest();

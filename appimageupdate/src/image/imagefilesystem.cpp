@@ -11,8 +11,7 @@ constexpr int maxLookups = 256;
 
 // The names of a relative link's target, taken from the directory that holds the link;
 // "." and ".." are settled by the names alone, and nothing leads above the top of the image.
-std::vector<std::string> targetPath(const std::vector<std::string>& linkDirectory, const std::string& target)
-{
+std::vector<std::string> targetPath(const std::vector<std::string>& linkDirectory, const std::string& target) {
     std::vector<std::string> path = linkDirectory;
     std::size_t start = 0;
     while (start <= target.size()) {
@@ -33,15 +32,13 @@ std::vector<std::string> targetPath(const std::vector<std::string>& linkDirector
 
 // An absolute link names a file of the running system once the image is mounted, not
 // one inside the image.
-bool isAbsolute(const std::string& target)
-{
+bool isAbsolute(const std::string& target) {
     return target.empty() || target.front() == '/';
 }
 
 } // namespace
 
-std::optional<std::string> ImageFileSystem::readTopFile(const std::string& suffix, std::size_t maxSize)
-{
+std::optional<std::string> ImageFileSystem::readTopFile(const std::string& suffix, std::size_t maxSize) {
     _lookupsLeft = maxLookups;
     const auto top = root();
     if (!top)
@@ -68,8 +65,7 @@ std::optional<std::string> ImageFileSystem::readTopFile(const std::string& suffi
 }
 
 // Goes down from the top one name at a time, following every link on the way.
-std::optional<ImageFileSystem::Located> ImageFileSystem::walk(const std::vector<std::string>& path, int depth)
-{
+std::optional<ImageFileSystem::Located> ImageFileSystem::walk(const std::vector<std::string>& path, int depth) {
     if (depth > maxLinkDepth)
         return std::nullopt;
     const auto top = root();

@@ -16,23 +16,18 @@ constexpr uint64_t primaryVolumeDescriptor = 16 * 2048;
 // A directory listing of more than this is no listing of an AppImage's top.
 constexpr uint64_t maxDirectoryBytes = 16u << 20;
 
-uint32_t le32(const unsigned char* p)
-{
+uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 class Iso9660Image : public ImageFileSystem {
 public:
-    Iso9660Image(int fd, uint64_t fileSize)
-        : _fd(fd)
-        , _fileSize(fileSize)
-    {
-    }
+    Iso9660Image(int fd, uint64_t fileSize) : _fd(fd), _fileSize(fileSize) {}
 
-    bool open()
-    {
+    bool open() {
         unsigned char pvd[2048];
-        if (!readAt(primaryVolumeDescriptor, pvd, sizeof pvd) || pvd[0] != 1 || std::string(pvd + 1, pvd + 6) != "CD001")
+        if (!readAt(primaryVolumeDescriptor, pvd, sizeof pvd) || pvd[0] != 1 ||
+            std::string(pvd + 1, pvd + 6) != "CD001")
             return false;
         _blockSize = uint32_t(pvd[128]) | uint32_t(pvd[129]) << 8;
         if (_blockSize < 512 || _blockSize > 2048 || (_blockSize & (_blockSize - 1)) != 0)
@@ -46,8 +41,7 @@ public:
 
     std::optional<Node> root() override { return _root; }
 
-    std::optional<std::vector<Entry>> list(const Node& directory) override
-    {
+    std::optional<std::vector<Entry>> list(const Node& directory) override {
         if (directory.size > maxDirectoryBytes)
             return std::nullopt;
         std::string listing(size_t(directory.size), '\0');
@@ -81,8 +75,7 @@ public:
         return entries;
     }
 
-    std::optional<std::string> read(const Node& file) override
-    {
+    std::optional<std::string> read(const Node& file) override {
         std::string contents(size_t(file.size), '\0');
         if (!readAt(file.handle * _blockSize, &contents[0], contents.size()))
             return std::nullopt;
@@ -90,16 +83,14 @@ public:
     }
 
 private:
-    bool readAt(uint64_t offset, void* buffer, size_t length) const
-    {
+    bool readAt(uint64_t offset, void* buffer, size_t length) const {
         if (offset > _fileSize || length > _fileSize - offset)
             return false;
         return preadRetrying(_fd, buffer, length, off_t(offset)) == ssize_t(length);
     }
 
     // Without Rock Ridge: "NAME.EXT;1" becomes "NAME.EXT" (and "NAME." becomes "NAME").
-    static std::string isoName(const unsigned char* name, size_t length)
-    {
+    static std::string isoName(const unsigned char* name, size_t length) {
         std::string text(reinterpret_cast<const char*>(name), length);
         const auto version = text.find(';');
         if (version != std::string::npos)
@@ -111,8 +102,7 @@ private:
 
     // System Use entries: "NM" gives the name, "SL" makes the entry a link, "CE" continues
     // in another block. Unknown entries are skipped by their length.
-    void readRockRidge(const unsigned char* area, size_t size, Entry& entry, int continuations)
-    {
+    void readRockRidge(const unsigned char* area, size_t size, Entry& entry, int continuations) {
         std::string name;
         bool haveName = false;
         bool componentContinues = false;
@@ -146,8 +136,7 @@ private:
 
     // Component records of "SL": flags, length, text; flags say "." (2), ".." (4) or the
     // root (8); flag 1 continues the component in the next record.
-    static void appendLinkComponents(const unsigned char* data, size_t size, std::string& target, bool& continued)
-    {
+    static void appendLinkComponents(const unsigned char* data, size_t size, std::string& target, bool& continued) {
         for (size_t at = 0; at + 2 <= size;) {
             const unsigned flags = data[at];
             const size_t length = data[at + 1];
@@ -176,8 +165,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ImageFileSystem> openIso9660Image(int fd)
-{
+std::unique_ptr<ImageFileSystem> openIso9660Image(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return nullptr;

@@ -38,11 +38,7 @@ struct ImageFile {
     uint64_t size = 0;
 
     ImageFile(int descriptor, uint64_t imageOffset, uint64_t fileSize)
-        : base{}
-        , fd(descriptor)
-        , offset(imageOffset)
-        , size(fileSize - imageOffset)
-    {
+        : base{}, fd(descriptor), offset(imageOffset), size(fileSize - imageOffset) {
         base.base.destroy = [](sqfs_object_t*) {};
         base.read_at = [](sqfs_file_t* file, sqfs_u64 at, void* buffer, size_t length) -> int {
             const auto* self = reinterpret_cast<ImageFile*>(file);
@@ -52,44 +48,40 @@ struct ImageFile {
             return n == ssize_t(length) ? 0 : SQFS_ERROR_IO;
         };
         base.write_at = [](sqfs_file_t*, sqfs_u64, const void*, size_t) -> int { return SQFS_ERROR_IO; };
-        base.get_size = [](const sqfs_file_t* file) -> sqfs_u64 { return reinterpret_cast<const ImageFile*>(file)->size; };
+        base.get_size = [](const sqfs_file_t* file) -> sqfs_u64 {
+            return reinterpret_cast<const ImageFile*>(file)->size;
+        };
         base.truncate = [](sqfs_file_t*, sqfs_u64) -> int { return SQFS_ERROR_IO; };
     }
 };
 
-ImageFileSystem::Node::Kind kindOf(const sqfs_inode_generic_t& inode)
-{
+ImageFileSystem::Node::Kind kindOf(const sqfs_inode_generic_t& inode) {
     switch (inode.base.type) {
-    case SQFS_INODE_FILE:
-    case SQFS_INODE_EXT_FILE:
-        return ImageFileSystem::Node::Kind::File;
-    case SQFS_INODE_DIR:
-    case SQFS_INODE_EXT_DIR:
-        return ImageFileSystem::Node::Kind::Directory;
-    case SQFS_INODE_SLINK:
-    case SQFS_INODE_EXT_SLINK:
-        return ImageFileSystem::Node::Kind::Link;
-    default:
-        return ImageFileSystem::Node::Kind::Other;
+        case SQFS_INODE_FILE:
+        case SQFS_INODE_EXT_FILE:
+            return ImageFileSystem::Node::Kind::File;
+        case SQFS_INODE_DIR:
+        case SQFS_INODE_EXT_DIR:
+            return ImageFileSystem::Node::Kind::Directory;
+        case SQFS_INODE_SLINK:
+        case SQFS_INODE_EXT_SLINK:
+            return ImageFileSystem::Node::Kind::Link;
+        default:
+            return ImageFileSystem::Node::Kind::Other;
     }
 }
 
 class SquashfsImage : public ImageFileSystem {
 public:
-    SquashfsImage(int fd, uint64_t imageOffset, uint64_t fileSize)
-        : _file(fd, imageOffset, fileSize)
-    {
-    }
+    SquashfsImage(int fd, uint64_t imageOffset, uint64_t fileSize) : _file(fd, imageOffset, fileSize) {}
 
-    bool open()
-    {
+    bool open() {
         sqfs_file_t* file = &_file.base;
         if (sqfs_super_read(&_super, file) != 0)
             return false;
         sqfs_compressor_config_t config{};
         if (sqfs_compressor_config_init(&config, SQFS_COMPRESSOR(_super.compression_id), _super.block_size,
-                                        SQFS_COMP_FLAG_UNCOMPRESS)
-            != 0)
+                                        SQFS_COMP_FLAG_UNCOMPRESS) != 0)
             return false;
         sqfs_compressor_t* compressor = nullptr;
         if (sqfs_compressor_create(&config, &compressor) != 0)
@@ -100,16 +92,14 @@ public:
         return _directories && _data && sqfs_data_reader_load_fragment_table(_data.get(), &_super) == 0;
     }
 
-    std::optional<Node> root() override
-    {
+    std::optional<Node> root() override {
         sqfs_inode_generic_t* inode = nullptr;
         if (sqfs_dir_reader_get_root_inode(_directories.get(), &inode) != 0)
             return std::nullopt;
         return keep(Inode(inode));
     }
 
-    std::optional<std::vector<Entry>> list(const Node& directory) override
-    {
+    std::optional<std::vector<Entry>> list(const Node& directory) override {
         if (sqfs_dir_reader_open_dir(_directories.get(), _inodes[directory.handle].get(), 0) != 0)
             return std::nullopt;
         std::vector<Entry> entries;
@@ -124,18 +114,18 @@ public:
             sqfs_inode_generic_t* inode = nullptr;
             if (sqfs_dir_reader_get_inode(_directories.get(), &inode) != 0)
                 return std::nullopt;
-            entries.push_back({std::string(reinterpret_cast<const char*>(entry->name), size_t(entry->size) + 1),
-                               keep(Inode(inode))});
+            entries.push_back(
+                {std::string(reinterpret_cast<const char*>(entry->name), size_t(entry->size) + 1), keep(Inode(inode))});
         }
     }
 
-    std::optional<std::string> read(const Node& file) override
-    {
+    std::optional<std::string> read(const Node& file) override {
         std::string contents(size_t(file.size), '\0');
         uint64_t done = 0;
         while (done < file.size) {
             const sqfs_u32 piece = sqfs_u32(std::min<uint64_t>(file.size - done, 1u << 20));
-            const sqfs_s32 n = sqfs_data_reader_read(_data.get(), _inodes[file.handle].get(), done, &contents[done], piece);
+            const sqfs_s32 n =
+                sqfs_data_reader_read(_data.get(), _inodes[file.handle].get(), done, &contents[done], piece);
             if (n <= 0)
                 return std::nullopt;
             done += uint64_t(n);
@@ -145,8 +135,7 @@ public:
 
 private:
     // Nodes refer to inodes kept here for as long as the image is open.
-    Node keep(Inode inode)
-    {
+    Node keep(Inode inode) {
         Node node;
         node.kind = kindOf(*inode);
         if (node.kind == Node::Kind::File) {
@@ -174,8 +163,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ImageFileSystem> openSquashfsImage(int fd, uint64_t imageOffset)
-{
+std::unique_ptr<ImageFileSystem> openSquashfsImage(int fd, uint64_t imageOffset) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || uint64_t(st.st_size) < imageOffset)
         return nullptr;

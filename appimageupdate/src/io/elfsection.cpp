@@ -7,8 +7,7 @@
 namespace appimage {
 namespace update {
 
-std::optional<ElfSection> findElfSection(int fd, const std::string& name)
-{
+std::optional<ElfSection> findElfSection(int fd, const std::string& name) {
     const auto file = skiffmate::ElfFile::read(fd);
     // e_shoff 0: the file has no section header table
     if (!file || file->header().sectionHeaderOffset == 0)
@@ -20,8 +19,7 @@ std::optional<ElfSection> findElfSection(int fd, const std::string& name)
     return ElfSection{section->offset, section->size};
 }
 
-std::optional<uint64_t> elfAppendedDataOffset(int fd)
-{
+std::optional<uint64_t> elfAppendedDataOffset(int fd) {
     const auto file = skiffmate::ElfFile::read(fd);
     if (!file || !file->sectionTableFits())
         return std::nullopt;

@@ -33,15 +33,12 @@ using CurlSlist = std::unique_ptr<curl_slist, CurlSlistDeleter>;
 using CurlUrl = std::unique_ptr<CURLU, CurlUrlDeleter>;
 using CurlString = std::unique_ptr<char, CurlStringDeleter>;
 
-void initialiseOnce()
-{
+void initialiseOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-
-std::string trim(const std::string& s)
-{
+std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
         return {};
@@ -49,14 +46,12 @@ std::string trim(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-const char* environmentValue(const char* name)
-{
+const char* environmentValue(const char* name) {
     const char* value = std::getenv(name);
     return (value && *value) ? value : nullptr;
 }
 
-bool hasScheme(const std::string& url, const char* scheme)
-{
+bool hasScheme(const std::string& url, const char* scheme) {
     const std::size_t length = std::char_traits<char>::length(scheme);
     return url.size() > length && url[length] == ':' && lowercase(url.substr(0, length)) == scheme;
 }
@@ -73,8 +68,7 @@ struct Transfer {
     std::size_t headerBytes = 0; // of the current response
     std::string failure;         // why a callback ended the transfer, when it was not the caller
 
-    bool deliverHead()
-    {
+    bool deliverHead() {
         if (headDelivered)
             return true;
         headDelivered = true;
@@ -86,8 +80,7 @@ struct Transfer {
     }
 };
 
-size_t onHeaderLine(char* data, size_t size, size_t count, void* userData)
-{
+size_t onHeaderLine(char* data, size_t size, size_t count, void* userData) {
     auto* transfer = static_cast<Transfer*>(userData);
     const size_t length = size * count;
     transfer->received += length;
@@ -125,8 +118,7 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* userData)
     return length;
 }
 
-size_t onBodyData(char* data, size_t size, size_t count, void* userData)
-{
+size_t onBodyData(char* data, size_t size, size_t count, void* userData) {
     auto* transfer = static_cast<Transfer*>(userData);
     const size_t length = size * count;
     transfer->received += length;
@@ -139,8 +131,7 @@ size_t onBodyData(char* data, size_t size, size_t count, void* userData)
     return length;
 }
 
-int onProgress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
+int onProgress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<Transfer*>(userData);
     const auto* cancel = transfer->request->cancel;
     if (cancel && cancel->load())
@@ -148,52 +139,51 @@ int onProgress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - transfer->start).count();
     const Limits& bounds = limits();
     if (elapsed > bounds.graceSeconds && double(transfer->received) < double(bounds.minimumRate) * elapsed) {
-        transfer->failure = "The server sends too slowly (under " + std::to_string(bounds.minimumRate)
-            + " bytes per second on average)";
+        transfer->failure = "The server sends too slowly (under " + std::to_string(bounds.minimumRate) +
+                            " bytes per second on average)";
         return 1;
     }
     return 0;
 }
 
 // Words a user understands for the usual failures; libcurl's own text follows for detail.
-std::string describeFailure(CURLcode code, const char* detail)
-{
+std::string describeFailure(CURLcode code, const char* detail) {
     std::string text;
     switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        text = "The server's name could not be resolved";
-        break;
-    case CURLE_COULDNT_CONNECT:
-        text = "Could not connect to the server";
-        break;
-    case CURLE_OPERATION_TIMEDOUT:
-        text = "The server did not answer in time";
-        break;
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CERTPROBLEM:
-        text = "The secure connection to the server could not be established (its certificate was not accepted)";
-        break;
-    case CURLE_PARTIAL_FILE:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-        text = "The connection to the server broke off";
-        break;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        text = "Only http:// and https:// addresses are supported";
-        break;
-    case CURLE_TOO_MANY_REDIRECTS:
-        text = "The server redirected too many times";
-        break;
-    case CURLE_URL_MALFORMAT:
-        text = "The address is not a valid URL";
-        break;
-    default:
-        text = "The download failed";
-        break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            text = "The server's name could not be resolved";
+            break;
+        case CURLE_COULDNT_CONNECT:
+            text = "Could not connect to the server";
+            break;
+        case CURLE_OPERATION_TIMEDOUT:
+            text = "The server did not answer in time";
+            break;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+            text = "The secure connection to the server could not be established (its certificate was not accepted)";
+            break;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_SEND_ERROR:
+            text = "The connection to the server broke off";
+            break;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            text = "Only http:// and https:// addresses are supported";
+            break;
+        case CURLE_TOO_MANY_REDIRECTS:
+            text = "The server redirected too many times";
+            break;
+        case CURLE_URL_MALFORMAT:
+            text = "The address is not a valid URL";
+            break;
+        default:
+            text = "The download failed";
+            break;
     }
     if (detail && *detail)
         text += std::string(" (") + detail + ")";
@@ -202,31 +192,26 @@ std::string describeFailure(CURLcode code, const char* detail)
 
 } // namespace
 
-Limits& limits()
-{
+Limits& limits() {
     static Limits values;
     return values;
 }
 
-bool isDowngrade(const std::string& from, const std::string& to)
-{
+bool isDowngrade(const std::string& from, const std::string& to) {
     return hasScheme(from, "https") && hasScheme(trim(to), "http");
 }
 
-std::string downgradeRefusal(const std::string& from, const std::string& to)
-{
-    return "The secure address " + redactUrl(from) + " leads to the insecure address " + redactUrl(trim(to))
-        + "; it was refused because plain http would give up the protection of https";
+std::string downgradeRefusal(const std::string& from, const std::string& to) {
+    return "The secure address " + redactUrl(from) + " leads to the insecure address " + redactUrl(trim(to)) +
+           "; it was refused because plain http would give up the protection of https";
 }
 
-std::string Response::header(const std::string& lowercaseName) const
-{
+std::string Response::header(const std::string& lowercaseName) const {
     const auto it = headers.find(lowercaseName);
     return it == headers.end() ? std::string() : it->second;
 }
 
-Response get(const Request& request)
-{
+Response get(const Request& request) {
     initialiseOnce();
     Transfer transfer;
     transfer.request = &request;
@@ -315,10 +300,8 @@ Response get(const Request& request)
     return transfer.response;
 }
 
-Response getToString(const std::string& url, std::string& body, std::size_t maxBytes,
-                     const std::atomic<bool>* cancel,
-                     const std::vector<std::pair<std::string, std::string>>& headers)
-{
+Response getToString(const std::string& url, std::string& body, std::size_t maxBytes, const std::atomic<bool>* cancel,
+                     const std::vector<std::pair<std::string, std::string>>& headers) {
     body.clear();
     bool tooLong = false;
     Request request;
@@ -342,8 +325,7 @@ Response getToString(const std::string& url, std::string& body, std::size_t maxB
     return response;
 }
 
-std::string resolveUrl(const std::string& base, const std::string& reference)
-{
+std::string resolveUrl(const std::string& base, const std::string& reference) {
     initialiseOnce();
     CurlUrl url(curl_url());
     if (!url)
@@ -360,8 +342,7 @@ std::string resolveUrl(const std::string& base, const std::string& reference)
     return owned.get();
 }
 
-std::string redactUrl(const std::string& url)
-{
+std::string redactUrl(const std::string& url) {
     initialiseOnce();
     CurlUrl parsed(curl_url());
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)

@@ -19,22 +19,18 @@ struct Sha1::Context {
     std::unique_ptr<EVP_MD_CTX, Deleter> ctx{EVP_MD_CTX_new()};
 };
 
-Sha1::Sha1()
-    : _context(std::make_unique<Context>())
-{
+Sha1::Sha1() : _context(std::make_unique<Context>()) {
     if (!_context->ctx || EVP_DigestInit_ex(_context->ctx.get(), EVP_sha1(), nullptr) != 1)
         throw std::runtime_error("SHA-1 is not available");
 }
 
 Sha1::~Sha1() = default;
 
-void Sha1::add(const void* data, std::size_t size)
-{
+void Sha1::add(const void* data, std::size_t size) {
     EVP_DigestUpdate(_context->ctx.get(), data, size);
 }
 
-std::string Sha1::hexDigest()
-{
+std::string Sha1::hexDigest() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_DigestFinal_ex(_context->ctx.get(), digest, &length);
@@ -47,8 +43,7 @@ std::string Sha1::hexDigest()
     return text;
 }
 
-std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel)
-{
+std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel) {
     Sha1 sha1;
     std::vector<char> buffer(1 << 20);
     off_t offset = 0;
@@ -66,8 +61,7 @@ std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel)
     return sha1.hexDigest();
 }
 
-std::string sha1OfFile(const std::string& path, const std::atomic<bool>* cancel)
-{
+std::string sha1OfFile(const std::string& path, const std::atomic<bool>* cancel) {
     const FileDescriptor fd = openRegularFile(path);
     if (!fd.valid())
         return {};

@@ -9,8 +9,7 @@
 namespace appimage {
 namespace update {
 
-inline std::string lowercase(std::string s)
-{
+inline std::string lowercase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }

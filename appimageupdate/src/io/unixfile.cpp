@@ -7,8 +7,7 @@
 namespace appimage {
 namespace update {
 
-FileIdentity FileIdentity::of(const struct stat& st)
-{
+FileIdentity FileIdentity::of(const struct stat& st) {
     FileIdentity identity;
     identity.device = st.st_dev;
     identity.inode = st.st_ino;
@@ -17,14 +16,12 @@ FileIdentity FileIdentity::of(const struct stat& st)
     return identity;
 }
 
-bool FileIdentity::operator==(const FileIdentity& o) const
-{
-    return device == o.device && inode == o.inode && size == o.size && mtime.tv_sec == o.mtime.tv_sec
-        && mtime.tv_nsec == o.mtime.tv_nsec;
+bool FileIdentity::operator==(const FileIdentity& o) const {
+    return device == o.device && inode == o.inode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+           mtime.tv_nsec == o.mtime.tv_nsec;
 }
 
-std::string systemErrorText(int error)
-{
+std::string systemErrorText(int error) {
     char buffer[256];
     // GNU strerror_r returns the text, which may or may not be in buffer.
     return strerror_r(error, buffer, sizeof buffer);

@@ -21,8 +21,7 @@ using skiffmate::pwriteAll;
 using skiffmate::writeAll;
 
 // A regular file opened for reading without blocking; anything else refused with EINVAL.
-inline FileDescriptor openRegularFile(const std::string& path, struct stat* st = nullptr, int extraFlags = 0)
-{
+inline FileDescriptor openRegularFile(const std::string& path, struct stat* st = nullptr, int extraFlags = 0) {
     return skiffmate::openRegularFile(path.c_str(), st, extraFlags);
 }
 

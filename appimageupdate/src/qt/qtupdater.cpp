@@ -1,5 +1,5 @@
-#include "appimage/update/qt-ui.h"
 #include "appimage/update.h"
+#include "appimage/update/qt-ui.h"
 #include "updateworker.h"
 
 #include <QDateTime>
@@ -26,11 +26,7 @@ namespace qt {
 
 class QtUpdater::Private {
 public:
-    explicit Private(const QString& path)
-        : pathToAppImage(path)
-        , updater(path.toStdString())
-    {
-    }
+    explicit Private(const QString& path) : pathToAppImage(path), updater(path.toStdString()) {}
 
     const QString pathToAppImage;
     bool runButtonEnabled = false;
@@ -67,8 +63,7 @@ public:
 
 namespace {
 
-QLabel* wrappingLabel(QWidget* parent)
-{
+QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -78,9 +73,7 @@ QLabel* wrappingLabel(QWidget* parent)
 } // namespace
 
 QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<Private>(pathToAppImage))
-{
+    : QDialog(parent), d(std::make_unique<Private>(pathToAppImage)) {
     // Status messages may be emitted on a checking thread and delivered queued.
     qRegisterMetaType<std::string>("std::string");
     d->updater.setStatusCallback([this](const std::string& message) {
@@ -163,8 +156,7 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
             [this](const std::string& message) { d->statusLabel->setText(QString::fromStdString(message)); });
 }
 
-QtUpdater::~QtUpdater()
-{
+QtUpdater::~QtUpdater() {
     // A check may be running on another thread and a download on ours: stop both and
     // wait, so neither touches this object once it is gone.
     d->updater.cancel();
@@ -176,13 +168,11 @@ QtUpdater::~QtUpdater()
     d->checksDone.wait(lock, [this] { return d->checksRunning == 0; });
 }
 
-void QtUpdater::enableRunUpdatedAppImageButton(bool enabled)
-{
+void QtUpdater::enableRunUpdatedAppImageButton(bool enabled) {
     d->runButtonEnabled = enabled;
 }
 
-int QtUpdater::checkForUpdates(bool writeToStderr) const
-{
+int QtUpdater::checkForUpdates(bool writeToStderr) const {
     // Counts this check as running until it returns or throws, so the destructor waits
     // for it. The notification happens under the lock: once the count reaches zero the
     // destructor may free the condition variable.
@@ -208,25 +198,25 @@ int QtUpdater::checkForUpdates(bool writeToStderr) const
     }
     // The widgets show the result on the GUI thread; the call is dropped if this object
     // is destroyed before it runs.
-    QMetaObject::invokeMethod(self, [self] { self->showCheckResult(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self, [self] { self->showCheckResult(); }, Qt::QueuedConnection);
     switch (result.status) {
-    case Updater::CheckStatus::UpdateAvailable:
-        return 1;
-    case Updater::CheckStatus::UpToDate:
-        return 0;
-    case Updater::CheckStatus::NoUpdateInformation:
-        return -1;
-    case Updater::CheckStatus::Cancelled:
-        return 3;
-    case Updater::CheckStatus::Unsupported:
-    case Updater::CheckStatus::Failed:
-        break;
+        case Updater::CheckStatus::UpdateAvailable:
+            return 1;
+        case Updater::CheckStatus::UpToDate:
+            return 0;
+        case Updater::CheckStatus::NoUpdateInformation:
+            return -1;
+        case Updater::CheckStatus::Cancelled:
+            return 3;
+        case Updater::CheckStatus::Unsupported:
+        case Updater::CheckStatus::Failed:
+            break;
     }
     return 2;
 }
 
-void QtUpdater::showCheckResult()
-{
+void QtUpdater::showCheckResult() {
     std::optional<Updater::CheckResult> check;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
@@ -235,45 +225,49 @@ void QtUpdater::showCheckResult()
     if (!check || d->worker || d->pages->currentIndex() != 0)
         return;
     const QFileInfo current(d->pathToAppImage);
-    const QString currentVersion = check->currentVersion.empty()
-        ? tr("%1, modified %2").arg(current.fileName(), QLocale().toString(current.lastModified(), QLocale::ShortFormat))
-        : tr("version %1").arg(QString::fromStdString(check->currentVersion));
+    const QString currentVersion =
+        check->currentVersion.empty()
+            ? tr("%1, modified %2")
+                  .arg(current.fileName(), QLocale().toString(current.lastModified(), QLocale::ShortFormat))
+            : tr("version %1").arg(QString::fromStdString(check->currentVersion));
     QString versions = tr("Current version: %1").arg(currentVersion);
     if (check->status == Updater::CheckStatus::UpdateAvailable || check->status == Updater::CheckStatus::UpToDate) {
         const QString newFile = QString::fromStdString(check->newFileName);
         // "MTime" is an RFC 2822 date; shown in the user's short format when it parses.
         const QString mtime = QString::fromStdString(check->newFileDate);
         const QDateTime published = QDateTime::fromString(mtime, Qt::RFC2822Date);
-        const QString newVersion = check->newVersion.empty()
-            ? tr("%1, published %2")
-                  .arg(newFile, published.isValid() ? QLocale().toString(published.toLocalTime(), QLocale::ShortFormat) : mtime)
-            : tr("release %1 (%2)").arg(QString::fromStdString(check->newVersion), newFile);
+        const QString newVersion =
+            check->newVersion.empty()
+                ? tr("%1, published %2")
+                      .arg(newFile, published.isValid()
+                                        ? QLocale().toString(published.toLocalTime(), QLocale::ShortFormat)
+                                        : mtime)
+                : tr("release %1 (%2)").arg(QString::fromStdString(check->newVersion), newFile);
         versions += QLatin1Char('\n') + tr("New version: %1").arg(newVersion);
     }
     d->versionLabel->setText(versions);
     switch (check->status) {
-    case Updater::CheckStatus::UpdateAvailable:
-        d->statusLabel->setText(tr("An update is available."));
-        d->updateButton->setEnabled(true);
-        break;
-    case Updater::CheckStatus::UpToDate:
-        d->statusLabel->setText(tr("This AppImage is up to date."));
-        d->updateButton->setEnabled(false);
-        break;
-    case Updater::CheckStatus::NoUpdateInformation:
-        d->statusLabel->setText(tr("This AppImage carries no update information."));
-        d->updateButton->setEnabled(false);
-        break;
-    case Updater::CheckStatus::Unsupported:
-    case Updater::CheckStatus::Failed:
-    case Updater::CheckStatus::Cancelled:
-        d->statusLabel->setText(tr("The update check failed: %1").arg(QString::fromStdString(check->message)));
-        break;
+        case Updater::CheckStatus::UpdateAvailable:
+            d->statusLabel->setText(tr("An update is available."));
+            d->updateButton->setEnabled(true);
+            break;
+        case Updater::CheckStatus::UpToDate:
+            d->statusLabel->setText(tr("This AppImage is up to date."));
+            d->updateButton->setEnabled(false);
+            break;
+        case Updater::CheckStatus::NoUpdateInformation:
+            d->statusLabel->setText(tr("This AppImage carries no update information."));
+            d->updateButton->setEnabled(false);
+            break;
+        case Updater::CheckStatus::Unsupported:
+        case Updater::CheckStatus::Failed:
+        case Updater::CheckStatus::Cancelled:
+            d->statusLabel->setText(tr("The update check failed: %1").arg(QString::fromStdString(check->message)));
+            break;
     }
 }
 
-void QtUpdater::startUpdate()
-{
+void QtUpdater::startUpdate() {
     if (d->worker)
         return;
     d->updateButton->setEnabled(false);
@@ -289,8 +283,7 @@ void QtUpdater::startUpdate()
     d->worker->start();
 }
 
-void QtUpdater::showProgress(qint64 bytesDone, qint64 bytesTotal)
-{
+void QtUpdater::showProgress(qint64 bytesDone, qint64 bytesTotal) {
     d->progressBar->setValue(bytesTotal > 0 ? static_cast<int>(bytesDone * 1000 / bytesTotal) : 0);
     const QLocale locale;
     const qint64 elapsedMs = d->downloadTimer.elapsed();
@@ -301,8 +294,7 @@ void QtUpdater::showProgress(qint64 bytesDone, qint64 bytesTotal)
 }
 
 void QtUpdater::updateFinished(int outcome, const QString& message, const QString& newFilePath,
-                               const QString& backupPath)
-{
+                               const QString& backupPath) {
     d->worker->wait();
     d->worker->deleteLater();
     d->worker = nullptr;
@@ -312,37 +304,36 @@ void QtUpdater::updateFinished(int outcome, const QString& message, const QStrin
         return;
     }
     d->succeeded = outcome == UpdateWorker::Succeeded;
-    d->result = outcome == UpdateWorker::Succeeded ? Updated : outcome == UpdateWorker::UpToDate ? AlreadyUpToDate
-                                                                                                 : UpdateFailed;
+    d->result = outcome == UpdateWorker::Succeeded  ? Updated
+                : outcome == UpdateWorker::UpToDate ? AlreadyUpToDate
+                                                    : UpdateFailed;
     d->newFilePath = newFilePath;
     switch (outcome) {
-    case UpdateWorker::Succeeded: {
-        QString text = tr("The new version was saved as:\n%1").arg(newFilePath);
-        if (!message.isEmpty())
-            text += QStringLiteral("\n\n") + tr("The AppImage is now at version %1.").arg(message);
-        if (!backupPath.isEmpty())
-            text += QStringLiteral("\n\n") + tr("The previous version was kept as:\n%1").arg(backupPath);
-        d->resultTitleLabel->setText(tr("Update successful"));
-        d->resultMessageLabel->setText(text);
-        break;
-    }
-    case UpdateWorker::UpToDate:
-        d->resultTitleLabel->setText(tr("No update available"));
-        d->resultMessageLabel->setText(tr("The AppImage is already up to date."));
-        break;
-    default:
-        d->resultTitleLabel->setText(tr("Update failed"));
-        d->resultMessageLabel->setText(
-            tr("The AppImage was not changed.\n\n%1").arg(message));
-        break;
+        case UpdateWorker::Succeeded: {
+            QString text = tr("The new version was saved as:\n%1").arg(newFilePath);
+            if (!message.isEmpty())
+                text += QStringLiteral("\n\n") + tr("The AppImage is now at version %1.").arg(message);
+            if (!backupPath.isEmpty())
+                text += QStringLiteral("\n\n") + tr("The previous version was kept as:\n%1").arg(backupPath);
+            d->resultTitleLabel->setText(tr("Update successful"));
+            d->resultMessageLabel->setText(text);
+            break;
+        }
+        case UpdateWorker::UpToDate:
+            d->resultTitleLabel->setText(tr("No update available"));
+            d->resultMessageLabel->setText(tr("The AppImage is already up to date."));
+            break;
+        default:
+            d->resultTitleLabel->setText(tr("Update failed"));
+            d->resultMessageLabel->setText(tr("The AppImage was not changed.\n\n%1").arg(message));
+            break;
     }
     d->runButton->setVisible(d->succeeded && d->runButtonEnabled);
     d->pages->setCurrentIndex(1);
     d->closeButton->setFocus();
 }
 
-void QtUpdater::runUpdatedAppImage()
-{
+void QtUpdater::runUpdatedAppImage() {
     if (!d->succeeded)
         return;
     // Started directly from its path with an empty argument list: no shell involved.
@@ -350,8 +341,7 @@ void QtUpdater::runUpdatedAppImage()
     QDialog::done(Updated);
 }
 
-void QtUpdater::reject()
-{
+void QtUpdater::reject() {
     if (d->worker) {
         // The old file stays as it is; the dialog closes once the download has stopped.
         d->worker->cancel();

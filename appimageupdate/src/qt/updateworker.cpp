@@ -7,14 +7,9 @@ namespace appimage {
 namespace update {
 namespace qt {
 
-UpdateWorker::UpdateWorker(Updater& updater, QObject* parent)
-    : QThread(parent)
-    , _updater(updater)
-{
-}
+UpdateWorker::UpdateWorker(Updater& updater, QObject* parent) : QThread(parent), _updater(updater) {}
 
-void UpdateWorker::run()
-{
+void UpdateWorker::run() {
     // An exception leaving run() would end the whole program without unwinding, and so
     // without removing the partial download; it is reported as a failed update instead.
     try {
@@ -26,8 +21,7 @@ void UpdateWorker::run()
     }
 }
 
-void UpdateWorker::runUpdate()
-{
+void UpdateWorker::runUpdate() {
     // Progress goes out in thousandths so the GUI thread gets at most about a thousand events.
     int lastPermille = -1;
     _updater.setProgressCallback([&](const Updater::Progress& p) {
@@ -40,21 +34,21 @@ void UpdateWorker::runUpdate()
     const Updater::UpdateResult result = _updater.update();
     _updater.setProgressCallback({});
     switch (result.status) {
-    case Updater::UpdateStatus::Updated:
-        emit finishedUpdate(Succeeded, QString::fromStdString(result.newVersion),
-                            QString::fromStdString(result.newFilePath), QString::fromStdString(result.oldFilePath));
-        break;
-    case Updater::UpdateStatus::UpToDate:
-        emit finishedUpdate(UpToDate, {}, {}, {});
-        break;
-    case Updater::UpdateStatus::Cancelled:
-        emit finishedUpdate(Cancelled, {}, {}, {});
-        break;
-    case Updater::UpdateStatus::NoUpdateInformation:
-    case Updater::UpdateStatus::Unsupported:
-    case Updater::UpdateStatus::Failed:
-        emit finishedUpdate(Failed, QString::fromStdString(result.message), {}, {});
-        break;
+        case Updater::UpdateStatus::Updated:
+            emit finishedUpdate(Succeeded, QString::fromStdString(result.newVersion),
+                                QString::fromStdString(result.newFilePath), QString::fromStdString(result.oldFilePath));
+            break;
+        case Updater::UpdateStatus::UpToDate:
+            emit finishedUpdate(UpToDate, {}, {}, {});
+            break;
+        case Updater::UpdateStatus::Cancelled:
+            emit finishedUpdate(Cancelled, {}, {}, {});
+            break;
+        case Updater::UpdateStatus::NoUpdateInformation:
+        case Updater::UpdateStatus::Unsupported:
+        case Updater::UpdateStatus::Failed:
+            emit finishedUpdate(Failed, QString::fromStdString(result.message), {}, {});
+            break;
     }
 }
 

@@ -1,15 +1,15 @@
 #include "blockmatcher.h"
 
+#include "io/unixfile.h"
 #include "md4.h"
 #include "rollingchecksum.h"
-#include "io/unixfile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <unordered_set>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace appimage {
 namespace update {
@@ -21,8 +21,7 @@ constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
 constexpr uint64_t noBlock = std::numeric_limits<uint64_t>::max();
 constexpr size_t maxPendingWrite = 1 << 20;
 
-int log2Of(uint32_t powerOfTwo)
-{
+int log2Of(uint32_t powerOfTwo) {
     int shift = 0;
     while ((uint32_t(1) << shift) < powerOfTwo)
         ++shift;
@@ -40,13 +39,11 @@ struct KeyFilter {
     int wordShift = 64; // 64 minus log2 of the number of words
 
     static uint64_t hash(uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
-    static uint64_t bitsOf(uint64_t key)
-    {
+    static uint64_t bitsOf(uint64_t key) {
         const uint64_t g = key * 0xC2B2AE3D27D4EB4Full;
         return (uint64_t(1) << (g >> 58)) | (uint64_t(1) << ((g >> 52) & 63));
     }
-    bool mayContain(uint64_t key) const
-    {
+    bool mayContain(uint64_t key) const {
         const uint64_t bits = bitsOf(key);
         return (words[hash(key) >> wordShift] & bits) == bits;
     }
@@ -59,9 +56,7 @@ class BlockMatcher::Index {
 public:
     // classOf: blocks with the same number have identical checksums. Only one entry per
     // distinct block (or pair) goes into the chains; accepting it fills all its copies.
-    Index(const ControlFile& cf, bool pairs, const std::vector<uint32_t>& classOf)
-        : _pairs(pairs)
-    {
+    Index(const ControlFile& cf, bool pairs, const std::vector<uint32_t>& classOf) : _pairs(pairs) {
         const uint64_t n = cf.blocks.size();
         const uint64_t entries = pairs ? (n > 0 ? n - 1 : 0) : n;
         std::unordered_set<uint64_t> seen;
@@ -114,8 +109,7 @@ namespace {
 // lastKey: the last block's checksum, looked for on its own with pairs (above 32 bits: none).
 template <bool pairs>
 bool rollPastMisses(const uint8_t* data, size_t& position, size_t rollLimit, size_t bs, int shift, uint32_t mask,
-                    uint64_t lastKey, const KeyFilter filter, RollingChecksum& r0, RollingChecksum& r1)
-{
+                    uint64_t lastKey, const KeyFilter filter, RollingChecksum& r0, RollingChecksum& r1) {
     size_t p = position; // a local: the byte reads could alias the caller's variable
     // Sums modulo 2^32; only their low 16 bits count, which wrap-around leaves right.
     uint32_t a0 = r0.value() >> 16, b0 = r0.value() & 0xffff;
@@ -146,13 +140,10 @@ bool rollPastMisses(const uint8_t* data, size_t& position, size_t rollLimit, siz
 } // namespace
 
 BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
-    : _cf(controlFile)
-    , _outputFd(outputFd)
-    , _shift(log2Of(controlFile.blocksize))
-    , _blockCount(controlFile.blocks.size())
-    , _rsumMask(controlFile.rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * controlFile.rsumBytes)) - 1)
-    , _known(size_t(_blockCount), false)
-{
+    : _cf(controlFile), _outputFd(outputFd), _shift(log2Of(controlFile.blocksize)),
+      _blockCount(controlFile.blocks.size()),
+      _rsumMask(controlFile.rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * controlFile.rsumBytes)) - 1),
+      _known(size_t(_blockCount), false) {
     // The index uses 32-bit entry numbers; no control file that fits in memory comes close.
     if (_blockCount < none)
         _index = std::make_unique<Index>(_cf, _cf.seqMatches > 1, linkIdenticalBlocks());
@@ -160,8 +151,7 @@ BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
 
 // Files often hold the same block many times (runs of zeros, repeated resources); one
 // match in the old file then serves all of them.
-std::vector<uint32_t> BlockMatcher::linkIdenticalBlocks()
-{
+std::vector<uint32_t> BlockMatcher::linkIdenticalBlocks() {
     std::vector<uint32_t> order(static_cast<size_t>(_blockCount));
     for (uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -189,20 +179,17 @@ std::vector<uint32_t> BlockMatcher::linkIdenticalBlocks()
 
 BlockMatcher::~BlockMatcher() = default;
 
-uint64_t BlockMatcher::blockLength(uint64_t block) const
-{
+uint64_t BlockMatcher::blockLength(uint64_t block) const {
     const uint64_t begin = block << _shift;
     return std::min<uint64_t>(_cf.blocksize, _cf.length - begin);
 }
 
-bool BlockMatcher::md4Matches(uint64_t block, const uint8_t* data) const
-{
+bool BlockMatcher::md4Matches(uint64_t block, const uint8_t* data) const {
     const Md4::Digest digest = Md4::of(data, _cf.blocksize);
     return std::memcmp(digest.data(), _cf.blocks[block].checksum.data(), size_t(_cf.checksumBytes)) == 0;
 }
 
-bool BlockMatcher::write(uint64_t offset, const uint8_t* data, size_t size)
-{
+bool BlockMatcher::write(uint64_t offset, const uint8_t* data, size_t size) {
     if (!_pending.empty() && (offset != _pendingOffset + _pending.size() || _pending.size() + size > maxPendingWrite)) {
         if (!flush())
             return false;
@@ -213,8 +200,7 @@ bool BlockMatcher::write(uint64_t offset, const uint8_t* data, size_t size)
     return true;
 }
 
-bool BlockMatcher::flush()
-{
+bool BlockMatcher::flush() {
     if (_writeFailed)
         return false;
     if (_pending.empty())
@@ -228,8 +214,7 @@ bool BlockMatcher::flush()
 }
 
 // data: a whole block's worth of bytes (the target's last block zero-padded).
-bool BlockMatcher::accept(uint64_t block, const uint8_t* data)
-{
+bool BlockMatcher::accept(uint64_t block, const uint8_t* data) {
     // Copies are filled together, so a known block means its copies are done too (blocks
     // known one by one, from downloads, are found again through their own entries).
     if (_known[size_t(block)])
@@ -251,8 +236,7 @@ bool BlockMatcher::accept(uint64_t block, const uint8_t* data)
 
 // Looks the window up; on a confirmed match copies the block(s) and returns how many
 // blocks the scan may skip.
-size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1, uint64_t& nextExpected)
-{
+size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1, uint64_t& nextExpected) {
     const bool pairs = _index->pairs();
     const uint32_t k0 = r0 & _rsumMask;
     const uint32_t k1 = pairs ? r1 & _rsumMask : 0;
@@ -300,8 +284,8 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
     return advance;
 }
 
-bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel, const std::function<void(uint64_t)>& onProgress)
-{
+bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
+                                const std::function<void(uint64_t)>& onProgress) {
     if (_blockCount == 0 || !_index)
         return true;
     const size_t bs = _cf.blocksize;
@@ -383,7 +367,8 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel, const s
             sumsValid = true;
         }
 
-        const bool candidate = rollOn(buffer.data(), p, e - window, bs, _shift, _rsumMask, lastKey, _index->filter(), r0, r1);
+        const bool candidate =
+            rollOn(buffer.data(), p, e - window, bs, _shift, _rsumMask, lastKey, _index->filter(), r0, r1);
         if (!candidate) {
             if (eof)
                 break;
@@ -411,8 +396,7 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel, const s
     return flush();
 }
 
-bool BlockMatcher::seedFromOutputInPlace(const std::atomic<bool>* cancel)
-{
+bool BlockMatcher::seedFromOutputInPlace(const std::atomic<bool>* cancel) {
     std::vector<uint8_t> block(_cf.blocksize);
     for (uint64_t i = 0; i < _blockCount; ++i) {
         if (_known[size_t(i)])
@@ -426,7 +410,8 @@ bool BlockMatcher::seedFromOutputInPlace(const std::atomic<bool>* cancel)
             return false;
         if (size_t(n) < length)
             break; // the partial file ends here
-        if ((RollingChecksum::of(block.data(), _shift) & _rsumMask) == _cf.blocks[i].rsum && md4Matches(i, block.data())) {
+        if ((RollingChecksum::of(block.data(), _shift) & _rsumMask) == _cf.blocks[i].rsum &&
+            md4Matches(i, block.data())) {
             _known[size_t(i)] = true;
             ++_knownBlocks;
             _knownBytes += length;
@@ -435,8 +420,7 @@ bool BlockMatcher::seedFromOutputInPlace(const std::atomic<bool>* cancel)
     return true;
 }
 
-void BlockMatcher::markWritten(uint64_t begin, uint64_t end)
-{
+void BlockMatcher::markWritten(uint64_t begin, uint64_t end) {
     end = std::min(end, _cf.length);
     if (begin >= end)
         return;
@@ -451,8 +435,7 @@ void BlockMatcher::markWritten(uint64_t begin, uint64_t end)
     }
 }
 
-std::vector<ByteRange> BlockMatcher::missingRanges() const
-{
+std::vector<ByteRange> BlockMatcher::missingRanges() const {
     std::vector<ByteRange> ranges;
     for (uint64_t i = 0; i < _blockCount;) {
         if (_known[size_t(i)]) {

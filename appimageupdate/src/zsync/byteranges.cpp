@@ -14,14 +14,12 @@ constexpr std::size_t maxLine = 8192;
 constexpr std::size_t maxSkipped = 64 * 1024;
 constexpr std::size_t maxPartHeaders = 16 * 1024;
 
-std::string lowercase(std::string s)
-{
+std::string lowercase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
 }
 
-std::string trim(const std::string& s)
-{
+std::string trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t");
     if (b == std::string::npos)
         return {};
@@ -29,8 +27,7 @@ std::string trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-bool parseUnsigned(const std::string& s, uint64_t& value)
-{
+bool parseUnsigned(const std::string& s, uint64_t& value) {
     if (s.empty() || s.size() > 19 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
         return false;
     value = std::stoull(s);
@@ -39,8 +36,7 @@ bool parseUnsigned(const std::string& s, uint64_t& value)
 
 } // namespace
 
-bool parseContentRange(const std::string& value, uint64_t& first, uint64_t& last, uint64_t& complete)
-{
+bool parseContentRange(const std::string& value, uint64_t& first, uint64_t& last, uint64_t& complete) {
     const std::string v = trim(value);
     if (lowercase(v.substr(0, 6)) != "bytes ")
         return false;
@@ -49,7 +45,8 @@ bool parseContentRange(const std::string& value, uint64_t& first, uint64_t& last
     const size_t slash = spec.find('/');
     if (dash == std::string::npos || slash == std::string::npos || dash > slash)
         return false;
-    if (!parseUnsigned(spec.substr(0, dash), first) || !parseUnsigned(spec.substr(dash + 1, slash - dash - 1), last) || first > last)
+    if (!parseUnsigned(spec.substr(0, dash), first) || !parseUnsigned(spec.substr(dash + 1, slash - dash - 1), last) ||
+        first > last)
         return false;
     const std::string total = spec.substr(slash + 1);
     if (total == "*") {
@@ -59,14 +56,12 @@ bool parseContentRange(const std::string& value, uint64_t& first, uint64_t& last
     return parseUnsigned(total, complete) && last < complete;
 }
 
-std::string sizeMismatch(uint64_t serverLength, uint64_t expectedLength)
-{
-    return "the file on the server has " + std::to_string(serverLength) + " bytes, but the update description says "
-        + std::to_string(expectedLength) + " (the server may not have finished publishing the new version)";
+std::string sizeMismatch(uint64_t serverLength, uint64_t expectedLength) {
+    return "the file on the server has " + std::to_string(serverLength) + " bytes, but the update description says " +
+           std::to_string(expectedLength) + " (the server may not have finished publishing the new version)";
 }
 
-std::string byteRangesBoundary(const std::string& contentType)
-{
+std::string byteRangesBoundary(const std::string& contentType) {
     const size_t semicolon = contentType.find(';');
     if (lowercase(trim(contentType.substr(0, semicolon))) != "multipart/byteranges" || semicolon == std::string::npos)
         return {};
@@ -90,21 +85,15 @@ std::string byteRangesBoundary(const std::string& contentType)
 }
 
 ByteRangesParser::ByteRangesParser(std::string boundary, uint64_t fileLength, Sink sink)
-    : _delimiter("--" + std::move(boundary))
-    , _fileLength(fileLength)
-    , _sink(std::move(sink))
-{
-}
+    : _delimiter("--" + std::move(boundary)), _fileLength(fileLength), _sink(std::move(sink)) {}
 
-bool ByteRangesParser::fail(const std::string& message)
-{
+bool ByteRangesParser::fail(const std::string& message) {
     _error = message;
     _state = State::Done;
     return false;
 }
 
-bool ByteRangesParser::handleLine(const std::string& line)
-{
+bool ByteRangesParser::handleLine(const std::string& line) {
     if (_state == State::Boundary) {
         // Anything before a delimiter (a preamble, the CRLF ending the previous part) is skipped.
         if (line == _delimiter + "--") {
@@ -131,7 +120,8 @@ bool ByteRangesParser::handleLine(const std::string& line)
     if (colon != std::string::npos && lowercase(trim(line.substr(0, colon))) == "content-range") {
         uint64_t first = 0, last = 0, complete = 0;
         if (!parseContentRange(line.substr(colon + 1), first, last, complete) || last >= _fileLength)
-            return fail("the server sent an unusable Content-Range (\"" + trim(line.substr(colon + 1)).substr(0, 80) + "\")");
+            return fail("the server sent an unusable Content-Range (\"" + trim(line.substr(colon + 1)).substr(0, 80) +
+                        "\")");
         if (complete && complete != _fileLength)
             return fail(sizeMismatch(complete, _fileLength));
         _haveRange = true;
@@ -141,8 +131,7 @@ bool ByteRangesParser::handleLine(const std::string& line)
     return true;
 }
 
-bool ByteRangesParser::feed(const char* data, std::size_t size)
-{
+bool ByteRangesParser::feed(const char* data, std::size_t size) {
     while (size > 0) {
         if (_state == State::Done)
             return _error.empty(); // the epilogue is ignored

@@ -46,7 +46,7 @@ private:
     Sink _sink;
     State _state = State::Boundary;
     std::string _line;
-    std::size_t _skipped = 0; // bytes of preamble and unknown lines, bounded
+    std::size_t _skipped = 0;     // bytes of preamble and unknown lines, bounded
     std::size_t _headerBytes = 0; // of the current part's headers, bounded
     bool _haveRange = false;
     uint64_t _partBegin = 0;

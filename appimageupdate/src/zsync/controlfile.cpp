@@ -29,14 +29,13 @@ constexpr size_t maxHeaderBytes = 64 * 1024 * 1024;
 // 160 MiB; a control file describing more is refused before its records are read.
 constexpr uint64_t maxBlocks = uint64_t(1) << 23;
 
-[[noreturn]] void fail(const std::string& message)
-{
+[[noreturn]] void fail(const std::string& message) {
     throw ControlFileError("The zsync control file is invalid: " + message);
 }
 
-uint64_t parseNumber(const std::string& key, const std::string& value)
-{
-    if (value.empty() || value.size() > 20 || !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+uint64_t parseNumber(const std::string& key, const std::string& value) {
+    if (value.empty() || value.size() > 20 ||
+        !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
         fail("\"" + key + "\" is not a number (\"" + value.substr(0, 40) + "\").");
     uint64_t result = 0;
     for (char c : value) {
@@ -49,8 +48,7 @@ uint64_t parseNumber(const std::string& key, const std::string& value)
 }
 
 // "seq_matches,rsum_bytes,checksum_bytes"
-void parseHashLengths(const std::string& value, ControlFile& cf)
-{
+void parseHashLengths(const std::string& value, ControlFile& cf) {
     int fields[3];
     size_t pos = 0;
     for (int i = 0; i < 3; ++i) {
@@ -75,8 +73,7 @@ void parseHashLengths(const std::string& value, ControlFile& cf)
 }
 
 // Compares dotted version numbers ("0.6.2") numerically.
-bool versionNewerThan(const std::string& a, const std::string& b)
-{
+bool versionNewerThan(const std::string& a, const std::string& b) {
     size_t i = 0, j = 0;
     while (i < a.size() || j < b.size()) {
         uint64_t x = 0, y = 0;
@@ -94,8 +91,7 @@ bool versionNewerThan(const std::string& a, const std::string& b)
     return false;
 }
 
-bool isHex(const std::string& s)
-{
+bool isHex(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
@@ -104,8 +100,7 @@ bool isHex(const std::string& s)
 namespace {
 
 // Parses the header that data begins with; pos is set behind its empty line.
-ControlFile parseHeader(const std::string& data, size_t& pos)
-{
+ControlFile parseHeader(const std::string& data, size_t& pos) {
     ControlFile cf;
     std::set<std::string> seen;
     std::set<std::string> safe;
@@ -168,7 +163,8 @@ ControlFile parseHeader(const std::string& data, size_t& pos)
             if (value.size() != 40 || !isHex(value))
                 fail("\"SHA-1\" must be 40 hexadecimal digits.");
             cf.sha1 = value;
-            std::transform(cf.sha1.begin(), cf.sha1.end(), cf.sha1.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            std::transform(cf.sha1.begin(), cf.sha1.end(), cf.sha1.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
         } else if (key == "Z-Map2") {
             // N entries of 4 bytes follow the line; they only matter for compressed downloads.
             const uint64_t n = parseNumber(key, value);
@@ -215,8 +211,7 @@ ControlFile parseHeader(const std::string& data, size_t& pos)
 
 // Where the header that data begins with ends (behind its empty line), or npos while that
 // line has not arrived. The binary "Z-Map2" entries inside the header are stepped over.
-size_t headerEnd(const std::string& data)
-{
+size_t headerEnd(const std::string& data) {
     static const std::string zMap = "Z-Map2: ";
     size_t pos = 0;
     for (;;) {
@@ -227,7 +222,8 @@ size_t headerEnd(const std::string& data)
         const bool zMapLine = data.compare(pos, zMap.size(), zMap) == 0;
         uint64_t entries = 0;
         if (zMapLine) {
-            for (size_t i = pos + zMap.size(); i < eol && std::isdigit((unsigned char)data[i]) && entries < (uint64_t(1) << 40); ++i)
+            for (size_t i = pos + zMap.size();
+                 i < eol && std::isdigit((unsigned char)data[i]) && entries < (uint64_t(1) << 40); ++i)
                 entries = entries * 10 + uint64_t(data[i] - '0');
         }
         pos = eol + 1;
@@ -241,8 +237,7 @@ size_t headerEnd(const std::string& data)
 
 } // namespace
 
-void ControlFileReader::feed(const char* data, std::size_t size)
-{
+void ControlFileReader::feed(const char* data, std::size_t size) {
     if (_headerDone) {
         addRecordBytes(data, size);
         return;
@@ -261,8 +256,8 @@ void ControlFileReader::feed(const char* data, std::size_t size)
     _count = _cf.blockCount();
     _recordSize = size_t(_cf.rsumBytes + _cf.checksumBytes);
     if (_count > maxBlocks)
-        fail("\"Length\" and \"Blocksize\" describe " + std::to_string(_count) + " blocks; at most "
-             + std::to_string(maxBlocks) + " are supported.");
+        fail("\"Length\" and \"Blocksize\" describe " + std::to_string(_count) + " blocks; at most " +
+             std::to_string(maxBlocks) + " are supported.");
     // Reserved, not touched: a small file that claims many blocks costs no memory until its
     // records really arrive.
     _cf.blocks.reserve(size_t(_count));
@@ -273,8 +268,7 @@ void ControlFileReader::feed(const char* data, std::size_t size)
     addRecordBytes(records.data(), records.size());
 }
 
-void ControlFileReader::addRecordBytes(const char* data, std::size_t size)
-{
+void ControlFileReader::addRecordBytes(const char* data, std::size_t size) {
     while (size > 0) {
         if (_cf.blocks.size() == _count)
             fail("it has more block checksum data than \"Length\" needs; \"Length\" or the file is wrong.");
@@ -296,8 +290,7 @@ void ControlFileReader::addRecordBytes(const char* data, std::size_t size)
     }
 }
 
-void ControlFileReader::addRecord(const uint8_t* p)
-{
+void ControlFileReader::addRecord(const uint8_t* p) {
     BlockChecksums block;
     for (int i = 0; i < _cf.rsumBytes; ++i)
         block.rsum = (block.rsum << 8) | *p++;
@@ -305,21 +298,19 @@ void ControlFileReader::addRecord(const uint8_t* p)
     _cf.blocks.push_back(block);
 }
 
-ControlFile ControlFileReader::finish(bool headerOnly)
-{
+ControlFile ControlFileReader::finish(bool headerOnly) {
     if (!_headerDone) {
         // Fails with what is wrong: an empty file, or a header without its end.
         size_t pos = 0;
         parseHeader(_pending, pos);
     }
     if (!headerOnly && (_cf.blocks.size() != _count || !_pending.empty()))
-        fail("it holds " + std::to_string(_cf.blocks.size()) + " block checksums, but \"Length\" needs "
-             + std::to_string(_count) + ".");
+        fail("it holds " + std::to_string(_cf.blocks.size()) + " block checksums, but \"Length\" needs " +
+             std::to_string(_count) + ".");
     return std::move(_cf);
 }
 
-ControlFile parseControlFile(const std::string& data, bool headerOnly)
-{
+ControlFile parseControlFile(const std::string& data, bool headerOnly) {
     if (headerOnly) {
         size_t pos = 0;
         return parseHeader(data, pos);

@@ -20,7 +20,7 @@ public:
 };
 
 struct BlockChecksums {
-    uint32_t rsum = 0;            // the stored trailing rsumBytes of the rolling checksum (A<<16 | B)
+    uint32_t rsum = 0; // the stored trailing rsumBytes of the rolling checksum (A<<16 | B)
     // The leading checksumBytes of the block's MD4, zero behind them. A fixed array keeps
     // the table small: one entry per block of files of several gigabytes.
     std::array<uint8_t, 16> checksum{};
@@ -35,9 +35,9 @@ struct ControlFile {
     int seqMatches = 1;       // "Hash-Lengths"
     int rsumBytes = 4;
     int checksumBytes = 16;
-    std::string url;          // "URL", possibly relative to the control file's URL
-    std::string zUrl;         // "Z-URL"
-    std::string sha1;         // "SHA-1", lowercase hex of the whole new file
+    std::string url;                    // "URL", possibly relative to the control file's URL
+    std::string zUrl;                   // "Z-URL"
+    std::string sha1;                   // "SHA-1", lowercase hex of the whole new file
     std::vector<BlockChecksums> blocks; // ceil(length / blocksize) entries
 
     uint64_t blockCount() const { return blocksize ? length / blocksize + (length % blocksize ? 1 : 0) : 0; }

@@ -8,26 +8,29 @@ namespace zsync {
 
 namespace {
 
-inline uint32_t rotl(uint32_t x, int s) { return (x << s) | (x >> (32 - s)); }
-inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (x & z) | (y & z); }
-inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
+inline uint32_t rotl(uint32_t x, int s) {
+    return (x << s) | (x >> (32 - s));
+}
+inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) {
+    return (x & y) | (~x & z);
+}
+inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) {
+    return (x & y) | (x & z) | (y & z);
+}
+inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) {
+    return x ^ y ^ z;
+}
 
-inline uint32_t load32le(const uint8_t* p)
-{
+inline uint32_t load32le(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 } // namespace
 
-Md4::Md4()
-    : _state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476}
-{
-}
+Md4::Md4() : _state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476} {}
 
 // The three rounds of RFC 1320, section 3.4.
-void Md4::transform(const uint8_t* block)
-{
+void Md4::transform(const uint8_t* block) {
     uint32_t x[16];
     for (int i = 0; i < 16; ++i)
         x[i] = load32le(block + 4 * i);
@@ -65,8 +68,7 @@ void Md4::transform(const uint8_t* block)
     _state[3] += d;
 }
 
-void Md4::update(const void* data, size_t size)
-{
+void Md4::update(const void* data, size_t size) {
     auto p = static_cast<const uint8_t*>(data);
     _length += size;
     if (_buffered) {
@@ -86,8 +88,7 @@ void Md4::update(const void* data, size_t size)
     _buffered = size;
 }
 
-Md4::Digest Md4::finish()
-{
+Md4::Digest Md4::finish() {
     const uint64_t bits = _length * 8;
     static const uint8_t pad[64] = {0x80};
     const size_t padLength = _buffered < 56 ? 56 - _buffered : 120 - _buffered;
@@ -104,8 +105,7 @@ Md4::Digest Md4::finish()
     return digest;
 }
 
-Md4::Digest Md4::of(const void* data, size_t size)
-{
+Md4::Digest Md4::of(const void* data, size_t size) {
     Md4 md4;
     md4.update(data, size);
     return md4.finish();

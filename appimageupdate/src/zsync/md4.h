@@ -24,7 +24,7 @@ private:
     void transform(const uint8_t* block);
 
     uint32_t _state[4];
-    uint64_t _length = 0;   // bytes hashed so far
+    uint64_t _length = 0; // bytes hashed so far
     uint8_t _buffer[64];
     size_t _buffered = 0;
 };

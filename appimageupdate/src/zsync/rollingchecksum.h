@@ -15,8 +15,7 @@ public:
     // blockShift: log2 of the window length, which zsync requires to be a power of two.
     explicit RollingChecksum(int blockShift) : _shift(blockShift) {}
 
-    void reset(const uint8_t* window)
-    {
+    void reset(const uint8_t* window) {
         uint32_t a = 0, b = 0;
         const size_t n = size_t(1) << _shift;
         for (size_t i = 0; i < n; ++i) {
@@ -28,22 +27,19 @@ public:
     }
 
     // Moves the window one byte on: `out` leaves it at the front, `in` joins at the back.
-    void roll(uint8_t out, uint8_t in)
-    {
+    void roll(uint8_t out, uint8_t in) {
         _a = uint16_t(_a + in - out);
         _b = uint16_t(_b + _a - (uint32_t(out) << _shift));
     }
 
     uint32_t value() const { return uint32_t(_a) << 16 | _b; }
     // For loops that roll a and b themselves; only the low 16 bits of each are kept.
-    void set(uint32_t a, uint32_t b)
-    {
+    void set(uint32_t a, uint32_t b) {
         _a = uint16_t(a);
         _b = uint16_t(b);
     }
 
-    static uint32_t of(const uint8_t* data, int blockShift)
-    {
+    static uint32_t of(const uint8_t* data, int blockShift) {
         RollingChecksum r(blockShift);
         r.reset(data);
         return r.value();

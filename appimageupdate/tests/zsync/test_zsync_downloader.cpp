@@ -21,8 +21,7 @@ namespace {
 
 class DeltaDownloaderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oldData = randomData(600000, 21);
         newData = oldData.substr(0, 1000) + "inserted" + oldData.substr(1000);
         newData.replace(300000, 5, "CHNGD");
@@ -35,10 +34,8 @@ protected:
     }
 
     // Runs the downloader's download into a fresh output; options may adjust the request.
-    DownloadResult download(DeltaDownloader& downloader, const UpdateServer& server,
-                            const std::string& name, const std::function<void(DownloadRequest&)>& adjust = nullptr,
-                            int flags = O_RDWR)
-    {
+    DownloadResult download(DeltaDownloader& downloader, const UpdateServer& server, const std::string& name,
+                            const std::function<void(DownloadRequest&)>& adjust = nullptr, int flags = O_RDWR) {
         const std::string output = dir.file("out");
         ::close(::open(output.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0600));
         const int fd = ::open(output.c_str(), flags | O_CLOEXEC);
@@ -62,8 +59,7 @@ protected:
         return result;
     }
 
-    bool statusContains(const std::string& words) const
-    {
+    bool statusContains(const std::string& words) const {
         for (const std::string& s : statuses)
             if (s.find(words) != std::string::npos)
                 return true;
@@ -80,18 +76,17 @@ protected:
 
 } // namespace
 
-TEST(DeltaDownloaderSizes, FormatSize)
-{
+TEST(DeltaDownloaderSizes, FormatSize) {
     const struct {
         uint64_t bytes;
         const char* text;
-    } cases[] = {{0, "0 bytes"}, {999, "999 bytes"}, {1000, "1 KB"}, {204800, "205 KB"}, {7000000, "7.0 MB"}, {100000000, "100 MB"}};
+    } cases[] = {{0, "0 bytes"},     {999, "999 bytes"},  {1000, "1 KB"},
+                 {204800, "205 KB"}, {7000000, "7.0 MB"}, {100000000, "100 MB"}};
     for (const auto& c : cases)
         EXPECT_EQ(formatSize(c.bytes), c.text) << c.bytes;
 }
 
-TEST_F(DeltaDownloaderTest, ReportsReuseAndProgress)
-{
+TEST_F(DeltaDownloaderTest, ReportsReuseAndProgress) {
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
     DeltaDownloader downloader(parseControlFile(controlText));
     const DownloadResult result = download(downloader, server, "new.bin");
@@ -108,8 +103,7 @@ TEST_F(DeltaDownloaderTest, ReportsReuseAndProgress)
     EXPECT_FALSE(progressShrank);
 }
 
-TEST_F(DeltaDownloaderTest, CancelBeforeAndDuringTheDownload)
-{
+TEST_F(DeltaDownloaderTest, CancelBeforeAndDuringTheDownload) {
     // Slow pieces keep the transfer going while the flag is raised.
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"), {"--delay", "0.02"});
     std::atomic<bool> cancel{true};
@@ -131,8 +125,7 @@ TEST_F(DeltaDownloaderTest, CancelBeforeAndDuringTheDownload)
     EXPECT_LT(during.statistics().bytesDownloaded, otherControl.length);
 }
 
-TEST_F(DeltaDownloaderTest, WriteErrorIsReported)
-{
+TEST_F(DeltaDownloaderTest, WriteErrorIsReported) {
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
     DeltaDownloader downloader(parseControlFile(controlText));
     const DownloadResult result = download(downloader, server, "new.bin", nullptr, O_RDONLY);
@@ -140,8 +133,7 @@ TEST_F(DeltaDownloaderTest, WriteErrorIsReported)
     EXPECT_NE(result.message.find("Could not write " + dir.file("out")), std::string::npos) << result.message;
 }
 
-TEST_F(DeltaDownloaderTest, PlainDownloadWhenNothingToSeedWith)
-{
+TEST_F(DeltaDownloaderTest, PlainDownloadWhenNothingToSeedWith) {
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
     const struct {
         const char* name;
@@ -156,8 +148,8 @@ TEST_F(DeltaDownloaderTest, PlainDownloadWhenNothingToSeedWith)
         SCOPED_TRACE(c.name);
         statuses.clear();
         progress.clear();
-        const ControlFile control = parseControlFile(c.headerOnly ? controlText.substr(0, controlText.find("\n\n") + 2) : controlText,
-                                                     c.headerOnly);
+        const ControlFile control = parseControlFile(
+            c.headerOnly ? controlText.substr(0, controlText.find("\n\n") + 2) : controlText, c.headerOnly);
         DeltaDownloader downloader(control);
         const DownloadResult result = download(downloader, server, "new.bin", [&](DownloadRequest& r) {
             if (c.oldMissing)
@@ -171,8 +163,7 @@ TEST_F(DeltaDownloaderTest, PlainDownloadWhenNothingToSeedWith)
     }
 }
 
-TEST_F(DeltaDownloaderTest, UnusableAddressIsReportedWithoutCredentials)
-{
+TEST_F(DeltaDownloaderTest, UnusableAddressIsReportedWithoutCredentials) {
     UpdateServer server(UPDATE_SERVER_SCRIPT, dir.file("www"));
     ControlFile control = parseControlFile(controlText);
     control.url = "http://user:secret@bad host/new.bin";
@@ -185,8 +176,7 @@ TEST_F(DeltaDownloaderTest, UnusableAddressIsReportedWithoutCredentials)
 }
 
 // Answers that never end by themselves: the download stops on its own, with a reason.
-TEST_F(DeltaDownloaderTest, EndlessMultipartAnswersAreCutOff)
-{
+TEST_F(DeltaDownloaderTest, EndlessMultipartAnswersAreCutOff) {
     const struct {
         const char* fault;
         const char* message;

@@ -24,8 +24,7 @@ using namespace zsynctest;
 
 namespace {
 
-std::string hex(const uint8_t* data, size_t size)
-{
+std::string hex(const uint8_t* data, size_t size) {
     static const char digits[] = "0123456789abcdef";
     std::string s;
     for (size_t i = 0; i < size; ++i) {
@@ -35,8 +34,7 @@ std::string hex(const uint8_t* data, size_t size)
     return s;
 }
 
-int shiftOf(uint32_t blocksize)
-{
+int shiftOf(uint32_t blocksize) {
     int shift = 0;
     while ((1u << shift) < blocksize)
         ++shift;
@@ -45,11 +43,11 @@ int shiftOf(uint32_t blocksize)
 
 // Writes the block records the way zsync 0.6.2 defines them, for hash lengths zsyncmake
 // does not choose by itself (seq_matches 1, full-length sums).
-std::string makeControlFile(const std::string& data, uint32_t blocksize, int seq, int rsumBytes, int checksumBytes)
-{
-    std::string cf = "zsync: 0.6.2\nFilename: new\nBlocksize: " + std::to_string(blocksize) + "\nLength: "
-        + std::to_string(data.size()) + "\nHash-Lengths: " + std::to_string(seq) + "," + std::to_string(rsumBytes) + ","
-        + std::to_string(checksumBytes) + "\nURL: new\nSHA-1: " + std::string(40, '0') + "\n\n";
+std::string makeControlFile(const std::string& data, uint32_t blocksize, int seq, int rsumBytes, int checksumBytes) {
+    std::string cf = "zsync: 0.6.2\nFilename: new\nBlocksize: " + std::to_string(blocksize) +
+                     "\nLength: " + std::to_string(data.size()) + "\nHash-Lengths: " + std::to_string(seq) + "," +
+                     std::to_string(rsumBytes) + "," + std::to_string(checksumBytes) +
+                     "\nURL: new\nSHA-1: " + std::string(40, '0') + "\n\n";
     for (size_t offset = 0; offset < data.size(); offset += blocksize) {
         std::string block = data.substr(offset, blocksize);
         block.resize(blocksize, '\0');
@@ -63,8 +61,7 @@ std::string makeControlFile(const std::string& data, uint32_t blocksize, int seq
     return cf;
 }
 
-std::string recordsOf(const std::string& controlFile)
-{
+std::string recordsOf(const std::string& controlFile) {
     return controlFile.substr(controlFile.find("\n\n") + 2);
 }
 
@@ -72,8 +69,7 @@ std::string recordsOf(const std::string& controlFile)
 
 // --- MD4 (RFC 1320, appendix A.5) ---
 
-TEST(Md4, Rfc1320TestSuite)
-{
+TEST(Md4, Rfc1320TestSuite) {
     const struct {
         const char* input;
         const char* digest;
@@ -93,8 +89,7 @@ TEST(Md4, Rfc1320TestSuite)
     }
 }
 
-TEST(Md4, PiecewiseEqualsWhole)
-{
+TEST(Md4, PiecewiseEqualsWhole) {
     const std::string data = randomData(10000, 1);
     const Md4::Digest whole = Md4::of(data.data(), data.size());
     for (size_t piece : {1, 3, 55, 56, 63, 64, 65, 4096}) {
@@ -107,8 +102,7 @@ TEST(Md4, PiecewiseEqualsWhole)
 
 // --- Rolling checksum ---
 
-TEST(RollingChecksum, RollingEqualsFreshSum)
-{
+TEST(RollingChecksum, RollingEqualsFreshSum) {
     const std::string s = randomData(9000, 2);
     const auto* data = reinterpret_cast<const uint8_t*>(s.data());
     for (int shift : {4, 11}) {
@@ -124,8 +118,7 @@ TEST(RollingChecksum, RollingEqualsFreshSum)
 
 // --- Control files written by zsyncmake ---
 
-TEST(ControlFile, ReadsWhatZsyncmakeWrites)
-{
+TEST(ControlFile, ReadsWhatZsyncmakeWrites) {
     const struct {
         size_t size;
         unsigned blocksize; // 0: zsyncmake's choice
@@ -151,7 +144,8 @@ TEST(ControlFile, ReadsWhatZsyncmakeWrites)
         EXPECT_EQ(cf.seqMatches, cf.blockCount() > 1 ? 2 : 1);
         ASSERT_EQ(cf.blocks.size(), cf.blockCount());
         // Our own checksums of each (zero-padded) block agree with the records.
-        EXPECT_EQ(recordsOf(makeControlFile(data, cf.blocksize, cf.seqMatches, cf.rsumBytes, cf.checksumBytes)), recordsOf(text));
+        EXPECT_EQ(recordsOf(makeControlFile(data, cf.blocksize, cf.seqMatches, cf.rsumBytes, cf.checksumBytes)),
+                  recordsOf(text));
 
         const ControlFile header = parseControlFile(text.substr(0, text.find("\n\n") + 2), true);
         EXPECT_EQ(header.sha1, cf.sha1);
@@ -159,8 +153,7 @@ TEST(ControlFile, ReadsWhatZsyncmakeWrites)
     }
 }
 
-TEST(ControlFile, DefaultsAndOptionalKeys)
-{
+TEST(ControlFile, DefaultsAndOptionalKeys) {
     const std::string base = "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: " + std::string(40, 'A') + "\n";
     const std::string record(20, 'r');
 
@@ -178,15 +171,15 @@ TEST(ControlFile, DefaultsAndOptionalKeys)
     EXPECT_EQ(cf.zUrl, "x.gz");
     EXPECT_EQ(cf.blocks.size(), 1u);
 
-    cf = parseControlFile("zsync: 0.6.2\r\nBlocksize: 1024\r\nLength: 0\r\nURL: x\r\nSHA-1: " + std::string(40, '0') + "\r\n\r\n");
+    cf = parseControlFile("zsync: 0.6.2\r\nBlocksize: 1024\r\nLength: 0\r\nURL: x\r\nSHA-1: " + std::string(40, '0') +
+                          "\r\n\r\n");
     EXPECT_EQ(cf.length, 0u);
     EXPECT_TRUE(cf.blocks.empty());
 }
 
 // Pieces of any size, split records and a split header line included, give what the whole
 // file gives; a file that cannot be valid is refused while it arrives, not after its end.
-TEST(ControlFile, ReadPieceByPiece)
-{
+TEST(ControlFile, ReadPieceByPiece) {
     TemporaryDirectory dir;
     const std::string path = dir.file("data");
     writeFile(path, randomData(300000, 7));
@@ -213,13 +206,13 @@ TEST(ControlFile, ReadPieceByPiece)
     EXPECT_THROW(reader.feed(text.data() + text.size() - 20, 20), ControlFileError);
 
     // Too many blocks: refused as soon as the header is in.
-    const std::string header = "zsync: 0.6.2\nBlocksize: 2048\nLength: 1000000000000\nURL: x\nSHA-1: " + std::string(40, '0') + "\n\n";
+    const std::string header =
+        "zsync: 0.6.2\nBlocksize: 2048\nLength: 1000000000000\nURL: x\nSHA-1: " + std::string(40, '0') + "\n\n";
     ControlFileReader huge;
     EXPECT_THROW(huge.feed(header.data(), header.size()), ControlFileError);
 }
 
-TEST(ControlFile, HostileInputGivesClearErrors)
-{
+TEST(ControlFile, HostileInputGivesClearErrors) {
     const std::string sha = "SHA-1: " + std::string(40, '0') + "\n";
     auto header = [&](const std::string& blocksize, const std::string& length, const std::string& extra = "") {
         return "zsync: 0.6.2\nBlocksize: " + blocksize + "\nLength: " + length + "\nURL: x\n" + sha + extra;
@@ -258,10 +251,13 @@ TEST(ControlFile, HostileInputGivesClearErrors)
         {"line without colon", header("1024", "10", "garbage\n") + "\n" + rec, "not of the form"},
         {"repeated key", header("1024", "10", "Length: 10\n") + "\n" + rec, "appears twice"},
         {"sha1 short", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: abc\n\n" + rec, "40 hexadecimal"},
-        {"sha1 not hex", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: " + std::string(40, 'g') + "\n\n" + rec, "40 hexadecimal"},
+        {"sha1 not hex",
+         "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: " + std::string(40, 'g') + "\n\n" + rec,
+         "40 hexadecimal"},
         {"sha1 missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\n\n" + rec, "\"SHA-1\" is missing"},
         {"url missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\n" + sha + "\n" + rec, "\"URL\" is missing"},
-        {"only compressed url", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nZ-URL: x.gz\n" + sha + "\n" + rec, "compressed"},
+        {"only compressed url", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nZ-URL: x.gz\n" + sha + "\n" + rec,
+         "compressed"},
         {"blocksize missing", "zsync: 0.6.2\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"Blocksize\" is missing"},
         {"length missing", "zsync: 0.6.2\nBlocksize: 1024\nURL: x\n" + sha + "\n" + rec, "\"Length\" is missing"},
         {"version missing", "Blocksize: 1024\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"zsync\" version"},
@@ -281,8 +277,7 @@ TEST(ControlFile, HostileInputGivesClearErrors)
     }
 }
 
-TEST(ControlFile, RandomDamageNeverCrashes)
-{
+TEST(ControlFile, RandomDamageNeverCrashes) {
     TemporaryDirectory dir;
     writeFile(dir.file("data"), randomData(50000, 3));
     const std::string good = zsyncmake(dir.file("data"));
@@ -293,15 +288,15 @@ TEST(ControlFile, RandomDamageNeverCrashes)
         for (int e = 0; e < edits; ++e) {
             const size_t at = generator() % (text.size() + 1);
             switch (generator() % 3) {
-            case 0:
-                if (at < text.size())
-                    text[at] = char(generator());
-                break;
-            case 1:
-                text.erase(at, generator() % 40);
-                break;
-            default:
-                text.insert(at, std::string(1 + generator() % 8, char(generator())));
+                case 0:
+                    if (at < text.size())
+                        text[at] = char(generator());
+                    break;
+                case 1:
+                    text.erase(at, generator() % 40);
+                    break;
+                default:
+                    text.insert(at, std::string(1 + generator() % 8, char(generator())));
             }
         }
         try {
@@ -313,8 +308,7 @@ TEST(ControlFile, RandomDamageNeverCrashes)
 
 // --- HTTP Range answers ---
 
-TEST(ByteRanges, ContentRangeValues)
-{
+TEST(ByteRanges, ContentRangeValues) {
     const struct {
         const char* value;
         bool ok;
@@ -342,8 +336,7 @@ TEST(ByteRanges, ContentRangeValues)
     }
 }
 
-TEST(ByteRanges, Boundaries)
-{
+TEST(ByteRanges, Boundaries) {
     EXPECT_EQ(byteRangesBoundary("multipart/byteranges; boundary=3d6b6a416f9b5"), "3d6b6a416f9b5");
     EXPECT_EQ(byteRangesBoundary("Multipart/ByteRanges;boundary=\"a b:c\""), "a b:c");
     EXPECT_EQ(byteRangesBoundary("multipart/byteranges; charset=x; boundary=q"), "q");
@@ -359,8 +352,7 @@ struct Collected {
     std::vector<std::pair<uint64_t, uint64_t>> parts; // (part begin, bytes) per piece
 };
 
-bool feedInPieces(const std::string& body, size_t piece, Collected& out, std::string& error, bool& finished)
-{
+bool feedInPieces(const std::string& body, size_t piece, Collected& out, std::string& error, bool& finished) {
     out.file.assign(100, '.');
     ByteRangesParser parser("XYZ", 100, [&](uint64_t begin, uint64_t offset, const char* data, size_t size) {
         out.file.replace(size_t(offset), size, data, size);
@@ -377,11 +369,11 @@ bool feedInPieces(const std::string& body, size_t piece, Collected& out, std::st
 
 } // namespace
 
-TEST(ByteRanges, MultipartBodies)
-{
-    const std::string wellFormed = "preamble text\r\n--XYZ\r\nContent-Type: application/octet-stream\r\n"
-                                   "Content-Range: bytes 0-3/100\r\n\r\nabcd\r\n--XYZ\r\ncontent-range: bytes 10-14/100\r\n\r\n"
-                                   "--XYZ\r\n--XYZ--\r\nepilogue";
+TEST(ByteRanges, MultipartBodies) {
+    const std::string wellFormed =
+        "preamble text\r\n--XYZ\r\nContent-Type: application/octet-stream\r\n"
+        "Content-Range: bytes 0-3/100\r\n\r\nabcd\r\n--XYZ\r\ncontent-range: bytes 10-14/100\r\n\r\n"
+        "--XYZ\r\n--XYZ--\r\nepilogue";
     for (size_t piece : {1, 2, 5, 13, 1000}) {
         Collected got;
         std::string error;
@@ -402,8 +394,16 @@ TEST(ByteRanges, MultipartBodies)
         {"no content-range", "--XYZ\r\nContent-Type: x\r\n\r\nabcd\r\n--XYZ--\r\n", "no Content-Range"},
         {"range beyond the file", "--XYZ\r\nContent-Range: bytes 90-120/200\r\n\r\nabcd", "unusable Content-Range"},
         {"garbage range", "--XYZ\r\nContent-Range: bytes x-y/100\r\n\r\nabcd", "unusable Content-Range"},
-        {"other file length", "--XYZ\r\nContent-Range: bytes 0-3/120\r\n\r\nabcd", "has 120 bytes, but the update description says 100"},
-        {"no boundary at all", [] { std::string s; for (int i = 0; i < 20000; ++i) s += "aaaa\r\n"; return s; }(), "no part boundary"},
+        {"other file length", "--XYZ\r\nContent-Range: bytes 0-3/120\r\n\r\nabcd",
+         "has 120 bytes, but the update description says 100"},
+        {"no boundary at all",
+         [] {
+             std::string s;
+             for (int i = 0; i < 20000; ++i)
+                 s += "aaaa\r\n";
+             return s;
+         }(),
+         "no part boundary"},
         {"overlong header line", "--XYZ\r\nX: " + std::string(10000, 'h') + "\r\n", "overlong line"},
     };
     for (const auto& c : bad) {
@@ -435,8 +435,8 @@ struct Pair {
 
 // Seeds a BlockMatcher from `oldData`, fills what is missing from `newData`, and checks the
 // result. Returns the number of bytes that were missing.
-uint64_t seedAndComplete(const ControlFile& cf, const std::string& oldData, const std::string& newData, const TemporaryDirectory& dir)
-{
+uint64_t seedAndComplete(const ControlFile& cf, const std::string& oldData, const std::string& newData,
+                         const TemporaryDirectory& dir) {
     writeFile(dir.file("old"), oldData);
     const int out = ::open(dir.file("out").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int old = ::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC);
@@ -453,7 +453,8 @@ uint64_t seedAndComplete(const ControlFile& cf, const std::string& oldData, cons
             EXPECT_EQ(r.begin % cf.blocksize, 0u);
             previousEnd = r.end;
             missingBytes += r.end - r.begin;
-            EXPECT_EQ(::pwrite(out, newData.data() + r.begin, r.end - r.begin, off_t(r.begin)), ssize_t(r.end - r.begin));
+            EXPECT_EQ(::pwrite(out, newData.data() + r.begin, r.end - r.begin, off_t(r.begin)),
+                      ssize_t(r.end - r.begin));
             matcher.markWritten(r.begin, r.end);
         }
         EXPECT_EQ(matcher.knownBytes(), cf.length);
@@ -467,36 +468,47 @@ uint64_t seedAndComplete(const ControlFile& cf, const std::string& oldData, cons
     return missingBytes;
 }
 
-std::vector<Pair> fixturePairs()
-{
+std::vector<Pair> fixturePairs() {
     std::vector<Pair> pairs;
     for (unsigned bs : {2048u, 4096u}) {
         const uint64_t b = bs;
         pairs.push_back({"identical", bs, [](const std::string& o) { return o; }, 0});
-        pairs.push_back({"identical, exact multiple", bs, [bs](const std::string& o) { return o.substr(0, o.size() / bs * bs); }, b});
-        pairs.push_back({"one changed block", bs, [bs](std::string o) { o.replace(7 * bs + 10, 4, "ZZZZ"); return o; }, b});
+        pairs.push_back({"identical, exact multiple", bs,
+                         [bs](const std::string& o) { return o.substr(0, o.size() / bs * bs); }, b});
+        pairs.push_back({"one changed block", bs,
+                         [bs](std::string o) {
+                             o.replace(7 * bs + 10, 4, "ZZZZ");
+                             return o;
+                         },
+                         b});
         pairs.push_back({"byte inserted near the start", bs, [](std::string o) { return o.insert(100, 1, 'X'); }, b});
-        pairs.push_back({"1 KB inserted near the start", bs, [](std::string o) { return o.insert(300, randomData(1024, 9)); }, 2 * b});
+        pairs.push_back({"1 KB inserted near the start", bs,
+                         [](std::string o) { return o.insert(300, randomData(1024, 9)); }, 2 * b});
         pairs.push_back({"data appended", bs, [](std::string o) { return o + randomData(5000, 10); }, 5000 + 2 * b});
         pairs.push_back({"truncated", bs, [](const std::string& o) { return o.substr(0, 70001); }, b});
-        pairs.push_back({"totally different", bs, [](const std::string& o) { return randomData(o.size() + 3, 11); }, UINT64_MAX});
-        pairs.push_back({"mostly zeros", bs, [bs](const std::string&) {
+        pairs.push_back(
+            {"totally different", bs, [](const std::string& o) { return randomData(o.size() + 3, 11); }, UINT64_MAX});
+        pairs.push_back({"mostly zeros", bs,
+                         [bs](const std::string&) {
                              std::string z(100 * bs, '\0');
                              for (size_t at : {size_t(3 * bs + 5), size_t(50 * bs), size_t(99 * bs + 1)})
                                  z[at] = 'x';
                              return z;
-                         }, 3 * b});
-        pairs.push_back({"blocks reordered and repeated", bs, [bs](const std::string& o) {
-                             return o.substr(20 * bs, 10 * bs) + std::string(6 * bs, '\0') + o.substr(0, 20 * bs) + o.substr(20 * bs, 10 * bs);
-                         }, 0});
+                         },
+                         3 * b});
+        pairs.push_back({"blocks reordered and repeated", bs,
+                         [bs](const std::string& o) {
+                             return o.substr(20 * bs, 10 * bs) + std::string(6 * bs, '\0') + o.substr(0, 20 * bs) +
+                                    o.substr(20 * bs, 10 * bs);
+                         },
+                         0});
     }
     return pairs;
 }
 
 } // namespace
 
-TEST(BlockMatcher, FixturePairsWithZsyncmakeControlFiles)
-{
+TEST(BlockMatcher, FixturePairsWithZsyncmakeControlFiles) {
     // Not a multiple of either block size, and with a run of zero blocks inside.
     const std::string oldData = randomData(150000, 5) + std::string(20000, '\0') + randomData(31234, 6);
     for (const Pair& pair : fixturePairs()) {
@@ -514,8 +526,7 @@ TEST(BlockMatcher, FixturePairsWithZsyncmakeControlFiles)
     }
 }
 
-TEST(BlockMatcher, HashLengthVariants)
-{
+TEST(BlockMatcher, HashLengthVariants) {
     const std::string oldData = randomData(100000, 12);
     std::string newData = oldData;
     newData.insert(5000, "inserted");
@@ -524,15 +535,15 @@ TEST(BlockMatcher, HashLengthVariants)
         int seq, rsumBytes, checksumBytes;
     } variants[] = {{1, 4, 16}, {1, 2, 8}, {2, 4, 16}, {2, 3, 6}, {2, 2, 3}, {1, 1, 3}};
     for (const auto& v : variants) {
-        SCOPED_TRACE("hash lengths " + std::to_string(v.seq) + "," + std::to_string(v.rsumBytes) + "," + std::to_string(v.checksumBytes));
+        SCOPED_TRACE("hash lengths " + std::to_string(v.seq) + "," + std::to_string(v.rsumBytes) + "," +
+                     std::to_string(v.checksumBytes));
         TemporaryDirectory dir;
         const ControlFile cf = parseControlFile(makeControlFile(newData, 1024, v.seq, v.rsumBytes, v.checksumBytes));
         EXPECT_LE(seedAndComplete(cf, oldData, newData, dir), 4u * 1024);
     }
 }
 
-TEST(BlockMatcher, SecondMatchNeededWithSeqMatchesTwo)
-{
+TEST(BlockMatcher, SecondMatchNeededWithSeqMatchesTwo) {
     // The new file's first block is unchanged but its second is new: with seq_matches 2 the
     // first block has no confirmed successor and has to be downloaded; with 1 it is reused.
     const std::string oldData = randomData(8 * 1024, 13);
@@ -545,8 +556,7 @@ TEST(BlockMatcher, SecondMatchNeededWithSeqMatchesTwo)
     }
 }
 
-TEST(BlockMatcher, ResumesFromPartOfTheNewFile)
-{
+TEST(BlockMatcher, ResumesFromPartOfTheNewFile) {
     TemporaryDirectory dir;
     const std::string newData = randomData(40000, 14);
     writeFile(dir.file("new"), newData);

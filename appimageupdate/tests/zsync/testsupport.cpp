@@ -1,23 +1,22 @@
 #include "testsupport.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <stdexcept>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace zsynctest {
 
-TemporaryDirectory::TemporaryDirectory()
-{
+TemporaryDirectory::TemporaryDirectory() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/zsync-test-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -27,13 +26,11 @@ TemporaryDirectory::TemporaryDirectory()
     _path = name.data();
 }
 
-TemporaryDirectory::~TemporaryDirectory()
-{
+TemporaryDirectory::~TemporaryDirectory() {
     run({"rm", "-rf", "--", _path});
 }
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
@@ -42,16 +39,14 @@ std::string readFile(const std::string& path)
     return s.str();
 }
 
-void writeFile(const std::string& path, const std::string& data)
-{
+void writeFile(const std::string& path, const std::string& data) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(data.data(), std::streamsize(data.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }
 
-std::string randomData(size_t size, uint32_t seed)
-{
+std::string randomData(size_t size, uint32_t seed) {
     std::mt19937 generator(seed);
     std::string data(size, '\0');
     for (char& c : data)
@@ -59,8 +54,7 @@ std::string randomData(size_t size, uint32_t seed)
     return data;
 }
 
-int run(const std::vector<std::string>& argv)
-{
+int run(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -76,8 +70,8 @@ int run(const std::vector<std::string>& argv)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-UpdateServer::UpdateServer(const std::string& script, const std::string& root, const std::vector<std::string>& options)
-{
+UpdateServer::UpdateServer(const std::string& script, const std::string& root,
+                           const std::vector<std::string>& options) {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe2 failed");
@@ -112,8 +106,7 @@ UpdateServer::UpdateServer(const std::string& script, const std::string& root, c
     }
 }
 
-UpdateServer::~UpdateServer()
-{
+UpdateServer::~UpdateServer() {
     if (_pid > 0) {
         ::kill(_pid, SIGTERM);
         int status = 0;
@@ -122,8 +115,7 @@ UpdateServer::~UpdateServer()
     }
 }
 
-std::string zsyncmake(const std::string& file, unsigned blocksize)
-{
+std::string zsyncmake(const std::string& file, unsigned blocksize) {
     const std::string output = file + ".zsync";
     const std::string name = file.substr(file.rfind('/') + 1);
     std::vector<std::string> argv = {"zsyncmake", "-u", name, "-o", output};

@@ -39,8 +39,7 @@ using namespace appimage::update;
 
 namespace {
 
-std::string jsonString(const std::string& s)
-{
+std::string jsonString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         if (c == '"' || c == '\\') {
@@ -61,16 +60,14 @@ std::string jsonString(const std::string& s)
 uint64_t lastProgress = 0;
 bool progressGrew = true;
 
-void progress(uint64_t done, uint64_t total)
-{
+void progress(uint64_t done, uint64_t total) {
     if (done < lastProgress || done > total)
         progressGrew = false;
     lastProgress = done;
 }
 
 // File names of the shared libraries this process has mapped, as a JSON list.
-std::string mappedLibraries()
-{
+std::string mappedLibraries() {
     std::ifstream maps("/proc/self/maps");
     std::set<std::string> names;
     std::string line;
@@ -86,28 +83,25 @@ std::string mappedLibraries()
 }
 
 void report(bool ok, const std::string& message, const DeltaDownloader::Statistics& s = {},
-            const std::string& libraries = {})
-{
+            const std::string& libraries = {}) {
     std::cout << "{\"ok\": " << (ok ? "true" : "false") << ", \"message\": " << jsonString(message)
               << ", \"progress\": " << lastProgress << ", \"progress_grew\": " << (progressGrew ? "true" : "false")
               << ", \"reused\": " << s.bytesReused << ", \"downloaded\": " << s.bytesDownloaded
               << ", \"requests\": " << s.requests << ", \"whole\": " << (s.wholeDownload ? "true" : "false")
-              << (libraries.empty() ? "" : ", \"libraries\": " + libraries) << "}"
-              << std::endl;
+              << (libraries.empty() ? "" : ", \"libraries\": " + libraries) << "}" << std::endl;
 }
 
-void printStatus(const std::string& message)
-{
+void printStatus(const std::string& message) {
     std::cerr << message << std::endl;
 }
 
 // The control file at url, parsed; reports the failure and returns false otherwise.
-bool fetchControlFile(const std::string& url, zsync::ControlFile& control, std::string& effectiveUrl)
-{
+bool fetchControlFile(const std::string& url, zsync::ControlFile& control, std::string& effectiveUrl) {
     std::string body;
     const http::Response response = http::getToString(url, body, MAX_CONTROL_FILE_BYTES);
     if (!response.ok()) {
-        report(false, "could not fetch the control file: " + response.error + " status " + std::to_string(response.status));
+        report(false,
+               "could not fetch the control file: " + response.error + " status " + std::to_string(response.status));
         return false;
     }
     effectiveUrl = response.effectiveUrl.empty() ? url : response.effectiveUrl;
@@ -121,13 +115,11 @@ bool fetchControlFile(const std::string& url, zsync::ControlFile& control, std::
 }
 
 // The new file's SHA-1 checked as an update does it: the downloader's own when it has one.
-bool verified(const DownloadResult& result, int fd, const zsync::ControlFile& control)
-{
+bool verified(const DownloadResult& result, int fd, const zsync::ControlFile& control) {
     return (result.sha1.empty() ? sha1OfDescriptor(fd) : result.sha1) == control.sha1;
 }
 
-int delta(int argc, char** argv)
-{
+int delta(int argc, char** argv) {
     std::size_t maxRanges = 0;
     for (int i = 5; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--max-ranges") == 0)
@@ -165,8 +157,7 @@ int delta(int argc, char** argv)
     return 0;
 }
 
-int whole(const std::string& controlUrl, const std::string& outputPath)
-{
+int whole(const std::string& controlUrl, const std::string& outputPath) {
     zsync::ControlFile control;
     std::string effectiveUrl;
     if (!fetchControlFile(controlUrl, control, effectiveUrl))
@@ -187,8 +178,7 @@ int whole(const std::string& controlUrl, const std::string& outputPath)
     return ok ? 0 : 1;
 }
 
-int scan(const std::string& controlUrl, const std::string& oldPath)
-{
+int scan(const std::string& controlUrl, const std::string& oldPath) {
     zsync::ControlFile control;
     std::string effectiveUrl;
     if (!fetchControlFile(controlUrl, control, effectiveUrl))
@@ -208,8 +198,7 @@ int scan(const std::string& controlUrl, const std::string& oldPath)
     return ok ? 0 : 1;
 }
 
-int install(const std::string& appImage)
-{
+int install(const std::string& appImage) {
     const CheckResult check = checkForUpdate(appImage, printStatus);
     if (check.status != CheckResult::Status::UpdateAvailable) {
         report(false, "no update available: " + check.message);
@@ -225,8 +214,7 @@ int install(const std::string& appImage)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc >= 5 && std::strcmp(argv[1], "delta") == 0)
         return delta(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "install") == 0)

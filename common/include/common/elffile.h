@@ -27,7 +27,7 @@ constexpr unsigned char class32 = 1;
 constexpr unsigned char class64 = 2;
 constexpr unsigned char dataLittleEndian = 1;
 constexpr unsigned char dataBigEndian = 2;
-constexpr std::uint32_t sectionTypeNoBits = 8; // SHT_NOBITS: occupies no space in the file
+constexpr std::uint32_t sectionTypeNoBits = 8;      // SHT_NOBITS: occupies no space in the file
 constexpr std::uint32_t programTypeInterpreter = 3; // PT_INTERP
 } // namespace elf
 
@@ -114,27 +114,24 @@ public:
     // True when count entries of entrySize bytes at offset lie inside the file and each
     // entry holds a record of recordSize bytes. The product of a 16-bit count and a
     // 16-bit size cannot wrap in 64 bits.
-    bool tableFits(std::uint64_t offset, std::uint64_t entrySize, std::uint64_t count,
-                   std::uint64_t recordSize) const {
+    bool tableFits(std::uint64_t offset, std::uint64_t entrySize, std::uint64_t count, std::uint64_t recordSize) const {
         return entrySize >= recordSize && fits(offset, entrySize * count);
     }
 
     // A section header table with at least one entry, inside the file.
     bool sectionTableFits() const {
-        return _header.sectionHeaderCount > 0 &&
-               tableFits(_header.sectionHeaderOffset, _header.sectionHeaderEntrySize,
-                         _header.sectionHeaderCount, sectionHeaderSize());
+        return _header.sectionHeaderCount > 0 && tableFits(_header.sectionHeaderOffset, _header.sectionHeaderEntrySize,
+                                                           _header.sectionHeaderCount, sectionHeaderSize());
     }
     // A program header table inside the file; an empty one fits.
     bool programTableFits() const {
-        return tableFits(_header.programHeaderOffset, _header.programHeaderEntrySize,
-                         _header.programHeaderCount, programHeaderSize());
+        return tableFits(_header.programHeaderOffset, _header.programHeaderEntrySize, _header.programHeaderCount,
+                         programHeaderSize());
     }
 
     // Where the section header table ends: e_shoff plus its entries.
     std::uint64_t sectionTableEnd() const {
-        return _header.sectionHeaderOffset +
-               std::uint64_t{_header.sectionHeaderEntrySize} * _header.sectionHeaderCount;
+        return _header.sectionHeaderOffset + std::uint64_t{_header.sectionHeaderEntrySize} * _header.sectionHeaderCount;
     }
 
     // Section header index, or nothing when the index or the table lies outside.

@@ -54,15 +54,14 @@ ssize_t transferAll(Transfer transfer, std::size_t size, off_t offset) {
 // end of the file), or -1 with errno.
 inline ssize_t readAll(int fd, void* buffer, std::size_t size) {
     auto* out = static_cast<char*>(buffer);
-    return detail::transferAll([&](std::size_t done, off_t) { return ::read(fd, out + done, size - done); },
-                               size, -1);
+    return detail::transferAll([&](std::size_t done, off_t) { return ::read(fd, out + done, size - done); }, size, -1);
 }
 
 // readAll from offset, without moving the file position.
 inline ssize_t preadAll(int fd, void* buffer, std::size_t size, off_t offset) {
     auto* out = static_cast<char*>(buffer);
-    return detail::transferAll(
-        [&](std::size_t done, off_t at) { return ::pread(fd, out + done, size - done, at); }, size, offset);
+    return detail::transferAll([&](std::size_t done, off_t at) { return ::pread(fd, out + done, size - done, at); },
+                               size, offset);
 }
 
 // Exactly size bytes from offset, or false (errno is 0 when the file ended first).
@@ -74,16 +73,15 @@ inline bool preadExact(int fd, void* buffer, std::size_t size, off_t offset) {
 // Writes everything or fails (false, errno set).
 inline bool writeAll(int fd, const void* data, std::size_t size) {
     const auto* in = static_cast<const char*>(data);
-    return detail::transferAll([&](std::size_t done, off_t) { return ::write(fd, in + done, size - done); },
-                               size, -1) == static_cast<ssize_t>(size);
+    return detail::transferAll([&](std::size_t done, off_t) { return ::write(fd, in + done, size - done); }, size,
+                               -1) == static_cast<ssize_t>(size);
 }
 
 // writeAll from offset, without moving the file position.
 inline bool pwriteAll(int fd, const void* data, std::size_t size, off_t offset) {
     const auto* in = static_cast<const char*>(data);
-    return detail::transferAll(
-               [&](std::size_t done, off_t at) { return ::pwrite(fd, in + done, size - done, at); }, size,
-               offset) == static_cast<ssize_t>(size);
+    return detail::transferAll([&](std::size_t done, off_t at) { return ::pwrite(fd, in + done, size - done, at); },
+                               size, offset) == static_cast<ssize_t>(size);
 }
 
 } // namespace skiffmate

@@ -8,8 +8,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     appimage::update::Updater updater(argc > 1 ? argv[1] : "/nonexistent/Tool.AppImage");
     const auto check = updater.check();

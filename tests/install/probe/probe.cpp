@@ -8,8 +8,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     std::cout << "privateLibDirPath=" << privateLibDirPath("ui").toStdString() << std::endl;
     std::cout << "pathToPrivateDataDirectory=" << pathToPrivateDataDirectory().toStdString() << std::endl;
