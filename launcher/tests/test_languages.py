@@ -64,6 +64,14 @@ class Languages(lt.TempDirTestCase):
         cls.updatable = lt.make_appimage(os.path.join(cls.tmp, "Demo.AppImage"), name="Skiff Demo",
                                          update_information=cls.server.update_information)
         cls.without_information = lt.make_appimage(os.path.join(cls.tmp, "Plain.AppImage"), name="Skiff Demo")
+        # The windows are the matter here, not telling whether a display is usable: xhost, which
+        # answers that, is seen to fail now and then on a loaded machine, and a program that
+        # then thinks itself headless shows no window. A stand-in says "usable" every time.
+        cls.bin = os.path.join(cls.tmp, "bin")
+        os.makedirs(cls.bin, exist_ok=True)
+        with open(os.path.join(cls.bin, "xhost"), "w") as f:
+            f.write("#!/bin/sh\nexit 0\n")
+        os.chmod(os.path.join(cls.bin, "xhost"), 0o755)
 
     @classmethod
     def tearDownClass(cls):
@@ -74,7 +82,8 @@ class Languages(lt.TempDirTestCase):
         locale = LANGUAGES[language][0]
         if not locale_available(locale):
             self.skipTest("locale %s is not installed (scripts/install-deps.sh makes it)" % locale)
-        return {"LANG": locale, "LC_ALL": locale, "LANGUAGE": language}
+        return {"LANG": locale, "LC_ALL": locale, "LANGUAGE": language,
+                "PATH": self.bin + os.pathsep + os.environ["PATH"]}
 
     def probed_windows(self, language, argv, answers, name):
         """The window probe's records of the windows a program shows."""
