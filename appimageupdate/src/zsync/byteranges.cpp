@@ -40,15 +40,15 @@ bool parseContentRange(const std::string& value, uint64_t& first, uint64_t& last
     const std::string v = trim(value);
     if (lowercase(v.substr(0, 6)) != "bytes ")
         return false;
-    const std::string spec = trim(v.substr(6));
-    const size_t dash = spec.find('-');
-    const size_t slash = spec.find('/');
+    const std::string range = trim(v.substr(6));
+    const size_t dash = range.find('-');
+    const size_t slash = range.find('/');
     if (dash == std::string::npos || slash == std::string::npos || dash > slash)
         return false;
-    if (!parseUnsigned(spec.substr(0, dash), first) || !parseUnsigned(spec.substr(dash + 1, slash - dash - 1), last) ||
-        first > last)
+    if (!parseUnsigned(range.substr(0, dash), first) ||
+        !parseUnsigned(range.substr(dash + 1, slash - dash - 1), last) || first > last)
         return false;
-    const std::string total = spec.substr(slash + 1);
+    const std::string total = range.substr(slash + 1);
     if (total == "*") {
         complete = 0;
         return true;
