@@ -5,7 +5,6 @@
 #include "configuration.h"
 #include "elfsections_p.h"
 #include "glibhandles_p.h"
-#include "outsidefiles.h"
 #include "type2digest_p.h"
 
 #include <QFileInfo>
@@ -17,8 +16,6 @@
 #include <algorithm>
 #include <array>
 
-#include <fcntl.h>
-
 extern "C" {
 #include <appimage/appimage.h>
 #include <appimage/appimage_shared.h>
@@ -28,22 +25,18 @@ namespace {
 
 using Digest = Md5Digest;
 
-// Reads up to 16 bytes at offset into digest; false when the file cannot be opened or
-// read, or nothing is there to read.
-bool readStoredDigest(const QByteArray& path, off_t offset, Digest& digest) {
-    const skiffmate::FileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
-    return file.valid() && skiffmate::preadRetrying(file.get(), digest.data(), digest.size(), offset) > 0;
+// The type-2 magic: "AI" and the type byte at offset 8 of the ELF header's padding.
+bool isType2(int fd) {
+    char magic[3] = {};
+    return skiffmate::preadExact(fd, magic, sizeof magic, 8) && magic[0] == 'A' && magic[1] == 'I' && magic[2] == 2;
 }
 
 // libappimage's digest of the whole file: our own large reads where they reproduce it,
 // libappimage itself otherwise.
-bool computeDigest(const QByteArray& path, Digest& digest) {
-    const auto file = skiffmate::openRegularFile(path.constData());
-    if (file.valid()) {
-        if (const auto computed = type2DigestMd5(file.get())) {
-            digest = *computed;
-            return true;
-        }
+bool computeDigest(int fd, const QByteArray& path, Digest& digest) {
+    if (const auto computed = type2DigestMd5(fd)) {
+        digest = *computed;
+        return true;
     }
     return appimage_type2_digest_md5(path.constData(), digest.data());
 }
@@ -53,29 +46,29 @@ bool computeDigest(const QByteArray& path, Digest& digest) {
 QString getAppImageDigestMd5(const QString& path) {
     const auto pathUtf8 = path.toUtf8();
 
-    if (!isRegularFile(path) || appimage_get_type(pathUtf8.constData(), false) != 2)
+    // One descriptor for every look at the file: a FIFO in its place is refused without
+    // blocking, and all answers are about the same file.
+    const auto file = skiffmate::openRegularFile(pathUtf8.constData());
+    if (!file.valid() || !isType2(file.get()))
         return {};
 
-    // The type test reads only the magic; libappimage's section lookup follows the file's
-    // own offsets, so a damaged or hostile header must not reach it.
-    if (!elfSectionTableIsSound(pathUtf8))
+    // The digest falls back on libappimage, whose section lookup follows the file's own
+    // offsets: a damaged or hostile header must not reach it.
+    const auto elf = skiffmate::ElfFile::read(file.get());
+    if (!elf || !elfSectionTableIsSound(*elf))
         return {};
-
-    unsigned long offset = 0;
-    unsigned long length = 0;
-    const bool sectionFound =
-        appimage_get_elf_section_offset_and_length(pathUtf8.constData(), ".digest_md5", &offset, &length);
 
     Digest digest{};
-
-    if (sectionFound && offset != 0 && length != 0) {
-        if (!readStoredDigest(pathUtf8, static_cast<off_t>(offset), digest))
+    const auto section = elf->findSection(".digest_md5");
+    if (section && section->offset != 0 && section->size != 0) {
+        if (skiffmate::preadRetrying(file.get(), digest.data(), digest.size(), static_cast<off_t>(section->offset)) <=
+            0)
             return {};
     }
 
     // An all-zero section is a reserved, never filled one: compute the digest instead.
     const bool stored = std::any_of(digest.begin(), digest.end(), [](char c) { return c != 0; });
-    if (!stored && !computeDigest(pathUtf8, digest))
+    if (!stored && !computeDigest(file.get(), pathUtf8, digest))
         return {};
 
     const MallocString hex(appimage_hexlify(digest.data(), digest.size()));
