@@ -65,17 +65,13 @@ bool is_statically_linked_elf(int fd) {
     const auto elf = read_elf(fd);
     if (!elf)
         return false;
-    if (!elf->programTableFits()) {
+    const auto program_headers = elf->programHeaders();
+    if (!program_headers) {
         log_error("failed to read ELF program headers\n");
         return false;
     }
-    for (std::uint64_t i = 0; i < elf->header().programHeaderCount; ++i) {
-        const auto program_header = elf->programHeader(i);
-        if (!program_header) {
-            log_error("failed to read ELF program headers\n");
-            return false;
-        }
-        if (program_header->type == skiffmate::elf::programTypeInterpreter)
+    for (const auto& program_header : *program_headers) {
+        if (program_header.type == skiffmate::elf::programTypeInterpreter)
             return false;
     }
     return true;

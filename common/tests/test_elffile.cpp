@@ -200,6 +200,15 @@ TEST(ElfFile, SoundImagesOfEveryClassAndByteOrder) {
             }
             EXPECT_EQ(hasInterpreter, interpreted);
             EXPECT_FALSE(file->programHeader(header.programHeaderCount));
+            // The whole table in one read gives the same records.
+            const auto all = file->programHeaders();
+            ASSERT_TRUE(all);
+            ASSERT_EQ(all->size(), header.programHeaderCount);
+            for (std::uint64_t i = 0; i < header.programHeaderCount; ++i) {
+                EXPECT_EQ((*all)[i].type, file->programHeader(i)->type);
+                EXPECT_EQ((*all)[i].offset, file->programHeader(i)->offset);
+                EXPECT_EQ((*all)[i].fileSize, file->programHeader(i)->fileSize);
+            }
             EXPECT_FALSE(file->section(header.sectionHeaderCount));
         }
     }
@@ -322,6 +331,7 @@ TEST(ElfFile, BrokenImagesAreRefusedWithoutReadingOutside) {
             }
             if (!expected.programTable) {
                 EXPECT_FALSE(file->programHeader(0));
+                EXPECT_FALSE(file->programHeaders());
             }
         }
     }

@@ -161,16 +161,25 @@ public:
         unsigned char raw[56] = {};
         if (!readAt(_header.programHeaderOffset + index * _header.programHeaderEntrySize, raw, programHeaderSize()))
             return std::nullopt;
-        ElfProgramHeader program;
-        program.type = static_cast<std::uint32_t>(value(raw, 4));
-        if (_header.is64) {
-            program.offset = value(raw + 8, 8);
-            program.fileSize = value(raw + 32, 8);
-        } else {
-            program.offset = value(raw + 4, 4);
-            program.fileSize = value(raw + 16, 4);
-        }
-        return program;
+        return programHeaderAt(raw);
+    }
+
+    // Every program header, the table read in one go; nothing when it lies outside.
+    std::optional<std::vector<ElfProgramHeader>> programHeaders() const {
+        if (!programTableFits())
+            return std::nullopt;
+        const std::uint64_t entrySize = _header.programHeaderEntrySize;
+        const std::uint64_t count = _header.programHeaderCount;
+        // Of the last entry only its record is read: it may end where the file ends.
+        std::vector<unsigned char> raw(
+            count == 0 ? 0 : static_cast<std::size_t>((count - 1) * entrySize + programHeaderSize()));
+        if (!raw.empty() && !readAt(_header.programHeaderOffset, raw.data(), raw.size()))
+            return std::nullopt;
+        std::vector<ElfProgramHeader> headers;
+        headers.reserve(static_cast<std::size_t>(count));
+        for (std::uint64_t i = 0; i < count; ++i)
+            headers.push_back(programHeaderAt(raw.data() + i * entrySize));
+        return headers;
     }
 
     // True when the section's contents lie inside the file (a SHT_NOBITS section has none).
@@ -230,6 +239,19 @@ private:
 
     bool readAt(std::uint64_t offset, void* out, std::uint64_t size) const {
         return fits(offset, size) && preadExact(_fd, out, static_cast<std::size_t>(size), static_cast<off_t>(offset));
+    }
+
+    ElfProgramHeader programHeaderAt(const unsigned char* raw) const {
+        ElfProgramHeader program;
+        program.type = static_cast<std::uint32_t>(value(raw, 4));
+        if (_header.is64) {
+            program.offset = value(raw + 8, 8);
+            program.fileSize = value(raw + 32, 8);
+        } else {
+            program.offset = value(raw + 4, 4);
+            program.fileSize = value(raw + 16, 4);
+        }
+        return program;
     }
 
     // A field of bytes width in the file's byte order.
