@@ -80,7 +80,8 @@ text_picture() {
 in_terminal() {
     local name=$1; shift
     local status=0
-    script -q -f -e -c "$(printf '%q ' "$@")" "$work/$name.log" > /dev/null 2>&1 < /dev/null || status=$?
+    # script(1) hands the command to $SHELL, and printf %q quotes for bash ($'...' for newlines)
+    SHELL=$BASH script -q -f -e -c "$(printf '%q ' "$@")" "$work/$name.log" > /dev/null 2>&1 < /dev/null || status=$?
     terminal_text "$work/$name.log"
     text_picture "$work/screen.txt" "$name"
     sed "s/^/    /" "$work/screen.txt"
