@@ -33,7 +33,7 @@ public:
             onStatus(message);
     }
 
-    ::appimage::update::CheckResult runCheck();
+    void runCheck();
 };
 
 namespace {
@@ -100,11 +100,9 @@ Updater::UpdateStatus updateStatusOf(Updater::CheckStatus status) {
 
 } // namespace
 
-InternalCheck Updater::Private::runCheck() {
-    InternalCheck check = checkForUpdate(pathToAppImage, onStatus, &cancelled);
-    lastInternalCheck = check;
-    lastCheck = toPublic(check);
-    return check;
+void Updater::Private::runCheck() {
+    lastInternalCheck = checkForUpdate(pathToAppImage, onStatus, &cancelled);
+    lastCheck = toPublic(lastInternalCheck);
 }
 
 Updater::Updater(const std::string& pathToAppImage, bool overwrite) : d(std::make_unique<Private>()) {

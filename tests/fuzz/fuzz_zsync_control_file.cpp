@@ -3,6 +3,7 @@
 
 #include "zsync/controlfile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -16,9 +17,15 @@ void check(const ControlFile& control, bool headerOnly) {
     const bool lengthsValid = control.seqMatches >= 1 && control.seqMatches <= 2 && control.rsumBytes >= 1 &&
                               control.rsumBytes <= 4 && control.checksumBytes >= 3 && control.checksumBytes <= 16;
     bool blocksValid = headerOnly || control.blocks.size() == control.blockCount();
-    for (const auto& block : control.blocks) {
-        for (size_t i = static_cast<size_t>(control.checksumBytes); i < block.checksum.size(); ++i)
-            blocksValid = blocksValid && block.checksum[i] == 0;
+    if (!control.blocks.empty()) {
+        blocksValid = blocksValid && control.blocks.checksumBytes() == control.checksumBytes;
+        const uint64_t rsumLimit = uint64_t(1) << (8 * control.rsumBytes);
+        for (size_t i = 0; i < control.blocks.size(); ++i) {
+            // The last checksum byte of every block read: the sanitizer sees a table too short.
+            volatile uint8_t last = control.blocks.checksum(i)[control.checksumBytes - 1];
+            (void)last;
+            blocksValid = blocksValid && control.blocks.rsum(i) < rsumLimit;
+        }
     }
     if (!powerOfTwo || !lengthsValid || !blocksValid) {
         std::cerr << "accepted an inconsistent control file: blocksize " << control.blocksize << ", lengths "

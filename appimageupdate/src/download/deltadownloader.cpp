@@ -115,11 +115,14 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
     if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
         return downloadWhole(request, "The update description has no block checksums; downloading the whole file");
 
-    BlockMatcher matcher(cf, request.outputFd);
-    if (auto ended = seedFromLocalFiles(request, matcher))
-        return *ended;
-    if (auto ended = fetchMissingRanges(request, matcher, url))
-        return *ended;
+    {
+        // Its tables go before the verification reads the file.
+        BlockMatcher matcher(cf, request.outputFd);
+        if (auto ended = seedFromLocalFiles(request, matcher))
+            return *ended;
+        if (auto ended = fetchMissingRanges(request, matcher, url))
+            return *ended;
+    }
     return verify(request);
 }
 

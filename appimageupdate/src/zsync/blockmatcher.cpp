@@ -9,7 +9,6 @@
 #include <cstring>
 #include <limits>
 #include <unistd.h>
-#include <unordered_set>
 
 namespace appimage {
 namespace update {
@@ -19,7 +18,7 @@ namespace {
 
 constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
 constexpr uint64_t noBlock = std::numeric_limits<uint64_t>::max();
-constexpr size_t maxPendingWrite = 1 << 20;
+constexpr size_t maxPendingWrite = 256 * 1024;
 
 int log2Of(uint32_t powerOfTwo) {
     int shift = 0;
@@ -54,28 +53,35 @@ struct KeyFilter {
 // checksums rarely produce candidates that need an MD4 to reject.
 class BlockMatcher::Index {
 public:
-    // classOf: blocks with the same number have identical checksums. Only one entry per
-    // distinct block (or pair) goes into the chains; accepting it fills all its copies.
-    Index(const ControlFile& cf, bool pairs, const std::vector<uint32_t>& classOf) : _pairs(pairs) {
-        const uint64_t n = cf.blocks.size();
+    // classOf: blocks with the same number have identical checksums; hasCopies: whether a
+    // block has any. Only one entry per distinct block (or pair) goes into the chains;
+    // accepting it fills all its copies.
+    Index(const BlockTable& blocks, bool pairs, const std::vector<uint32_t>& classOf,
+          const std::function<bool(uint32_t)>& hasCopies)
+        : _pairs(pairs) {
+        const uint64_t n = blocks.size();
         const uint64_t entries = pairs ? (n > 0 ? n - 1 : 0) : n;
-        std::unordered_set<uint64_t> seen;
-        _tableBits = 10;
-        while (_tableBits < 31 && (uint64_t(1) << _tableBits) < 2 * entries)
-            ++_tableBits;
-        const int filterWordBits = _tableBits - 2; // 32 filter bits per entry
-        _head.assign(size_t(1) << _tableBits, none);
+        const std::vector<bool> repeated = repeatedEntries(entries, pairs, classOf, hasCopies);
+        // One chain head per entry: chains are walked only where the filter lets a position
+        // through, so a fuller table costs next to nothing and halves its memory.
+        int headBits = 10;
+        while (headBits < 31 && (uint64_t(1) << headBits) < entries)
+            ++headBits;
+        _headShift = 64 - headBits;
+        int filterWordBits = 8; // 32 filter bits per entry
+        while (filterWordBits < 29 && (uint64_t(1) << filterWordBits) < entries / 2)
+            ++filterWordBits;
+        _head.assign(size_t(1) << headBits, none);
         _next.assign(size_t(entries), none);
         _filterWords.assign(size_t(1) << filterWordBits, 0);
         _filter.words = _filterWords.data();
         _filter.wordShift = 64 - filterWordBits;
         for (uint64_t i = 0; i < entries; ++i) {
-            const uint64_t key = uint64_t(classOf[size_t(i)]) << 32 | (pairs ? classOf[size_t(i + 1)] : 0);
-            if (!seen.insert(key).second)
+            if (repeated[size_t(i)])
                 continue;
-            const uint64_t k = keyOf(cf.blocks[i].rsum, pairs ? cf.blocks[i + 1].rsum : 0);
+            const uint64_t k = keyOf(blocks.rsum(i), pairs ? blocks.rsum(i + 1) : 0);
             const uint64_t h = KeyFilter::hash(k);
-            const size_t bucket = size_t(h >> (64 - _tableBits));
+            const size_t bucket = size_t(h >> _headShift);
             _next[i] = _head[bucket];
             _head[bucket] = uint32_t(i);
             _filterWords[size_t(h >> _filter.wordShift)] |= KeyFilter::bitsOf(k);
@@ -86,13 +92,38 @@ public:
 
     const KeyFilter& filter() const { return _filter; }
     bool mayContain(uint64_t key) const { return _filter.mayContain(key); }
-    uint32_t first(uint64_t key) const { return _head[size_t(KeyFilter::hash(key) >> (64 - _tableBits))]; }
+    uint32_t first(uint64_t key) const { return _head[size_t(KeyFilter::hash(key) >> _headShift)]; }
     uint32_t next(uint32_t entry) const { return _next[entry]; }
     bool pairs() const { return _pairs; }
 
 private:
+    // Entries whose key (their block's class, and with pairs the next block's) an earlier
+    // entry has already. Only entries of blocks with copies can repeat a key, so only those
+    // are sorted, by key and then position: the first of each run stays.
+    static std::vector<bool> repeatedEntries(uint64_t entries, bool pairs, const std::vector<uint32_t>& classOf,
+                                             const std::function<bool(uint32_t)>& hasCopies) {
+        std::vector<bool> repeated(size_t(entries), false);
+        std::vector<uint32_t> candidates;
+        for (uint32_t i = 0; i < entries; ++i) {
+            if (hasCopies(i))
+                candidates.push_back(i);
+        }
+        const auto keyOfEntry = [&](uint32_t i) {
+            return uint64_t(classOf[i]) << 32 | (pairs ? classOf[size_t(i) + 1] : 0);
+        };
+        std::sort(candidates.begin(), candidates.end(), [&](uint32_t x, uint32_t y) {
+            const uint64_t a = keyOfEntry(x), b = keyOfEntry(y);
+            return a != b ? a < b : x < y;
+        });
+        for (size_t k = 1; k < candidates.size(); ++k) {
+            if (keyOfEntry(candidates[k]) == keyOfEntry(candidates[k - 1]))
+                repeated[candidates[k]] = true;
+        }
+        return repeated;
+    }
+
     bool _pairs;
-    int _tableBits = 0;
+    int _headShift = 64;
     std::vector<uint32_t> _head;
     std::vector<uint32_t> _next;
     std::vector<uint64_t> _filterWords;
@@ -145,36 +176,52 @@ BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
       _rsumMask(controlFile.rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * controlFile.rsumBytes)) - 1),
       _known(size_t(_blockCount), false) {
     // The index uses 32-bit entry numbers; no control file that fits in memory comes close.
-    if (_blockCount < none)
-        _index = std::make_unique<Index>(_cf, _cf.seqMatches > 1, linkIdenticalBlocks());
+    if (_blockCount < none) {
+        const std::vector<uint32_t> classOf = linkIdenticalBlocks();
+        _index = std::make_unique<Index>(_cf.blocks, _cf.seqMatches > 1, classOf,
+                                         [this](uint32_t block) { return nextCopy(block) != none; });
+    }
 }
 
 // Files often hold the same block many times (runs of zeros, repeated resources); one
 // match in the old file then serves all of them.
+// Returns each block's class: blocks with the same number have identical checksums.
 std::vector<uint32_t> BlockMatcher::linkIdenticalBlocks() {
+    const BlockTable& blocks = _cf.blocks;
+    const size_t checksumBytes = size_t(blocks.checksumBytes());
     std::vector<uint32_t> order(static_cast<size_t>(_blockCount));
     for (uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    auto less = [&](uint32_t x, uint32_t y) {
-        const BlockChecksums& a = _cf.blocks[x];
-        const BlockChecksums& b = _cf.blocks[y];
-        return a.rsum != b.rsum ? a.rsum < b.rsum : a.checksum < b.checksum;
+    auto same = [&](uint32_t x, uint32_t y) {
+        return blocks.rsum(x) == blocks.rsum(y) && std::memcmp(blocks.checksum(x), blocks.checksum(y), checksumBytes) == 0;
     };
-    std::sort(order.begin(), order.end(), less);
-    _sameAs.assign(order.size(), none);
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+        if (blocks.rsum(x) != blocks.rsum(y))
+            return blocks.rsum(x) < blocks.rsum(y);
+        const int c = std::memcmp(blocks.checksum(x), blocks.checksum(y), checksumBytes);
+        return c != 0 ? c < 0 : x < y;
+    });
     std::vector<uint32_t> classOf(order.size());
+    _copies.clear();
     for (size_t i = 0; i < order.size();) {
         size_t j = i + 1;
-        while (j < order.size() && !less(order[i], order[j]))
+        while (j < order.size() && same(order[i], order[j]))
             ++j;
         for (size_t k = i; k < j; ++k) {
             classOf[order[k]] = uint32_t(i);
             if (j - i > 1)
-                _sameAs[order[k]] = order[k + 1 < j ? k + 1 : i];
+                _copies.emplace_back(order[k], order[k + 1 < j ? k + 1 : i]);
         }
         i = j;
     }
+    std::sort(_copies.begin(), _copies.end());
+    _copies.shrink_to_fit();
     return classOf;
+}
+
+uint32_t BlockMatcher::nextCopy(uint64_t block) const {
+    const auto it = std::lower_bound(_copies.begin(), _copies.end(), std::make_pair(uint32_t(block), uint32_t(0)));
+    return it != _copies.end() && it->first == block ? it->second : none;
 }
 
 BlockMatcher::~BlockMatcher() = default;
@@ -186,7 +233,7 @@ uint64_t BlockMatcher::blockLength(uint64_t block) const {
 
 bool BlockMatcher::md4Matches(uint64_t block, const uint8_t* data) const {
     const Md4::Digest digest = Md4::of(data, _cf.blocksize);
-    return std::memcmp(digest.data(), _cf.blocks[block].checksum.data(), size_t(_cf.checksumBytes)) == 0;
+    return std::memcmp(digest.data(), _cf.blocks.checksum(block), size_t(_cf.checksumBytes)) == 0;
 }
 
 bool BlockMatcher::write(uint64_t offset, const uint8_t* data, size_t size) {
@@ -194,8 +241,11 @@ bool BlockMatcher::write(uint64_t offset, const uint8_t* data, size_t size) {
         if (!flush())
             return false;
     }
-    if (_pending.empty())
+    if (_pending.empty()) {
         _pendingOffset = offset;
+        // Room for the largest write at once: growing by doubling would hold two buffers.
+        _pending.reserve(maxPendingWrite);
+    }
     _pending.insert(_pending.end(), data, data + size);
     return true;
 }
@@ -229,7 +279,8 @@ bool BlockMatcher::accept(uint64_t block, const uint8_t* data) {
             ++_knownBlocks;
             _knownBytes += length;
         }
-        b = _sameAs.empty() || _sameAs[size_t(b)] == none ? block : _sameAs[size_t(b)];
+        const uint32_t copy = _copies.empty() ? none : nextCopy(b);
+        b = copy == none ? block : copy;
     } while (b != block);
     return true;
 }
@@ -247,21 +298,20 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
         bool haveFirst = false, haveSecond = false;
         Md4::Digest first{}, second{};
         for (uint32_t e = _index->first(key); e != none; e = _index->next(e)) {
-            const BlockChecksums& b0 = _cf.blocks[e];
-            if (b0.rsum != k0 || (pairs && _cf.blocks[e + 1].rsum != k1))
+            if (_cf.blocks.rsum(e) != k0 || (pairs && _cf.blocks.rsum(e + 1) != k1))
                 continue;
             if (!haveFirst) {
                 first = Md4::of(window, _cf.blocksize);
                 haveFirst = true;
             }
-            if (std::memcmp(first.data(), b0.checksum.data(), size_t(_cf.checksumBytes)) != 0)
+            if (std::memcmp(first.data(), _cf.blocks.checksum(e), size_t(_cf.checksumBytes)) != 0)
                 continue;
             if (pairs) {
                 if (!haveSecond) {
                     second = Md4::of(window + _cf.blocksize, _cf.blocksize);
                     haveSecond = true;
                 }
-                if (std::memcmp(second.data(), _cf.blocks[e + 1].checksum.data(), size_t(_cf.checksumBytes)) != 0)
+                if (std::memcmp(second.data(), _cf.blocks.checksum(e + 1), size_t(_cf.checksumBytes)) != 0)
                     continue;
             }
             accept(e, window);
@@ -276,7 +326,7 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
 
     // The last block has no successor, so with seq_matches 2 it is looked up on its own.
     const uint64_t last = _blockCount - 1;
-    if (!advance && pairs && _cf.blocks[last].rsum == k0 && !_known[size_t(last)] && md4Matches(last, window)) {
+    if (!advance && pairs && _cf.blocks.rsum(last) == k0 && !_known[size_t(last)] && md4Matches(last, window)) {
         accept(last, window);
         advance = 1;
         nextExpected = noBlock;
@@ -327,7 +377,7 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
     RollingChecksum r0(_shift), r1(_shift);
     // With pairs the last block is also looked for on its own (see tryMatchAt); a value
     // above 32 bits stands for "nothing to look for".
-    const uint64_t lastKey = pairs && !_known[size_t(_blockCount - 1)] ? _cf.blocks[_blockCount - 1].rsum : noBlock;
+    const uint64_t lastKey = pairs && !_known[size_t(_blockCount - 1)] ? _cf.blocks.rsum(_blockCount - 1) : noBlock;
     const auto rollOn = pairs ? rollPastMisses<true> : rollPastMisses<false>;
     bool sumsValid = false;
     uint64_t expected = noBlock;
@@ -410,7 +460,7 @@ bool BlockMatcher::seedFromOutputInPlace(const std::atomic<bool>* cancel) {
             return false;
         if (size_t(n) < length)
             break; // the partial file ends here
-        if ((RollingChecksum::of(block.data(), _shift) & _rsumMask) == _cf.blocks[i].rsum &&
+        if ((RollingChecksum::of(block.data(), _shift) & _rsumMask) == _cf.blocks.rsum(i) &&
             md4Matches(i, block.data())) {
             _known[size_t(i)] = true;
             ++_knownBlocks;

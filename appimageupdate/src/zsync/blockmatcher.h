@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace appimage {
@@ -56,6 +57,7 @@ private:
     class Index;
 
     std::vector<uint32_t> linkIdenticalBlocks();
+    uint32_t nextCopy(uint64_t block) const;
     uint64_t blockLength(uint64_t block) const;
     bool md4Matches(uint64_t block, const uint8_t* data) const;
     bool accept(uint64_t block, const uint8_t* data);
@@ -68,7 +70,9 @@ private:
     uint64_t _blockCount = 0;
     uint32_t _rsumMask = 0;
     std::vector<bool> _known;
-    std::vector<uint32_t> _sameAs; // ring of blocks with identical checksums; none for unique blocks
+    // Rings of blocks with identical checksums, as (block, its next copy) sorted by block;
+    // unique blocks, nearly all of them in most files, take no room.
+    std::vector<std::pair<uint32_t, uint32_t>> _copies;
     uint64_t _knownBlocks = 0;
     uint64_t _knownBytes = 0;
     std::unique_ptr<Index> _index;

@@ -260,7 +260,10 @@ void ControlFileReader::feed(const char* data, std::size_t size) {
              std::to_string(maxBlocks) + " are supported.");
     // Reserved, not touched: a small file that claims many blocks costs no memory until its
     // records really arrive.
-    _cf.blocks.reserve(size_t(_count));
+    _blocks = std::make_shared<BlockTable::Data>();
+    _blocks->checksumBytes = _cf.checksumBytes;
+    _blocks->rsums.reserve(size_t(_count));
+    _blocks->checksums.reserve(size_t(_count) * size_t(_cf.checksumBytes));
 
     const std::string records = _pending.substr(pos);
     _pending.clear();
@@ -270,7 +273,7 @@ void ControlFileReader::feed(const char* data, std::size_t size) {
 
 void ControlFileReader::addRecordBytes(const char* data, std::size_t size) {
     while (size > 0) {
-        if (_cf.blocks.size() == _count)
+        if (_blocks->rsums.size() == _count)
             fail("it has more block checksum data than \"Length\" needs; \"Length\" or the file is wrong.");
         if (_pending.empty() && size >= _recordSize) {
             addRecord(reinterpret_cast<const uint8_t*>(data));
@@ -291,11 +294,11 @@ void ControlFileReader::addRecordBytes(const char* data, std::size_t size) {
 }
 
 void ControlFileReader::addRecord(const uint8_t* p) {
-    BlockChecksums block;
+    uint32_t rsum = 0;
     for (int i = 0; i < _cf.rsumBytes; ++i)
-        block.rsum = (block.rsum << 8) | *p++;
-    std::copy(p, p + _cf.checksumBytes, block.checksum.begin());
-    _cf.blocks.push_back(block);
+        rsum = (rsum << 8) | *p++;
+    _blocks->rsums.push_back(rsum);
+    _blocks->checksums.insert(_blocks->checksums.end(), p, p + _cf.checksumBytes);
 }
 
 ControlFile ControlFileReader::finish(bool headerOnly) {
@@ -304,9 +307,12 @@ ControlFile ControlFileReader::finish(bool headerOnly) {
         size_t pos = 0;
         parseHeader(_pending, pos);
     }
-    if (!headerOnly && (_cf.blocks.size() != _count || !_pending.empty()))
-        fail("it holds " + std::to_string(_cf.blocks.size()) + " block checksums, but \"Length\" needs " +
+    const size_t records = _blocks ? _blocks->rsums.size() : 0;
+    if (!headerOnly && (records != _count || !_pending.empty()))
+        fail("it holds " + std::to_string(records) + " block checksums, but \"Length\" needs " +
              std::to_string(_count) + ".");
+    if (records > 0)
+        _cf.blocks._data = std::move(_blocks);
     return std::move(_cf);
 }
 

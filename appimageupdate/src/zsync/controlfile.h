@@ -2,9 +2,9 @@
 
 // zsync 0.6.2 control files: the header lines and the per-block checksums behind them.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,11 +19,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct BlockChecksums {
-    uint32_t rsum = 0; // the stored trailing rsumBytes of the rolling checksum (A<<16 | B)
-    // The leading checksumBytes of the block's MD4, zero behind them. A fixed array keeps
-    // the table small: one entry per block of files of several gigabytes.
-    std::array<uint8_t, 16> checksum{};
+// The per-block checksums of a control file, kept as compactly as they are stored: each
+// block's rolling checksum and the leading checksumBytes of its MD4, nothing more (a file
+// of gigabytes has hundreds of thousands of blocks). Copies share the table, which does
+// not change once read.
+class BlockTable {
+public:
+    std::size_t size() const { return _data ? _data->rsums.size() : 0; }
+    bool empty() const { return size() == 0; }
+    // The stored trailing rsumBytes of the block's rolling checksum (A<<16 | B).
+    uint32_t rsum(std::size_t block) const { return _data->rsums[block]; }
+    // The leading checksumBytes() of the block's MD4.
+    const uint8_t* checksum(std::size_t block) const { return &_data->checksums[block * _data->checksumBytes]; }
+    int checksumBytes() const { return _data ? _data->checksumBytes : 0; }
+
+private:
+    friend class ControlFileReader;
+    struct Data {
+        std::vector<uint32_t> rsums;
+        std::vector<uint8_t> checksums;
+        int checksumBytes = 0;
+    };
+    std::shared_ptr<Data> _data;
 };
 
 struct ControlFile {
@@ -38,7 +55,7 @@ struct ControlFile {
     std::string url;                    // "URL", possibly relative to the control file's URL
     std::string zUrl;                   // "Z-URL"
     std::string sha1;                   // "SHA-1", lowercase hex of the whole new file
-    std::vector<BlockChecksums> blocks; // ceil(length / blocksize) entries
+    BlockTable blocks;                  // ceil(length / blocksize) entries
 
     uint64_t blockCount() const { return blocksize ? length / blocksize + (length % blocksize ? 1 : 0) : 0; }
 };
@@ -65,6 +82,7 @@ private:
     std::string _pending; // the header while it arrives, then an incomplete record
     bool _headerDone = false;
     ControlFile _cf;
+    std::shared_ptr<BlockTable::Data> _blocks; // becomes _cf.blocks when finished
     uint64_t _count = 0; // records "Length" needs
     std::size_t _recordSize = 0;
 };

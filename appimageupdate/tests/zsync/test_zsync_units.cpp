@@ -162,7 +162,13 @@ TEST(ControlFile, DefaultsAndOptionalKeys) {
     EXPECT_EQ(cf.rsumBytes, 4);
     EXPECT_EQ(cf.checksumBytes, 16);
     EXPECT_EQ(cf.sha1, std::string(40, 'a'));
-    EXPECT_EQ(cf.blocks.at(0).rsum, 0x72727272u);
+    ASSERT_EQ(cf.blocks.size(), 1u);
+    EXPECT_EQ(cf.blocks.rsum(0), 0x72727272u);
+    EXPECT_EQ(cf.blocks.checksumBytes(), 16);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(cf.blocks.checksum(0)), 16), std::string(16, 'r'));
+    // Copies share the table: a downloader's copy of the control file costs no second one.
+    const ControlFile copy = cf;
+    EXPECT_EQ(copy.blocks.checksum(0), cf.blocks.checksum(0));
 
     cf = parseControlFile(base + "X-Extra: 1\nSafe: X-Extra Other\nURL: mirror\n\n" + record);
     EXPECT_EQ(cf.url, "x");
@@ -194,9 +200,10 @@ TEST(ControlFile, ReadPieceByPiece) {
         const ControlFile cf = reader.finish();
         EXPECT_EQ(cf.sha1, whole.sha1);
         ASSERT_EQ(cf.blocks.size(), whole.blocks.size());
+        ASSERT_EQ(cf.blocks.checksumBytes(), whole.blocks.checksumBytes());
         for (size_t i = 0; i < cf.blocks.size(); ++i) {
-            ASSERT_EQ(cf.blocks[i].rsum, whole.blocks[i].rsum) << i;
-            ASSERT_EQ(cf.blocks[i].checksum, whole.blocks[i].checksum) << i;
+            ASSERT_EQ(cf.blocks.rsum(i), whole.blocks.rsum(i)) << i;
+            ASSERT_EQ(std::memcmp(cf.blocks.checksum(i), whole.blocks.checksum(i), size_t(cf.checksumBytes)), 0) << i;
         }
     }
 

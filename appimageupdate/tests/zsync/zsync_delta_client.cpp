@@ -95,10 +95,34 @@ void printStatus(const std::string& message) {
     std::cerr << message << std::endl;
 }
 
-// The control file at url, parsed; reports the failure and returns false otherwise.
+// The control file at url, parsed as it arrives, as the update check does; reports the
+// failure and returns false otherwise.
 bool fetchControlFile(const std::string& url, zsync::ControlFile& control, std::string& effectiveUrl) {
-    std::string body;
-    const http::Response response = http::getToString(url, body, MAX_CONTROL_FILE_BYTES);
+    zsync::ControlFileReader reader;
+    std::string damage;
+    bool success = false;
+    http::Request request;
+    request.url = url;
+    request.onResponse = [&](const http::Response& head) {
+        success = head.status >= 200 && head.status < 300;
+        return true;
+    };
+    request.onBody = [&](const char* data, std::size_t size) {
+        if (!success)
+            return true; // an error page
+        try {
+            reader.feed(data, size);
+        } catch (const zsync::ControlFileError& e) {
+            damage = e.what();
+            return false;
+        }
+        return true;
+    };
+    const http::Response response = http::get(request);
+    if (!damage.empty()) {
+        report(false, damage);
+        return false;
+    }
     if (!response.ok()) {
         report(false,
                "could not fetch the control file: " + response.error + " status " + std::to_string(response.status));
@@ -106,7 +130,7 @@ bool fetchControlFile(const std::string& url, zsync::ControlFile& control, std::
     }
     effectiveUrl = response.effectiveUrl.empty() ? url : response.effectiveUrl;
     try {
-        control = zsync::parseControlFile(body);
+        control = reader.finish();
     } catch (const zsync::ControlFileError& e) {
         report(false, e.what());
         return false;
