@@ -1,11 +1,7 @@
 #include "github.h"
 #include "io/http.h"
 
-#include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <cstdlib>
@@ -44,7 +40,9 @@ std::string percentEncode(const std::string& text) {
     return encoded;
 }
 
-std::optional<QJsonDocument> fetchJson(const std::string& url, const std::atomic<bool>* cancel, std::string& error) {
+using Json = nlohmann::json;
+
+std::optional<Json> fetchJson(const std::string& url, const std::atomic<bool>* cancel, std::string& error) {
     std::string body;
     const http::Response response =
         http::getToString(url, body, MAX_JSON_BYTES, cancel,
@@ -66,18 +64,36 @@ std::optional<QJsonDocument> fetchJson(const std::string& url, const std::atomic
                 " answered with HTTP status " + std::to_string(response.status) + ".";
         return std::nullopt;
     }
-    QJsonParseError parseError{};
-    QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(body), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
+    // Without exceptions: a document that cannot be parsed comes back discarded. The API
+    // answers with an object or a list; a bare value is no answer of it.
+    Json document = Json::parse(body, nullptr, false);
+    if (document.is_discarded() || !(document.is_object() || document.is_array())) {
         error = "The release information from " + http::redactUrl(url) + " is not valid JSON.";
         return std::nullopt;
     }
     return document;
 }
 
-QString releaseTime(const QJsonObject& release) {
-    const QString published = release.value("published_at").toString();
-    return published.isEmpty() ? release.value("created_at").toString() : published;
+// Members read leniently: one that is missing or of another type counts as empty or false.
+std::string textOf(const Json& object, const char* key) {
+    const auto it = object.find(key); // end() for anything but an object
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool flagOf(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+const Json& listOf(const Json& object, const char* key) {
+    static const Json none = Json::array();
+    const auto it = object.find(key);
+    return it != object.end() && it->is_array() ? *it : none;
+}
+
+std::string releaseTime(const Json& release) {
+    const std::string published = textOf(release, "published_at");
+    return published.empty() ? textOf(release, "created_at") : published;
 }
 
 } // namespace
@@ -110,43 +126,42 @@ std::optional<GitHubRelease> findGitHubRelease(const UpdateSource& source, const
     if (!document)
         return std::nullopt;
 
-    QJsonObject release;
+    static const Json noRelease = Json::object();
+    const Json* release = &noRelease;
     if (pickFromList) {
-        if (!document->isArray()) {
+        if (!document->is_array()) {
             error = "The release list from " + http::redactUrl(url) + " is not a list.";
             return std::nullopt;
         }
         const bool preOnly = source.release == "latest-pre";
-        QString newest;
-        for (const QJsonValue& value : document->array()) {
-            const QJsonObject candidate = value.toObject();
-            if (candidate.value("draft").toBool())
+        std::string newest;
+        for (const Json& candidate : *document) {
+            if (!candidate.is_object() || candidate.empty() || flagOf(candidate, "draft"))
                 continue;
-            if (preOnly && !candidate.value("prerelease").toBool())
+            if (preOnly && !flagOf(candidate, "prerelease"))
                 continue;
             // The list comes newest first; a strictly newer time found later still wins.
-            if (release.isEmpty() || releaseTime(candidate) > newest) {
-                release = candidate;
+            if (release->empty() || releaseTime(candidate) > newest) {
+                release = &candidate;
                 newest = releaseTime(candidate);
             }
         }
-        if (release.isEmpty()) {
+        if (release->empty()) {
             error = preOnly ? "The GitHub repository has no pre-release." : "The GitHub repository has no release.";
             return std::nullopt;
         }
     } else {
-        if (!document->isObject()) {
+        if (!document->is_object()) {
             error = "The release information from " + http::redactUrl(url) + " is not a release.";
             return std::nullopt;
         }
-        release = document->object();
+        release = &*document;
     }
 
-    const std::string tag = release.value("tag_name").toString().toStdString();
-    for (const QJsonValue& value : release.value("assets").toArray()) {
-        const QJsonObject asset = value.toObject();
-        const std::string name = asset.value("name").toString().toStdString();
-        const std::string download = asset.value("browser_download_url").toString().toStdString();
+    const std::string tag = textOf(*release, "tag_name");
+    for (const Json& asset : listOf(*release, "assets")) {
+        const std::string name = textOf(asset, "name");
+        const std::string download = textOf(asset, "browser_download_url");
         if (!name.empty() && !download.empty() && matchesWildcard(source.pattern, name))
             return GitHubRelease{tag, name, download};
     }

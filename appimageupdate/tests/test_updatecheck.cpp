@@ -35,6 +35,15 @@ const char* const RELEASES = R"([
    "assets": []}
 ])";
 
+// What the API never sends but a reader must survive: entries that are no release, members
+// of the wrong type (read as empty or false), a draft flag given as text (no draft).
+const char* const ODD_RELEASES = R"([
+  42, "text", {}, [],
+  {"tag_name": "v2", "draft": "true", "prerelease": false, "published_at": "2026-02-01T10:00:00Z",
+   "assets": [7, {"name": 3}, {"name": "App-2-x86_64.AppImage.zsync", "browser_download_url": "@BASE_URL@/gh/App-x86_64.AppImage.zsync"}]},
+  {"tag_name": "v1", "published_at": 5, "created_at": "2026-01-01T10:00:00Z", "assets": "none"}
+])";
+
 const QString GITHUB_LATEST = QStringLiteral("gh-releases-zsync|owner|app|latest|App-*-x86_64.AppImage.zsync");
 
 } // namespace
@@ -97,8 +106,13 @@ void UpdateCheckTest::initTestCase() {
     QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/app/releases/latest.json", RELEASE_V2));
     QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/app/releases/tags/v2.json", RELEASE_V2));
     QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/app/releases/index.json", RELEASES));
-    QVERIFY(QDir().mkpath(_root + "/api/repos/owner/notjson/releases"));
+    QVERIFY(QDir().mkpath(_root + "/api/repos/owner/notjson/releases/tags"));
     QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/notjson/releases/latest", "{ not json"));
+    QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/notjson/releases/tags/bare.json", "\"v2\""));
+    QVERIFY(QDir().mkpath(_root + "/api/repos/owner/odd/releases/tags"));
+    QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/odd/releases/index.json", ODD_RELEASES));
+    QVERIFY(testsupport::writeFile(_root + "/api/repos/owner/odd/releases/tags/v1.json",
+                                   R"({"tag_name": "v1", "assets": {"name": "App-1.zsync"}})"));
 }
 
 QString UpdateCheckTest::appImageWith(const QString& updateInformation, int version) {
@@ -180,6 +194,15 @@ void UpdateCheckTest::check_data() {
     QTest::newRow("github invalid JSON") << gh.arg("latest", "App-*.zsync").replace("|app|", "|notjson|") << 1 << failed
                                          << ""
                                          << "not valid JSON";
+    QTest::newRow("github bare JSON value") << gh.arg("bare", "App-*.zsync").replace("|app|", "|notjson|") << 1
+                                            << failed << ""
+                                            << "not valid JSON";
+    QTest::newRow("github list with odd entries")
+        << gh.arg("latest-all", "App-*.zsync").replace("|app|", "|odd|") << 1 << available << "v2"
+        << "";
+    QTest::newRow("github assets not a list") << gh.arg("v1", "App-*.zsync").replace("|app|", "|odd|") << 1 << failed
+                                              << ""
+                                              << "has no file matching";
     QTest::newRow("github owner with path")
         << gh.arg("latest", "App-*.zsync").replace("|owner|", "|../owner|") << 1 << failed << ""
         << "not a valid name";

@@ -318,8 +318,9 @@ class AppImageUpdate(unittest.TestCase):
 
     def test_updater_loads_no_gui_or_image_libraries(self):
         # The non-graphical updater stays light: none of these is linked or mapped during an
-        # update (which also reads the new version's desktop entry from its squashfs).
-        unwanted = ("libQt5Gui.", "libQt5Widgets.", "librsvg", "libcairo", "libpango", "libgdk_pixbuf",
+        # update (which also reads the new version's desktop entry from its squashfs). Not even
+        # Qt Core, with ICU behind it: the release descriptions are read without it.
+        unwanted = ("libQt5", "libicu", "librsvg", "libcairo", "libpango", "libgdk_pixbuf",
                     "libappimage.", "libboost")
         linked = subprocess.run(["ldd", CLIENT], stdout=subprocess.PIPE, text=True, check=True).stdout
         self.assertIn("libappimageupdate", linked)
