@@ -53,15 +53,12 @@ struct KeyFilter {
 // checksums rarely produce candidates that need an MD4 to reject.
 class BlockMatcher::Index {
 public:
-    // classOf: blocks with the same number have identical checksums; hasCopies: whether a
-    // block has any. Only one entry per distinct block (or pair) goes into the chains;
-    // accepting it fills all its copies.
-    Index(const BlockTable& blocks, bool pairs, const std::vector<uint32_t>& classOf,
-          const std::function<bool(uint32_t)>& hasCopies)
-        : _pairs(pairs) {
+    // repeated: the entries whose key an earlier entry has (see linkIdenticalBlocks). Only
+    // one entry per distinct block (or pair) goes into the chains; accepting it fills all
+    // its copies.
+    Index(const BlockTable& blocks, bool pairs, const std::vector<bool>& repeated) : _pairs(pairs) {
         const uint64_t n = blocks.size();
         const uint64_t entries = pairs ? (n > 0 ? n - 1 : 0) : n;
-        const std::vector<bool> repeated = repeatedEntries(entries, pairs, classOf, hasCopies);
         // One chain head per entry: chains are walked only where the filter lets a position
         // through, so a fuller table costs next to nothing and halves its memory.
         int headBits = 10;
@@ -97,31 +94,6 @@ public:
     bool pairs() const { return _pairs; }
 
 private:
-    // Entries whose key (their block's class, and with pairs the next block's) an earlier
-    // entry has already. Only entries of blocks with copies can repeat a key, so only those
-    // are sorted, by key and then position: the first of each run stays.
-    static std::vector<bool> repeatedEntries(uint64_t entries, bool pairs, const std::vector<uint32_t>& classOf,
-                                             const std::function<bool(uint32_t)>& hasCopies) {
-        std::vector<bool> repeated(size_t(entries), false);
-        std::vector<uint32_t> candidates;
-        for (uint32_t i = 0; i < entries; ++i) {
-            if (hasCopies(i))
-                candidates.push_back(i);
-        }
-        const auto keyOfEntry = [&](uint32_t i) {
-            return uint64_t(classOf[i]) << 32 | (pairs ? classOf[size_t(i) + 1] : 0);
-        };
-        std::sort(candidates.begin(), candidates.end(), [&](uint32_t x, uint32_t y) {
-            const uint64_t a = keyOfEntry(x), b = keyOfEntry(y);
-            return a != b ? a < b : x < y;
-        });
-        for (size_t k = 1; k < candidates.size(); ++k) {
-            if (keyOfEntry(candidates[k]) == keyOfEntry(candidates[k - 1]))
-                repeated[candidates[k]] = true;
-        }
-        return repeated;
-    }
-
     bool _pairs;
     int _headShift = 64;
     std::vector<uint32_t> _head;
@@ -177,9 +149,14 @@ BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
       _known(size_t(_blockCount), false) {
     // The index uses 32-bit entry numbers; no control file that fits in memory comes close.
     if (_blockCount < none) {
-        const std::vector<uint32_t> classOf = linkIdenticalBlocks();
-        _index = std::make_unique<Index>(_cf.blocks, _cf.seqMatches > 1, classOf,
-                                         [this](uint32_t block) { return nextCopy(block) != none; });
+        const bool pairs = _cf.seqMatches > 1;
+        std::vector<bool> repeated;
+        {
+            // The classes go before the index tables are made.
+            const std::vector<uint32_t> classOf = linkIdenticalBlocks();
+            repeated = repeatedEntries(classOf, pairs);
+        }
+        _index = std::make_unique<Index>(_cf.blocks, pairs, repeated);
     }
 }
 
@@ -217,6 +194,30 @@ std::vector<uint32_t> BlockMatcher::linkIdenticalBlocks() {
     std::sort(_copies.begin(), _copies.end());
     _copies.shrink_to_fit();
     return classOf;
+}
+
+// The index entries (blocks, or with pairs a block and its successor) whose key an earlier
+// entry has already: those stay out of the index. A key is the class of the entry's block,
+// with pairs also its successor's. Only entries of blocks with copies can repeat one, so only
+// those are sorted, by key and position: the first of each run stays.
+std::vector<bool> BlockMatcher::repeatedEntries(const std::vector<uint32_t>& classOf, bool pairs) const {
+    const size_t entries = pairs ? (classOf.empty() ? 0 : classOf.size() - 1) : classOf.size();
+    std::vector<bool> repeated(entries, false);
+    std::vector<uint32_t> candidates;
+    for (uint32_t i = 0; i < entries; ++i) {
+        if (nextCopy(i) != none)
+            candidates.push_back(i);
+    }
+    const auto keyOf = [&](uint32_t i) { return uint64_t(classOf[i]) << 32 | (pairs ? classOf[size_t(i) + 1] : 0); };
+    std::sort(candidates.begin(), candidates.end(), [&](uint32_t x, uint32_t y) {
+        const uint64_t a = keyOf(x), b = keyOf(y);
+        return a != b ? a < b : x < y;
+    });
+    for (size_t k = 1; k < candidates.size(); ++k) {
+        if (keyOf(candidates[k]) == keyOf(candidates[k - 1]))
+            repeated[candidates[k]] = true;
+    }
+    return repeated;
 }
 
 uint32_t BlockMatcher::nextCopy(uint64_t block) const {
@@ -341,7 +342,7 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
     const size_t bs = _cf.blocksize;
     const bool pairs = _index->pairs();
     const size_t window = pairs ? 2 * bs : bs; // bytes each check looks at
-    const size_t chunk = std::max<size_t>(size_t(1) << 20, 8 * bs);
+    const size_t chunk = std::max<size_t>(size_t(256) << 10, 8 * bs);
     std::vector<uint8_t> buffer(chunk + 2 * window + 1);
 
     size_t p = 0, e = 0;

@@ -57,6 +57,7 @@ private:
     class Index;
 
     std::vector<uint32_t> linkIdenticalBlocks();
+    std::vector<bool> repeatedEntries(const std::vector<uint32_t>& classOf, bool pairs) const;
     uint32_t nextCopy(uint64_t block) const;
     uint64_t blockLength(uint64_t block) const;
     bool md4Matches(uint64_t block, const uint8_t* data) const;
