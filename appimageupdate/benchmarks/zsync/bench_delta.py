@@ -12,8 +12,9 @@ Printed per case: bytes the server sent for the update (control file excluded), 
 bytes, the ratio of the two and the allowance "1.1 x changed + one block per changed
 region"; wall time of each client (median of --runs), their ratio, and peak resident memory
 with its ratio. For different-100pct also the floors measured in the same run: a whole-file
-update of the same file (download with its checksum, no old file), and the search of the
-old file alone against a plain read of it.
+update of the same file (download with its checksum, no old file), the search of the old
+file alone against a plain read of it, and the peak memory of curl's own program fetching
+the file (what any client on libcurl and its TLS libraries starts from).
 
   bench_delta.py --client build/bin/tests/zsync_delta_client \\
       [--server tests/support/update_server.py] [--make-appimage tests/fixtures/make_appimage.py \\
@@ -240,6 +241,14 @@ def run_size(args, size):
                     plain = read_rate(old_path, args.runs)
                     print("  search of the old file: %.0f MB/s (aim >= 500); plain read %.0f MB/s; ratio %.3f"
                           % (scan, plain, scan / plain))
+                    # The memory any client on libcurl starts from: curl's own program, same
+                    # libcurl and TLS libraries, fetching the same file.
+                    curl_peak = max(timed(["curl", "-s", "-o", out, server.base + name], tmp)[1] or 0
+                                    for _ in range(args.runs))
+                    os.remove(out)
+                    if ours_m and curl_peak:
+                        print("  peak memory of curl -o for the same file: %d KiB; ours / curl = %.2f; "
+                              "zsync / curl = %.2f" % (curl_peak, ours_m / curl_peak, theirs_m / curl_peak))
         finally:
             server.stop()
     finally:
