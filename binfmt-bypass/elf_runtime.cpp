@@ -16,22 +16,26 @@
 
 namespace {
 
-// The ELF file at fd. Its identification is checked first as is_32bit_elf does (a line for a
-// file too short to hold one, std::logic_error for a class other than 32 or 64 bit).
-std::optional<skiffmate::ElfFile> read_elf(int fd) {
-    is_32bit_elf(fd);
-    auto elf = skiffmate::ElfFile::read(fd);
-    if (!elf)
-        log_error("failed to read ELF header\n");
-    return elf;
-}
-
 // The name forms open without blocking: a FIFO in a file's place must not hold the caller.
 int open_for_inspection(const std::string& filename) {
     return ::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
 } // namespace
+
+std::optional<skiffmate::ElfFile> read_runtime_elf(int fd) {
+    auto elf = skiffmate::ElfFile::read(fd);
+    if (!elf) {
+        // the identification tells why, as it does when read on its own
+        is_32bit_elf(fd);
+        log_error("failed to read ELF header\n");
+    }
+    return elf;
+}
+
+bool is_32bit_elf(const skiffmate::ElfFile& elf) {
+    return !elf.header().is64;
+}
 
 bool is_32bit_elf(int fd) {
     unsigned char e_ident[EI_NIDENT] = {};
@@ -61,11 +65,8 @@ bool is_32bit_elf(const std::string& filename) {
 
 // Statically linked means: no PT_INTERP, so no dynamic loader that would honour LD_PRELOAD.
 // That holds for classic static executables and for static-pie ones (PT_DYNAMIC, no PT_INTERP).
-bool is_statically_linked_elf(int fd) {
-    const auto elf = read_elf(fd);
-    if (!elf)
-        return false;
-    const auto program_headers = elf->programHeaders();
+bool is_statically_linked_elf(const skiffmate::ElfFile& elf) {
+    const auto program_headers = elf.programHeaders();
     if (!program_headers) {
         log_error("failed to read ELF program headers\n");
         return false;
@@ -75,6 +76,11 @@ bool is_statically_linked_elf(int fd) {
             return false;
     }
     return true;
+}
+
+bool is_statically_linked_elf(int fd) {
+    const auto elf = read_runtime_elf(fd);
+    return elf && is_statically_linked_elf(*elf);
 }
 
 bool is_statically_linked_elf(const std::string& filename) {
@@ -89,12 +95,9 @@ bool is_statically_linked_elf(const std::string& filename) {
 // The image begins behind whatever ends last: the section header table or the last section.
 // A corrupt or hostile header must not yield a size outside what off_t can hold: without a
 // section header table, or with one that does not lie in the file, there is no last section.
-ssize_t elf_binary_size(int fd) {
-    const auto elf = read_elf(fd);
-    if (!elf)
-        return -1;
+ssize_t elf_binary_size(const skiffmate::ElfFile& elf) {
     const auto last_section =
-        elf->sectionTableFits() ? elf->section(elf->header().sectionHeaderCount - 1u) : std::nullopt;
+        elf.sectionTableFits() ? elf.section(elf.header().sectionHeaderCount - 1u) : std::nullopt;
     if (!last_section) {
         log_error("failed to read ELF section header\n");
         return -1;
@@ -105,7 +108,12 @@ ssize_t elf_binary_size(int fd) {
         log_error("failed to read ELF section header\n");
         return -1;
     }
-    return static_cast<ssize_t>(std::max(elf->sectionTableEnd(), last_section_end));
+    return static_cast<ssize_t>(std::max(elf.sectionTableEnd(), last_section_end));
+}
+
+ssize_t elf_binary_size(int fd) {
+    const auto elf = read_runtime_elf(fd);
+    return elf ? elf_binary_size(*elf) : -1;
 }
 
 ssize_t elf_binary_size(const std::string& filename) {

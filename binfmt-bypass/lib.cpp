@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -11,7 +10,6 @@
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/filedescriptor.h"
@@ -19,12 +17,9 @@
 #include "common/regularfile.h"
 #include "elf_runtime.h"
 #include "logging.h"
+#include "runtime_child.h"
 
 namespace {
-
-// Written once in the parent right after the fork, before any handler is installed; read by
-// the signal handler.
-volatile pid_t subprocess_pid = 0;
 
 // Offsets 8 to 10 of an AppImage hold "AI" and the type byte, which binfmt_misc matches.
 constexpr off_t APPIMAGE_MAGIC_OFFSET = 8;
@@ -38,118 +33,6 @@ constexpr size_t COPY_BUFFER_SIZE = 64 * 1024;
 struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
 };
-
-// Signals below 32: the ones the parent forwards.
-sigset_t forwarded_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal = 1; signal < 32; ++signal)
-        sigaddset(&set, signal);
-    return set;
-}
-
-// Holds the forwarded signals back from before the fork until the parent's handlers are in
-// place, so that a signal arriving in between reaches the child instead of stopping or ending
-// the interpreter. The child lets them through again before it executes the runtime.
-class BlockedSignals {
-public:
-    BlockedSignals() {
-        const sigset_t set = forwarded_signals();
-        sigprocmask(SIG_BLOCK, &set, &_previous);
-    }
-    ~BlockedSignals() { unblock(); }
-    BlockedSignals(const BlockedSignals&) = delete;
-    BlockedSignals& operator=(const BlockedSignals&) = delete;
-
-    void unblock() {
-        if (_blocked)
-            sigprocmask(SIG_SETMASK, &_previous, nullptr);
-        _blocked = false;
-    }
-
-private:
-    sigset_t _previous;
-    bool _blocked = true;
-};
-
-void install_forwarding_handlers() {
-    struct sigaction action = {};
-    action.sa_handler = forwardSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    // every catchable number below 32; SIGKILL and SIGSTOP would only be refused, and
-    // real-time signals keep their disposition
-    for (int signal = 1; signal < 32; ++signal) {
-        if (signal != SIGKILL && signal != SIGSTOP)
-            sigaction(signal, &action, nullptr);
-    }
-}
-
-// The runtime stopped (Ctrl-Z, terminal input from the background, SIGSTOP): stop the
-// interpreter with the same signal, as a transparent wrapper does, so that the shell sees its
-// job stopped and takes the terminal back. The SIGCONT that resumes the job (fg, bg) reaches
-// the forwarding handler, which continues the runtime should it not have got one itself.
-// In an orphaned process group the kernel discards the stop signal and the wait goes on.
-void stop_with_child(int signal) {
-    log_debug("child stopped by signal %d, stopping as well\n", signal);
-    struct sigaction stop_action = {};
-    stop_action.sa_handler = SIG_DFL;
-    sigemptyset(&stop_action.sa_mask);
-    struct sigaction forwarding = {};
-    // SIGSTOP cannot be caught: it needs no change of disposition
-    const bool catchable = signal != SIGSTOP;
-    if (catchable)
-        sigaction(signal, &stop_action, &forwarding);
-    raise(signal);
-    if (catchable)
-        sigaction(signal, &forwarding, nullptr);
-}
-
-// Parent side: wait for the child and turn its end into our exit status.
-int supervise_child() {
-    int status = 0;
-    pid_t rv;
-    for (;;) {
-        do {
-            rv = waitpid(subprocess_pid, &status, WUNTRACED);
-        } while (rv < 0 && errno == EINTR);
-        if (rv < 0 || !WIFSTOPPED(status))
-            break;
-        // A SIGCONT that reached us before we saw the stop has resumed the runtime already:
-        // stopping now would leave us stopped with nobody to continue us.
-        int now = 0;
-        pid_t again;
-        do {
-            again = waitpid(subprocess_pid, &now, WNOHANG | WUNTRACED | WCONTINUED);
-        } while (again < 0 && errno == EINTR);
-        if (again == subprocess_pid && WIFCONTINUED(now))
-            continue;
-        if (again == subprocess_pid && !WIFSTOPPED(now)) {
-            status = now;
-            break;
-        }
-        stop_with_child(WSTOPSIG(status));
-    }
-
-    if (rv < 0) {
-        log_error("waiting for child failed: %s\n", std::strerror(errno));
-        return 255;
-    }
-
-    if (WIFSIGNALED(status)) {
-        const int signal = WTERMSIG(status);
-        log_error("child exited with code %d\n", signal);
-        return signal;
-    }
-    if (WIFEXITED(status)) {
-        const int code = WEXITSTATUS(status);
-        log_debug("child exited normally with code %d\n", code);
-        return code;
-    }
-
-    log_error("unknown error: child didn't exit with signal or regular exit code\n");
-    return 255;
-}
 
 // Opens the AppImage once for every check and the copy. Without blocking: a FIFO or a device
 // in the AppImage's place would otherwise hold the interpreter forever; only a regular file
@@ -172,9 +55,12 @@ int open_appimage(const std::string& appimage_path) {
 // a temporary copy of the embedded image, owned by temporary and removed when the run ends.
 std::string provide_preload_library(bool is_32bit, bool is_static,
                                     std::unique_ptr<TemporaryPreloadLibFile>& temporary) {
+    // a statically linked runtime has no dynamic loader that would read LD_PRELOAD: the
+    // library is looked for only to be named in the debug lines
+    if (is_static && !log_debug_enabled())
+        return {};
     auto preload_lib_path = find_preload_library(is_32bit);
     log_debug("preload lib path: %s\n", preload_lib_path.c_str());
-    // a statically linked runtime has no dynamic loader that would read LD_PRELOAD
     if (is_static)
         return {};
 
@@ -209,29 +95,7 @@ bool prepare_environment(const std::string& appimage_path, const std::string& pr
     return true;
 }
 
-// Child side: become the runtime. Never returns; the parent owns everything it would clean up.
-[[noreturn]] void execute_runtime(int runtime_fd, char* const* new_argv) {
-    log_debug("fexecve(...)\n");
-    fexecve(runtime_fd, new_argv, environ);
-
-    log_error("failed to execute patched runtime: %s\n", std::strerror(errno));
-    _exit(255);
-}
-
 } // namespace
-
-void forwardSignal(int signal) {
-    const int saved_errno = errno;
-    const pid_t pid = subprocess_pid;
-    if (pid != 0) {
-        log_debug_signal_safe("forwarding signal %d to subprocess %ld\n", signal, static_cast<long>(pid));
-        kill(pid, signal);
-    } else {
-        log_error_signal_safe("signal %d received but no subprocess created yet, shutting down\n", signal);
-        _exit(signal);
-    }
-    errno = saved_errno;
-}
 
 bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filename, ssize_t elf_size) {
     // one copy inside the kernel; short transfers go on where they stopped
@@ -314,7 +178,8 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
     if (!appimage.valid())
         return 255;
 
-    const ssize_t size = elf_binary_size(appimage.get());
+    const auto elf = read_runtime_elf(appimage.get());
+    const ssize_t size = elf ? elf_binary_size(*elf) : -1;
     // zero is as unusable as negative: there would be no runtime to execute
     if (size <= 0) {
         log_error("failed to detect runtime size\n");
@@ -328,14 +193,13 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
     }
 
     // everything the child needs is prepared here, so that the child only executes. Signals
-    // wait from here until the handlers forward them: one arriving meanwhile must neither end
-    // the interpreter with a temporary library copy left behind nor miss the child.
-    BlockedSignals blocked;
-    const bool is_32bit = is_32bit_elf(appimage.get());
+    // wait from here until the supervision passes them on: one arriving meanwhile must
+    // neither end the interpreter with a temporary library copy left behind nor miss the child.
+    SupervisorSignals signals;
     // the temporary library copy belongs to this process and goes when the run has ended
     std::unique_ptr<TemporaryPreloadLibFile> temporary_preload_lib;
     const std::string preload_lib_path =
-        provide_preload_library(is_32bit, is_statically_linked_elf(appimage.get()), temporary_preload_lib);
+        provide_preload_library(is_32bit_elf(*elf), is_statically_linked_elf(*elf), temporary_preload_lib);
     if (!prepare_environment(appimage_path, preload_lib_path))
         return 255;
 
@@ -347,20 +211,17 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
     new_argv.insert(new_argv.end(), target_args.begin(), target_args.end());
     new_argv.push_back(nullptr);
 
-    const pid_t pid = fork();
-    if (pid == -1) {
-        log_error("fork() failed: %s\n", std::strerror(errno));
+    log_debug("fexecve(...)\n");
+    int exec_error = 0;
+    const pid_t pid = start_runtime(runtime.get(), new_argv.data(), signals, exec_error);
+    if (pid == -1)
         return 255;
-    }
-    if (pid == 0) {
-        blocked.unblock();
-        execute_runtime(runtime.get(), new_argv.data());
-    }
-    subprocess_pid = pid;
-    install_forwarding_handlers();
-    blocked.unblock();
+    if (exec_error != 0)
+        log_error("failed to execute patched runtime: %s\n", std::strerror(exec_error));
 
-    // the child holds its own reference until the runtime's image replaces it
+    // the runtime's image has replaced the child's, which had its own reference
     runtime.reset();
-    return supervise_child();
+    const int status = supervise_child(pid, signals);
+    signals.drop_pending();
+    return status;
 }

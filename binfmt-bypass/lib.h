@@ -20,7 +20,8 @@ int create_memfd_with_patched_runtime(int appimage_fd, const char* appimage_file
 // (after an error line) when the runtime could not be copied whole.
 bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filename, ssize_t elf_size);
 
-// Signal handler of the supervising parent: passes the signal on to the child.
+// Passes a signal that reached the supervising parent on to the child; before there is a
+// child it ends the interpreter with the signal's number. Safe in a signal handler.
 void forwardSignal(int signal);
 
 // Where the preload library for the runtime's word size is expected: next to the

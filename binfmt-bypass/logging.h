@@ -87,9 +87,13 @@ static inline SKIFFMATE_LOG_PRINTF(1) int log_message(const char* format, ...) {
     return rv;
 }
 
+/* Any value enables debug lines, the empty string too. */
+static inline int log_debug_enabled(void) {
+    return getenv("DEBUG") != NULL;
+}
+
 static inline SKIFFMATE_LOG_PRINTF(1) void log_debug(const char* format, ...) {
-    /* any value enables debug lines, the empty string too */
-    if (getenv("DEBUG") == NULL)
+    if (!log_debug_enabled())
         return;
 
     va_list args;
@@ -180,7 +184,7 @@ static inline void v_log_signal_safe(const char* level, const char* format, va_l
 }
 
 static inline SKIFFMATE_LOG_PRINTF(1) void log_debug_signal_safe(const char* format, ...) {
-    if (getenv("DEBUG") == NULL)
+    if (!log_debug_enabled())
         return;
 
     va_list args;

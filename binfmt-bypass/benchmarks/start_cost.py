@@ -1,17 +1,20 @@
 """Start cost of an AppImage through the interpreter, against the floor of any bypass.
 
-    start_cost.py --build-dir BUILD [--runs N] [--payload-sizes 1M,50M[,1G]]
+    start_cost.py --build-dir BUILD [--runs N] [--payload-sizes 1M,50M[,1G]] [--interpreter PATH]
 
 The floor is the least work a bypass must do: copy the runtime into a memfd with one
 sendfile, blank the magic, fork, fexecve, wait. It is a small static C program (FLOOR_SOURCE)
 built by this script with the system's C compiler; it is told the runtime's size instead of
-reading the ELF headers.
+reading the ELF headers. The same program built with vfork instead of fork is the floor of a
+bypass whose child shares the parent's memory until it executes, as the interpreter's does:
+no page table is copied.
 
 For a statically and a dynamically linked 64-bit test runtime, each padded to about 200 KB,
-and each payload size, an AppImage is built; then the floor and the interpreter run it in
-interleaved pairs (the floor with the environment the interpreter gives the runtime). Printed:
-the medians, their ratio, and the interpreter's peak resident memory (VmHWM) per payload size,
-which must not grow with it: only the runtime is copied.
+and each payload size, an AppImage is built; then the two floors and the interpreter run it in
+interleaved rounds, each round in another order (the floors with the environment the
+interpreter gives the runtime). Printed: the medians, the interpreter's ratio to each floor,
+and its peak resident memory (VmHWM) per payload size, which must not grow with it: only the
+runtime is copied.
 """
 import argparse
 import os
@@ -54,7 +57,11 @@ int main(int argc, char **argv)
         return 255;
     if (pwrite(memfd, "\0\0\0", 3, 8) != 3)
         return 255;
+#ifdef SHARED_MEMORY_CHILD
+    const pid_t pid = vfork();
+#else
     const pid_t pid = fork();
+#endif
     if (pid == 0) {
         argv[2] = argv[1];  /* the runtime's argv[0] is the AppImage */
         fexecve(memfd, argv + 2, environ);
@@ -86,20 +93,22 @@ def size_name(size):
 def parse_args():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--runs", type=int, default=300, help="pairs per case")
+    parser.add_argument("--runs", type=int, default=300, help="rounds per case")
     parser.add_argument("--payload-sizes", default="1M,50M",
                         help="comma-separated squashfs payload sizes (suffixes K, M, G)")
     parser.add_argument("--payload-size", type=parse_size, help="a single payload size (overrides the list)")
+    parser.add_argument("--interpreter", help="another build of the interpreter, for before and after figures; "
+                        "the preload libraries belong beside it (default: the build directory's)")
     args = parser.parse_args()
     sizes = [args.payload_size] if args.payload_size else [parse_size(s) for s in args.payload_sizes.split(",")]
     return args, sizes
 
 
-def build_floor(directory):
+def build_floor(directory, name="floor", defines=()):
     source = bt.write_file(os.path.join(directory, "floor.c"), FLOOR_SOURCE.encode(), 0o644)
-    program = os.path.join(directory, "floor")
+    program = os.path.join(directory, name)
     compiler = os.environ.get("CC") or shutil.which("cc") or "gcc"
-    subprocess.run([compiler, "-O2", "-static", "-o", program, source], check=True)
+    subprocess.run([compiler, "-O2", "-static"] + ["-D" + d for d in defines] + ["-o", program, source], check=True)
     return program
 
 
@@ -163,49 +172,51 @@ def interpreter_peak_rss_kib(interpreter, appimage, directory):
     raise RuntimeError("no VmHWM for the interpreter")
 
 
-def measure(floor, interpreter, preload, appimage, runtime_size, linkage, runs):
+def measure(floors, interpreter, preload, appimage, runtime_size, linkage, runs):
+    """Medians in seconds: one per floor program, then the interpreter's."""
     real = os.path.realpath(appimage)
     floor_env = bt.clean_env(TARGET_APPIMAGE=real, REDIRECT_APPIMAGE=real, SKIFFMATE_DISABLE="1",
                              LD_PRELOAD=preload if linkage == "dynamic" else None)
-    interpreter_env = bt.clean_env(SKIFFMATE_DISABLE="1")
-    floor_argv = [floor, appimage, str(runtime_size)]
-    interpreter_argv = [interpreter, appimage]
-    # warm the page cache and the binaries before the first measured pair
+    commands = [([floor, appimage, str(runtime_size)], floor_env) for floor in floors]
+    commands.append(([interpreter, appimage], bt.clean_env(SKIFFMATE_DISABLE="1")))
+    # warm the page cache and the binaries before the first measured round
     for _ in range(3):
-        spawn_and_wait(floor_argv, floor_env)
-        spawn_and_wait(interpreter_argv, interpreter_env)
-    floor_times, interpreter_times = [], []
+        for argv, env in commands:
+            spawn_and_wait(argv, env)
+    times = [[] for _ in commands]
     for i in range(runs):
-        # alternate which one goes first, so that neither always follows the other
-        if i % 2:
-            interpreter_times.append(spawn_and_wait(interpreter_argv, interpreter_env))
-            floor_times.append(spawn_and_wait(floor_argv, floor_env))
-        else:
-            floor_times.append(spawn_and_wait(floor_argv, floor_env))
-            interpreter_times.append(spawn_and_wait(interpreter_argv, interpreter_env))
-    return statistics.median(floor_times), statistics.median(interpreter_times)
+        # rotate and reverse the order, so that none always follows the same other
+        order = list(range(len(commands)))
+        order = order[i % len(order):] + order[:i % len(order)]
+        if (i // len(order)) % 2:
+            order.reverse()
+        for k in order:
+            times[k].append(spawn_and_wait(*commands[k]))
+    return [statistics.median(t) for t in times]
 
 
 def main():
     args, sizes = parse_args()
     build_dir = os.path.abspath(args.build_dir)
-    interpreter = os.path.join(build_dir, "bin", "binfmt-bypass", "binfmt-bypass-interpreter")
+    interpreter = os.path.abspath(args.interpreter or
+                                  os.path.join(build_dir, "bin", "binfmt-bypass", "binfmt-bypass-interpreter"))
     preload = os.path.join(build_dir, "bin", "binfmt-bypass", "libbinfmt-bypass-preload.so")
     directory = tempfile.mkdtemp(prefix="skiffmate-start-cost-")
     try:
-        floor = build_floor(directory)
-        print("interpreter %d bytes, floor %d bytes; %d interleaved pairs per case, medians"
-              % (os.path.getsize(interpreter), os.path.getsize(floor), args.runs))
-        print("%-8s %-9s %10s %15s %7s" % ("runtime", "payload", "floor ms", "interpreter ms", "ratio"))
+        floors = [build_floor(directory), build_floor(directory, "floor-vfork", ["SHARED_MEMORY_CHILD"])]
+        print("interpreter %d bytes, floor %d bytes; %d interleaved rounds per case, medians"
+              % (os.path.getsize(interpreter), os.path.getsize(floors[0]), args.runs))
+        print("%-8s %-9s %10s %10s %15s %7s %13s" % ("runtime", "payload", "floor ms", "vfork ms", "interpreter ms",
+                                                     "ratio", "ratio (vfork)"))
         rss = {}
         for size in sizes:
             for linkage in LINKAGES:
                 appimage, runtime_size = build_appimage(build_dir, directory, linkage, size)
-                floor_median, interpreter_median = measure(floor, interpreter, preload, appimage, runtime_size,
-                                                           linkage, args.runs)
-                print("%-8s %-9s %10.3f %15.3f %7.2f" % (linkage, size_name(size), floor_median * 1e3,
-                                                        interpreter_median * 1e3,
-                                                        interpreter_median / floor_median), flush=True)
+                floor_median, vfork_median, interpreter_median = measure(floors, interpreter, preload, appimage,
+                                                                         runtime_size, linkage, args.runs)
+                print("%-8s %-9s %10.3f %10.3f %15.3f %7.2f %13.2f"
+                      % (linkage, size_name(size), floor_median * 1e3, vfork_median * 1e3, interpreter_median * 1e3,
+                         interpreter_median / floor_median, interpreter_median / vfork_median), flush=True)
                 if linkage == "dynamic":
                     rss[size] = interpreter_peak_rss_kib(interpreter, appimage, directory)
                 os.unlink(appimage)

@@ -169,6 +169,71 @@ class Runner(bt.TempDirTestCase):
         self.assertEqual(process.returncode, 15)
         self.assertIn(bt.lib_line("ERROR", "child exited with code 15"), err.decode())
 
+    def start_sleeping(self, variant, preexec_fn=None):
+        """The AppImage running with --sleep=600 in a process group of its own; returns the
+        interpreter's Popen and the runtime's process id."""
+        report_path = os.path.join(self.new_dir(), "report")
+        process = subprocess.Popen(launch_argv(self.appimages[variant], ["--sleep=600"]),
+                                   env=runner_env(FIXTURE_REPORT=report_path), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, process_group=0, preexec_fn=preexec_fn)
+        self.addCleanup(stop_process, process)
+        bt.wait_for(lambda: os.path.exists(report_path) and b"LD_PRELOAD_after=" in bt.read_file(report_path),
+                    "the runtime's report")
+        return process, int(bt.Report(bt.read_file(report_path).decode())["pid"])
+
+    def test_each_forwarded_signal_reaches_the_child(self):
+        # (signal sent to the interpreter, a SIGCHLD of somebody else's sent before it): the
+        # runtime ends by the signal; a SIGCHLD that is not about the child does not end the wait
+        cases = [(signal.SIGHUP, False), (signal.SIGINT, False), (signal.SIGUSR1, False), (signal.SIGUSR2, True),
+                 (signal.SIGPIPE, False), (signal.SIGALRM, False), (signal.SIGTERM, True), (signal.SIGVTALRM, False)]
+        for signum, other_sigchld in cases:
+            with self.subTest(signal=signum.name, other_sigchld=other_sigchld):
+                process, runtime = self.start_sleeping("static64")
+                if other_sigchld:
+                    process.send_signal(signal.SIGCHLD)
+                    # passed on and ignored there: both go on running
+                    bt.wait_for(lambda: bt.process_state(runtime) not in ("T", None), "the runtime to run on")
+                    self.assertIsNone(process.poll())
+                process.send_signal(signum)
+                _, err = process.communicate(timeout=120)
+                self.assertEqual(process.returncode, signum)
+                self.assertIn(bt.lib_line("ERROR", "child exited with code %d" % signum), err.decode())
+                self.assertIsNone(bt.process_state(runtime))
+
+    def test_inherited_signal_state_reaches_the_runtime(self):
+        # (name, signals the interpreter is started with ignored, and with blocked): the runtime
+        # gets exactly these, however the interpreter handles signals meanwhile
+        cases = [("none", [], []),
+                 ("background job", [signal.SIGINT, signal.SIGQUIT], []),
+                 ("SIGCHLD ignored", [signal.SIGCHLD], []),
+                 ("nohup and a mask", [signal.SIGHUP], [signal.SIGUSR1, signal.SIGTERM])]
+        for name, ignored, blocked in cases:
+            for variant in ("static64", "dyn64"):
+                with self.subTest(case=name, variant=variant):
+                    def set_signal_state():
+                        for signum in range(1, 32):
+                            if signum not in (signal.SIGKILL, signal.SIGSTOP):
+                                signal.signal(signum, signal.SIG_IGN if signum in ignored else signal.SIG_DFL)
+                        signal.pthread_sigmask(signal.SIG_SETMASK, blocked)
+
+                    process, runtime = self.start_sleeping(variant, set_signal_state)
+                    masks = signal_masks(runtime)
+                    self.assertEqual(masks["SigIgn"], sum(1 << (s - 1) for s in ignored))
+                    self.assertEqual(masks["SigBlk"], sum(1 << (s - 1) for s in blocked))
+                    os.kill(runtime, signal.SIGKILL)
+                    process.communicate(timeout=120)
+                    self.assertEqual(process.returncode, signal.SIGKILL)
+
+    def test_runtime_ending_at_once_with_sigchld_ignored(self):
+        # the kernel would reap the child itself for a parent that ignores SIGCHLD: the exit
+        # status must still be the runtime's
+        for variant in ("static64", "dyn64"):
+            with self.subTest(variant=variant):
+                done = subprocess.run(launch_argv(self.appimages[variant], ["--exit=3"]), env=runner_env(),
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=30,
+                                      preexec_fn=lambda: signal.signal(signal.SIGCHLD, signal.SIG_IGN))
+                self.assertEqual(done.returncode, 3, done.stderr.decode())
+
     def test_child_killed_by_sigkill(self):
         status, _, err = run_appimage(self.appimages["dyn64"], ["--raise=9"])
         self.assertEqual(status, 9)
@@ -261,6 +326,22 @@ class Runner(bt.TempDirTestCase):
                 self.assertEqual(done.returncode, 255)
                 self.assertEqual(done.stdout, b"")
                 self.assertIn(bt.lib_line("ERROR", "AppImage %s is not a regular file" % path), done.stderr.decode())
+
+
+def stop_process(process):
+    """Ends the interpreter and its runtime, the process group the interpreter leads."""
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.communicate()
+
+
+def signal_masks(pid):
+    """The "SigIgn" and "SigBlk" masks of /proc/PID/status as numbers."""
+    with open("/proc/%d/status" % pid) as f:
+        fields = dict(line.rstrip("\n").split(":\t", 1) for line in f if ":\t" in line)
+    return {key: int(fields[key], 16) for key in ("SigIgn", "SigBlk")}
 
 
 def enter_private_binfmt_misc():

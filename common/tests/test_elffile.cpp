@@ -231,6 +231,7 @@ struct Breakage {
 std::vector<Breakage> breakages() {
     const std::uint64_t huge = ~std::uint64_t{0} - 15;
     auto shoff = [](Image& i) { return i.headerField(offsetof(Elf64_Ehdr, e_shoff), offsetof(Elf32_Ehdr, e_shoff)); };
+    auto headerSize = [](Image& i) { return i.variant.is64 ? sizeof(Elf64_Ehdr) : sizeof(Elf32_Ehdr); };
     auto phoff = [](Image& i) { return i.headerField(offsetof(Elf64_Ehdr, e_phoff), offsetof(Elf32_Ehdr, e_phoff)); };
     auto field16 = [](std::size_t offset64, std::size_t offset32) {
         return [=](Image& i, std::uint64_t value) { i.put(i.headerField(offset64, offset32), value, 2); };
@@ -248,6 +249,8 @@ std::vector<Breakage> breakages() {
     return {
         {"shorter than the identification", [](Image& i) { i.bytes.resize(10); }, unreadable},
         {"shorter than the header", [](Image& i) { i.bytes.resize(40); }, unreadable},
+        {"header short of its last byte", [=](Image& i) { i.bytes.resize(headerSize(i) - 1); }, unreadable},
+        {"header alone", [=](Image& i) { i.bytes.resize(headerSize(i)); }, {true, false, false, false, false}},
         {"wrong magic", [](Image& i) { i.bytes[EI_MAG1] = 'e'; }, unreadable},
         {"unknown class", [](Image& i) { i.bytes[EI_CLASS] = 3; }, unreadable},
         {"unknown byte order", [](Image& i) { i.bytes[EI_DATA] = 0; }, unreadable},

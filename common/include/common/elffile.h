@@ -8,6 +8,7 @@
 
 #include "common/fileio.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -67,8 +68,12 @@ public:
         if (::fstat(fd, &status) != 0 || status.st_size < 0)
             return std::nullopt;
         ElfFile file(fd, static_cast<std::uint64_t>(status.st_size));
+        // the identification and the header of either class in one read: 64 bytes hold the
+        // larger one, and a shorter file can hold at most a 32-bit header
         unsigned char raw[64] = {};
-        if (!file.readAt(0, raw, elf::identSize) || std::memcmp(raw, elf::magic, sizeof elf::magic) != 0)
+        const std::uint64_t available = std::min<std::uint64_t>(sizeof raw, file._fileSize);
+        if (available < elf::identSize || !file.readAt(0, raw, available) ||
+            std::memcmp(raw, elf::magic, sizeof elf::magic) != 0)
             return std::nullopt;
         const auto elfClass = raw[elf::identClass];
         const auto data = raw[elf::identData];
@@ -79,7 +84,7 @@ public:
         auto& h = file._header;
         h.is64 = elfClass == elf::class64;
         h.bigEndian = data == elf::dataBigEndian;
-        if (!file.readAt(0, raw, h.is64 ? 64 : 52))
+        if (available < (h.is64 ? 64u : 52u))
             return std::nullopt;
         h.type = static_cast<std::uint16_t>(file.value(raw + 16, 2));
         h.machine = static_cast<std::uint16_t>(file.value(raw + 18, 2));

@@ -1,0 +1,201 @@
+#include "runtime_child.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "lib.h"
+#include "logging.h"
+
+namespace {
+
+// Written once in the parent right after the child is made; read by forwardSignal.
+volatile pid_t subprocess_pid = 0;
+
+// The child runs on this much of the parent's stack until it executes the runtime: a few
+// calls into the C library, none of them deep.
+constexpr size_t CHILD_STACK_SIZE = 16 * 1024;
+
+struct ChildSetup {
+    int runtime_fd;
+    char* const* argv;
+    const sigset_t* mask;
+    const struct sigaction* sigchld; // to take back before executing, or null
+    int error;                       // set by the child when the runtime could not be executed
+};
+
+// The child's whole life before the runtime replaces it. It shares the parent's memory: it
+// changes nothing there but setup->error, and it ends through the return, never through
+// exit handlers of the parent's.
+int execute_runtime(void* data) {
+    auto* setup = static_cast<ChildSetup*>(data);
+    if (setup->sigchld != nullptr)
+        sigaction(SIGCHLD, setup->sigchld, nullptr);
+    sigprocmask(SIG_SETMASK, setup->mask, nullptr);
+    fexecve(setup->runtime_fd, setup->argv, environ);
+    setup->error = errno;
+    return 255;
+}
+
+// The runtime stopped (Ctrl-Z, terminal input from the background, SIGSTOP): stop the
+// interpreter with the same signal, as a transparent wrapper does, so that the shell sees its
+// job stopped and takes the terminal back. The SIGCONT that resumes the job (fg, bg) waits
+// blocked until the supervision passes it on, which continues the runtime should it not have
+// got one itself. In an orphaned process group the kernel discards the stop signal and the
+// wait goes on.
+void stop_with_child(int signal) {
+    log_debug("child stopped by signal %d, stopping as well\n", signal);
+    // SIGSTOP can be neither caught nor blocked
+    if (signal == SIGSTOP) {
+        raise(signal);
+        return;
+    }
+    // the signal is blocked: raised, it waits until it is let through, and then takes its
+    // default action whatever the inherited disposition was
+    struct sigaction stop_action = {};
+    stop_action.sa_handler = SIG_DFL;
+    sigemptyset(&stop_action.sa_mask);
+    struct sigaction inherited = {};
+    sigaction(signal, &stop_action, &inherited);
+    sigset_t just_this;
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal);
+    raise(signal);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+    // here only once continued
+    sigprocmask(SIG_BLOCK, &just_this, nullptr);
+    sigaction(signal, &inherited, nullptr);
+}
+
+// The interpreter's exit status for the child's end.
+int exit_status_of(int status) {
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        log_error("child exited with code %d\n", signal);
+        return signal;
+    }
+    if (WIFEXITED(status)) {
+        const int code = WEXITSTATUS(status);
+        log_debug("child exited normally with code %d\n", code);
+        return code;
+    }
+    log_error("unknown error: child didn't exit with signal or regular exit code\n");
+    return 255;
+}
+
+// What a SIGCHLD had to tell: every change of the child's state since the last one, as
+// standard signals do not queue. A stop that a later continue undid counts as no stop.
+struct ChildState {
+    bool ended = false;
+    bool failed = false; // waitpid failed; errno tells why
+    int status = 0;      // when ended
+    int stop_signal = 0; // when it is stopped now
+};
+
+ChildState poll_child(pid_t pid) {
+    ChildState state;
+    for (;;) {
+        int status = 0;
+        const pid_t rv = waitpid(pid, &status, WNOHANG | WUNTRACED | WCONTINUED);
+        if (rv < 0 && errno == EINTR)
+            continue;
+        if (rv < 0) {
+            state.failed = true;
+            return state;
+        }
+        if (rv == 0)
+            return state;
+        if (WIFSTOPPED(status)) {
+            state.stop_signal = WSTOPSIG(status);
+        } else if (WIFCONTINUED(status)) {
+            state.stop_signal = 0;
+        } else {
+            state.ended = true;
+            state.status = status;
+            return state;
+        }
+    }
+}
+
+} // namespace
+
+SupervisorSignals::SupervisorSignals() {
+    sigemptyset(&_forwarded);
+    // every catchable number below 32; real-time signals keep their disposition
+    for (int signal = 1; signal < 32; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP)
+            sigaddset(&_forwarded, signal);
+    }
+    sigprocmask(SIG_BLOCK, &_forwarded, &_previous_mask);
+    struct sigaction default_action = {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    sigaction(SIGCHLD, &default_action, &_previous_sigchld);
+}
+
+SupervisorSignals::~SupervisorSignals() {
+    if (_previous_sigchld.sa_handler != SIG_DFL)
+        sigaction(SIGCHLD, &_previous_sigchld, nullptr);
+    sigprocmask(SIG_SETMASK, &_previous_mask, nullptr);
+}
+
+const struct sigaction* SupervisorSignals::ignored_sigchld() const {
+    return _previous_sigchld.sa_handler == SIG_IGN ? &_previous_sigchld : nullptr;
+}
+
+void SupervisorSignals::drop_pending() const {
+    const struct timespec no_wait = {};
+    while (sigtimedwait(&_forwarded, nullptr, &no_wait) > 0 || errno == EINTR) {
+    }
+}
+
+void forwardSignal(int signal) {
+    const int saved_errno = errno;
+    const pid_t pid = subprocess_pid;
+    if (pid != 0) {
+        log_debug_signal_safe("forwarding signal %d to subprocess %ld\n", signal, static_cast<long>(pid));
+        kill(pid, signal);
+    } else {
+        log_error_signal_safe("signal %d received but no subprocess created yet, shutting down\n", signal);
+        _exit(signal);
+    }
+    errno = saved_errno;
+}
+
+pid_t start_runtime(int runtime_fd, char* const* argv, const SupervisorSignals& signals, int& exec_error) {
+    ChildSetup setup = {runtime_fd, argv, &signals.previous_mask(), signals.ignored_sigchld(), 0};
+    alignas(16) char stack[CHILD_STACK_SIZE];
+    // the parent sleeps until the child has executed the runtime or ended
+    const pid_t pid = clone(execute_runtime, stack + sizeof(stack), CLONE_VM | CLONE_VFORK | SIGCHLD, &setup);
+    if (pid == -1) {
+        log_error("fork() failed: %s\n", std::strerror(errno));
+        return -1;
+    }
+    subprocess_pid = pid;
+    exec_error = setup.error;
+    return pid;
+}
+
+int supervise_child(pid_t pid, const SupervisorSignals& signals) {
+    for (;;) {
+        siginfo_t info;
+        const int signal = sigwaitinfo(&signals.forwarded(), &info);
+        if (signal < 0 && errno == EINTR)
+            continue;
+        ChildState state;
+        if (signal == SIGCHLD)
+            state = poll_child(pid);
+        if (signal < 0 || state.failed) {
+            log_error("waiting for child failed: %s\n", std::strerror(errno));
+            return 255;
+        }
+        if (state.ended)
+            return exit_status_of(state.status);
+        forwardSignal(signal);
+        if (state.stop_signal != 0)
+            stop_with_child(state.stop_signal);
+    }
+}
