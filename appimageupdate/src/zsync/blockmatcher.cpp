@@ -1,6 +1,8 @@
 #include "blockmatcher.h"
 
+#include "candidatescan.h"
 #include "io/unixfile.h"
+#include "keyfilter.h"
 #include "md4.h"
 #include "rollingchecksum.h"
 
@@ -29,25 +31,6 @@ int log2Of(uint32_t powerOfTwo) {
 
 } // namespace
 
-// A filter in front of the index's chains: it rules out almost every position of the old
-// file with two multiplications and one read from a table small enough for the cache. Two
-// bits in one 64-bit word per entry (a blocked Bloom filter, about 0.3 % false hits at 32
-// bits per entry): the word from the top of one product, the bits from the top of another.
-struct KeyFilter {
-    const uint64_t* words = nullptr;
-    int wordShift = 64; // 64 minus log2 of the number of words
-
-    static uint64_t hash(uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
-    static uint64_t bitsOf(uint64_t key) {
-        const uint64_t g = key * 0xC2B2AE3D27D4EB4Full;
-        return (uint64_t(1) << (g >> 58)) | (uint64_t(1) << ((g >> 52) & 63));
-    }
-    bool mayContain(uint64_t key) const {
-        const uint64_t bits = bitsOf(key);
-        return (words[hash(key) >> wordShift] & bits) == bits;
-    }
-};
-
 // Hash index over the blocks' rolling checksums. With seq_matches 2 a block is looked up
 // by its own checksum together with its successor's, as zsync does, so the short stored
 // checksums rarely produce candidates that need an MD4 to reject.
@@ -65,31 +48,25 @@ public:
         while (headBits < 31 && (uint64_t(1) << headBits) < entries)
             ++headBits;
         _headShift = 64 - headBits;
-        int filterWordBits = 8; // 32 filter bits per entry
-        while (filterWordBits < 29 && (uint64_t(1) << filterWordBits) < entries / 2)
-            ++filterWordBits;
         _head.assign(size_t(1) << headBits, none);
         _next.assign(size_t(entries), none);
-        _filterWords.assign(size_t(1) << filterWordBits, 0);
-        _filter.words = _filterWords.data();
-        _filter.wordShift = 64 - filterWordBits;
+        _filter = KeyFilter(entries);
         for (uint64_t i = 0; i < entries; ++i) {
             if (repeated[size_t(i)])
                 continue;
-            const uint64_t k = keyOf(blocks.rsum(i), pairs ? blocks.rsum(i + 1) : 0);
-            const uint64_t h = KeyFilter::hash(k);
-            const size_t bucket = size_t(h >> _headShift);
+            const uint32_t k0 = blocks.rsum(i), k1 = pairs ? blocks.rsum(i + 1) : 0;
+            const size_t bucket = bucketOf(keyOf(k0, k1));
             _next[i] = _head[bucket];
             _head[bucket] = uint32_t(i);
-            _filterWords[size_t(h >> _filter.wordShift)] |= KeyFilter::bitsOf(k);
+            _filter.add(k0, k1);
         }
     }
 
     static uint64_t keyOf(uint32_t r0, uint32_t r1) { return (uint64_t(r0) << 32) | r1; }
 
     const KeyFilter& filter() const { return _filter; }
-    bool mayContain(uint64_t key) const { return _filter.mayContain(key); }
-    uint32_t first(uint64_t key) const { return _head[size_t(KeyFilter::hash(key) >> _headShift)]; }
+    bool mayContain(uint32_t k0, uint32_t k1) const { return _filter.mayContain(k0, k1); }
+    uint32_t first(uint64_t key) const { return _head[bucketOf(key)]; }
     uint32_t next(uint32_t entry) const { return _next[entry]; }
     bool pairs() const { return _pairs; }
 
@@ -98,52 +75,13 @@ private:
     int _headShift = 64;
     std::vector<uint32_t> _head;
     std::vector<uint32_t> _next;
-    std::vector<uint64_t> _filterWords;
     KeyFilter _filter;
+
+    size_t bucketOf(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> _headShift); }
 };
 
-namespace {
-
-// The scan where nothing matches, which is the whole cost of searching an unrelated old
-// file: rolls the sums on from data + p while the filter rules the position out, in plain
-// locals with nothing called. Returns true with p at the first position the filter lets
-// through; false with p at rollLimit (checked too) when none before it passed. Positions
-// below rollLimit have the byte after their window in data.
-// lastKey: the last block's checksum, looked for on its own with pairs (above 32 bits: none).
-template <bool pairs>
-bool rollPastMisses(const uint8_t* data, size_t& position, size_t rollLimit, size_t bs, int shift, uint32_t mask,
-                    uint64_t lastKey, const KeyFilter filter, RollingChecksum& r0, RollingChecksum& r1) {
-    size_t p = position; // a local: the byte reads could alias the caller's variable
-    // Sums modulo 2^32; only their low 16 bits count, which wrap-around leaves right.
-    uint32_t a0 = r0.value() >> 16, b0 = r0.value() & 0xffff;
-    uint32_t a1 = r1.value() >> 16, b1 = r1.value() & 0xffff;
-    bool candidate = false;
-    for (;; ++p) {
-        const uint32_t k0 = ((a0 << 16) | (b0 & 0xffff)) & mask;
-        const uint32_t k1 = pairs ? ((a1 << 16) | (b1 & 0xffff)) & mask : 0;
-        candidate = filter.mayContain((uint64_t(k0) << 32) | k1) || k0 == lastKey;
-        if (candidate || p >= rollLimit)
-            break;
-        const uint8_t* const w = data + p;
-        const uint32_t out0 = w[0], in0 = w[bs];
-        a0 += in0 - out0;
-        b0 += a0 - (out0 << shift);
-        if (pairs) {
-            const uint32_t in1 = w[2 * bs];
-            a1 += in1 - in0;
-            b1 += a1 - (in0 << shift);
-        }
-    }
-    r0.set(a0, b0);
-    r1.set(a1, b1);
-    position = p;
-    return candidate;
-}
-
-} // namespace
-
-BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd)
-    : _cf(controlFile), _outputFd(outputFd), _shift(log2Of(controlFile.blocksize)),
+BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd, CandidateScan::Method scanMethod)
+    : _cf(controlFile), _outputFd(outputFd), _scanMethod(scanMethod), _shift(log2Of(controlFile.blocksize)),
       _blockCount(controlFile.blocks.size()),
       _rsumMask(controlFile.rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * controlFile.rsumBytes)) - 1),
       _known(size_t(_blockCount), false) {
@@ -170,7 +108,8 @@ std::vector<uint32_t> BlockMatcher::linkIdenticalBlocks() {
     for (uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
     auto same = [&](uint32_t x, uint32_t y) {
-        return blocks.rsum(x) == blocks.rsum(y) && std::memcmp(blocks.checksum(x), blocks.checksum(y), checksumBytes) == 0;
+        return blocks.rsum(x) == blocks.rsum(y) &&
+               std::memcmp(blocks.checksum(x), blocks.checksum(y), checksumBytes) == 0;
     };
     std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
         if (blocks.rsum(x) != blocks.rsum(y))
@@ -295,7 +234,7 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
     size_t advance = 0;
 
     const uint64_t key = Index::keyOf(k0, k1);
-    if (_index->mayContain(key)) {
+    if (_index->mayContain(k0, k1)) {
         bool haveFirst = false, haveSecond = false;
         Md4::Digest first{}, second{};
         for (uint32_t e = _index->first(key); e != none; e = _index->next(e)) {
@@ -375,12 +314,15 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
         return true;
     };
 
-    RollingChecksum r0(_shift), r1(_shift);
+    CandidateScan::Setup setup;
+    setup.shift = _shift;
+    setup.mask = _rsumMask;
+    setup.pairs = pairs;
     // With pairs the last block is also looked for on its own (see tryMatchAt); a value
     // above 32 bits stands for "nothing to look for".
-    const uint64_t lastKey = pairs && !_known[size_t(_blockCount - 1)] ? _cf.blocks.rsum(_blockCount - 1) : noBlock;
-    const auto rollOn = pairs ? rollPastMisses<true> : rollPastMisses<false>;
-    bool sumsValid = false;
+    setup.lastKey = pairs && !_known[size_t(_blockCount - 1)] ? _cf.blocks.rsum(_blockCount - 1) : noBlock;
+    setup.filter = &_index->filter();
+    CandidateScan scan(setup, _scanMethod);
     uint64_t expected = noBlock;
 
     for (;;) {
@@ -391,58 +333,38 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
             }
             if (!refill())
                 return false;
+            scan.forget();
             if (onProgress)
                 onProgress(_knownBytes);
         }
         if (e - p < window || _writeFailed)
             break;
-        const uint8_t* w = buffer.data() + p;
 
         // Right after a match the next block of the target is the likely one here; the MD4
         // alone decides, which saves summing the window in long unchanged stretches.
         if (expected != noBlock) {
             const uint64_t block = expected;
             expected = noBlock;
+            const uint8_t* const w = buffer.data() + p;
             if (md4Matches(block, w)) {
                 accept(block, w);
                 expected = block + 1 < _blockCount ? block + 1 : noBlock;
                 p += bs;
-                sumsValid = false;
                 continue;
             }
         }
-        if (!sumsValid) {
-            r0.reset(w);
-            if (pairs)
-                r1.reset(w + bs);
-            sumsValid = true;
-        }
 
-        const bool candidate =
-            rollOn(buffer.data(), p, e - window, bs, _shift, _rsumMask, lastKey, _index->filter(), r0, r1);
-        if (!candidate) {
+        uint32_t k0 = 0, k1 = 0;
+        const size_t found = scan.next(buffer.data(), p, e - window, k0, k1);
+        if (found == CandidateScan::none) {
+            p = e - window + 1; // read on
             if (eof)
                 break;
-            continue; // read on; the sums stay valid
-        }
-
-        w = buffer.data() + p;
-        const size_t advance = tryMatchAt(w, r0.value(), pairs ? r1.value() : 0, expected);
-        if (advance) {
-            p += advance * bs;
-            sumsValid = false;
             continue;
         }
-
-        if (e - p < window + 1) {
-            if (eof)
-                break;
-            continue; // this position again after reading on, then past it
-        }
-        r0.roll(w[0], w[bs]);
-        if (pairs)
-            r1.roll(w[bs], w[2 * bs]);
-        ++p;
+        p = found;
+        const size_t advance = tryMatchAt(buffer.data() + p, k0, k1, expected);
+        p += advance ? advance * bs : 1;
     }
     return flush();
 }

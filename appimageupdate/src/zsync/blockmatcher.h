@@ -4,6 +4,7 @@
 // new file) and copies them into the output, keeping track of which blocks are still
 // missing so that only those are downloaded.
 
+#include "candidatescan.h"
 #include "controlfile.h"
 
 #include <atomic>
@@ -26,7 +27,9 @@ struct ByteRange {
 class BlockMatcher {
 public:
     // The control file must hold its block records. outputFd: the new file, written with pwrite.
-    BlockMatcher(const ControlFile& controlFile, int outputFd);
+    // scanMethod: how the old file is searched (the same blocks are found either way).
+    BlockMatcher(const ControlFile& controlFile, int outputFd,
+                 CandidateScan::Method scanMethod = CandidateScan::Method::Fastest);
     ~BlockMatcher();
     BlockMatcher(const BlockMatcher&) = delete;
     BlockMatcher& operator=(const BlockMatcher&) = delete;
@@ -67,6 +70,7 @@ private:
 
     const ControlFile& _cf;
     int _outputFd;
+    CandidateScan::Method _scanMethod;
     int _shift = 0;
     uint64_t _blockCount = 0;
     uint32_t _rsumMask = 0;

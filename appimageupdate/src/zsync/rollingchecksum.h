@@ -33,11 +33,6 @@ public:
     }
 
     uint32_t value() const { return uint32_t(_a) << 16 | _b; }
-    // For loops that roll a and b themselves; only the low 16 bits of each are kept.
-    void set(uint32_t a, uint32_t b) {
-        _a = uint16_t(a);
-        _b = uint16_t(b);
-    }
 
     static uint32_t of(const uint8_t* data, int blockShift) {
         RollingChecksum r(blockShift);

@@ -7,6 +7,7 @@
 #include "io/sha1.h"
 #include "zsync/blockmatcher.h"
 #include "zsync/byteranges.h"
+#include "zsync/candidatescan.h"
 #include "zsync/controlfile.h"
 #include "zsync/md4.h"
 #include "zsync/rollingchecksum.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <unistd.h>
 
@@ -112,6 +114,146 @@ TEST(RollingChecksum, RollingEqualsFreshSum) {
         for (size_t i = 1; i + n <= s.size(); ++i) {
             r.roll(data[i - 1], data[i - 1 + n]);
             ASSERT_EQ(r.value(), RollingChecksum::of(data + i, shift)) << "offset " << i << " window " << n;
+        }
+    }
+}
+
+// --- The search for candidate windows ---
+
+namespace {
+
+struct Candidate {
+    size_t position;
+    uint32_t k0, k1;
+    bool operator==(const Candidate& o) const { return position == o.position && k0 == o.k0 && k1 == o.k1; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Candidate& c) {
+    return os << "{at " << c.position << ", " << std::hex << c.k0 << ", " << c.k1 << std::dec << "}";
+}
+
+// The plain definition: every window's checksum from one rolling pass, then the filter
+// (or the last key) position by position.
+class ReferenceScan {
+public:
+    ReferenceScan(const std::string& data, const CandidateScan::Setup& s) {
+        const size_t bs = size_t(1) << s.shift;
+        const auto* d = reinterpret_cast<const uint8_t*>(data.data());
+        RollingChecksum r(s.shift);
+        r.reset(d);
+        _keys.push_back(r.value() & s.mask);
+        for (size_t i = 1; i + bs <= data.size(); ++i) {
+            r.roll(d[i - 1], d[i - 1 + bs]);
+            _keys.push_back(r.value() & s.mask);
+        }
+        const size_t window = s.pairs ? 2 * bs : bs;
+        for (size_t p = 0; p + window <= data.size(); ++p) {
+            const uint32_t k1 = s.pairs ? _keys[p + bs] : 0;
+            _candidates.push_back(s.filter->mayContain(_keys[p], k1) || _keys[p] == s.lastKey ? p : SIZE_MAX);
+        }
+        _bs = s.pairs ? bs : 0;
+    }
+    size_t next(const uint8_t*, size_t from, size_t limit, uint32_t& k0, uint32_t& k1) {
+        for (size_t p = from; p <= limit; ++p) {
+            if (_candidates[p] != SIZE_MAX) {
+                k0 = _keys[p];
+                k1 = _bs ? _keys[p + _bs] : 0;
+                return p;
+            }
+        }
+        return CandidateScan::none;
+    }
+    void forget() {}
+    uint32_t keyAt(size_t p) const { return _keys[p]; }
+    bool passes(size_t p) const { return _candidates[p] != SIZE_MAX; }
+
+private:
+    std::vector<uint32_t> _keys;
+    std::vector<size_t> _candidates;
+    size_t _bs = 0;
+};
+
+// Drives a scan the way the block matcher does: pieces of `piece` positions with a refill
+// between them, and a jump past the window after every third candidate (a match).
+template <class Scan>
+std::vector<Candidate> driveScan(Scan& scan, const std::string& data, size_t window, size_t piece) {
+    const auto* d = reinterpret_cast<const uint8_t*>(data.data());
+    const size_t last = data.size() - window;
+    std::vector<Candidate> found;
+    size_t p = 0;
+    while (p <= last) {
+        const size_t limit = std::min(last, p + piece);
+        uint32_t k0 = 0, k1 = 0;
+        const size_t at = scan.next(d, p, limit, k0, k1);
+        if (at == CandidateScan::none) {
+            p = limit + 1;
+            scan.forget();
+            continue;
+        }
+        found.push_back({at, k0, k1});
+        p = found.size() % 3 == 0 ? at + window : at + 1;
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(CandidateScan, FastAndRollingScansFollowThePlainDefinition) {
+    // Three tiles of the vector scan and more; a run of zeros inside and a window of zeros
+    // at the end, as the block matcher pads the old file.
+    const std::string body = randomData(50000, 31) + std::string(9000, '\0') + randomData(48000, 32);
+    const struct {
+        int shift;
+        bool pairs;
+    } shapes[] = {{0, false}, {0, true},  {1, true},  {4, false},  {4, true}, {10, false},
+                  {10, true}, {12, true}, {13, true}, {14, false}, {14, true}}; // the last: too wide for tiles
+    for (const auto& shape : shapes) {
+        const size_t bs = size_t(1) << shape.shift;
+        const size_t window = shape.pairs ? 2 * bs : bs;
+        const std::string data = body + std::string(window, '\0');
+        const size_t last = data.size() - window;
+        // Planted windows: every alignment at the start, around every 4096th position (tile
+        // edges included) and at the very end over the padding.
+        std::vector<size_t> planted;
+        for (size_t p = 0; p < 40; ++p)
+            planted.push_back(p);
+        for (size_t edge = 4096; edge + 20 < last; edge += 4096) {
+            for (size_t d : {0, 1, 7, 8, 9, 15, 16, 17})
+                planted.push_back(edge - d);
+        }
+        for (size_t p = last - 40; p <= last; ++p)
+            planted.push_back(p);
+        for (int rsumBytes = 1; rsumBytes <= 4; ++rsumBytes) {
+            SCOPED_TRACE("block size " + std::to_string(bs) + (shape.pairs ? ", pairs" : ", single") + ", rsum bytes " +
+                         std::to_string(rsumBytes));
+            CandidateScan::Setup setup;
+            setup.shift = shape.shift;
+            setup.mask = rsumBytes == 4 ? 0xffffffffu : (1u << (8 * rsumBytes)) - 1;
+            setup.pairs = shape.pairs;
+            setup.lastKey = UINT64_MAX;
+            KeyFilter filter(planted.size());
+            setup.filter = &filter;
+            {
+                ReferenceScan keys(data, setup); // only for the planted keys
+                for (size_t p : planted)
+                    filter.add(keys.keyAt(p), shape.pairs ? keys.keyAt(p + bs) : 0);
+                if (shape.pairs)
+                    setup.lastKey = keys.keyAt(61234);
+            }
+            ReferenceScan reference(data, setup);
+            for (size_t p : planted)
+                ASSERT_TRUE(reference.passes(p)) << "planted window at " << p;
+            CandidateScan fast(setup, CandidateScan::Method::Fastest);
+            CandidateScan rolling(setup, CandidateScan::Method::Rolling);
+            if (__builtin_cpu_supports("avx2")) {
+                EXPECT_EQ(fast.vectorised(), window <= 16384);
+            }
+            EXPECT_FALSE(rolling.vectorised());
+            for (size_t piece : {size_t(4999), data.size()}) {
+                const std::vector<Candidate> expected = driveScan(reference, data, window, piece);
+                EXPECT_EQ(driveScan(fast, data, window, piece), expected) << "pieces of " << piece;
+                EXPECT_EQ(driveScan(rolling, data, window, piece), expected) << "pieces of " << piece;
+            }
         }
     }
 }
@@ -580,4 +722,49 @@ TEST(BlockMatcher, ResumesFromPartOfTheNewFile) {
     const std::vector<ByteRange> expected = {{4096, 6144}, {12 * 2048, 40000}};
     EXPECT_EQ(matcher.missingRanges(), expected);
     ::close(out);
+}
+
+TEST(BlockMatcher, FastAndRollingScansFindTheSameBlocks) {
+    // Several reads of the old file long, so that blocks straddle the reads; it
+    // ends in zeros and a short tail that the new file's padded last block repeats.
+    const size_t mib = size_t(1) << 20;
+    const std::string oldData = randomData(2 * mib + 777, 21) + std::string(20000, '\0') + randomData(3001, 22);
+    TemporaryDirectory dir;
+    writeFile(dir.file("old"), oldData);
+    for (size_t bs : {size_t(1024), size_t(4096)}) {
+        // Two blocks of the target from each place (none overlapping), between new blocks.
+        std::string newData = randomData(3 * bs, 23);
+        for (size_t at : {mib - bs / 2 - 1, mib + 3 * bs + 1, 2 * mib - 3 - 4 * bs, size_t(12345), 2 * mib + 800})
+            newData += oldData.substr(at, 2 * bs) + randomData(bs, uint32_t(at));
+        newData += oldData.substr(oldData.size() - 1500);
+        const struct { int seq, rsumBytes; } variants[] = {{1, 4}, {1, 2}, {1, 1}, {2, 4}, {2, 3}, {2, 2}};
+        for (const auto& v : variants) {
+            SCOPED_TRACE("block size " + std::to_string(bs) + ", hash lengths " + std::to_string(v.seq) + "," +
+                         std::to_string(v.rsumBytes));
+            const ControlFile cf = parseControlFile(makeControlFile(newData, unsigned(bs), v.seq, v.rsumBytes, 16));
+            std::vector<std::string> outputs;
+            std::vector<std::vector<ByteRange>> missing;
+            std::vector<uint64_t> known;
+            for (auto method : {CandidateScan::Method::Fastest, CandidateScan::Method::Rolling}) {
+                const std::string path = dir.file("out" + std::to_string(outputs.size()));
+                const int out = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                const int old = ::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(out, 0);
+                ASSERT_GE(old, 0);
+                {
+                    BlockMatcher matcher(cf, out, method);
+                    EXPECT_TRUE(matcher.seedFromFile(old));
+                    missing.push_back(matcher.missingRanges());
+                    known.push_back(matcher.knownBytes());
+                }
+                ::close(out);
+                ::close(old);
+                outputs.push_back(readFile(path));
+            }
+            EXPECT_EQ(known[0], 10 * bs + 1500) << "the copied blocks are found";
+            EXPECT_EQ(known[0], known[1]);
+            EXPECT_EQ(missing[0], missing[1]);
+            EXPECT_TRUE(outputs[0] == outputs[1]) << "the outputs differ";
+        }
+    }
 }
