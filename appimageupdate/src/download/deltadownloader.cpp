@@ -115,15 +115,16 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
     if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
         return downloadWhole(request, "The update description has no block checksums; downloading the whole file");
 
+    InOrderSha1 sha1;
     {
         // Its tables go before the verification reads the file.
         BlockMatcher matcher(cf, request.outputFd);
         if (auto ended = seedFromLocalFiles(request, matcher))
             return *ended;
-        if (auto ended = fetchMissingRanges(request, matcher, url))
+        if (auto ended = fetchMissingRanges(request, matcher, url, sha1))
             return *ended;
     }
-    return verify(request);
+    return verify(request, sha1);
 }
 
 // Local data first: what a resumed download already wrote, then the old AppImage, then
@@ -187,7 +188,7 @@ std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const Download
 // Then the server: several ranges per request while it answers them, single ranges when
 // it does not, and the whole file when it ignores Range altogether.
 std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const DownloadRequest& request, BlockMatcher& matcher,
-                                                                  const std::string& url) {
+                                                                  const std::string& url, InOrderSha1& sha1) {
     const uint64_t length = _controlFile.length;
     bool multiRange = true;
     std::string writeError;
@@ -204,11 +205,14 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
         Exchange exchange;
         std::unique_ptr<ByteRangesParser> parser;
         uint64_t partBegin = 0, offset = 0, remaining = 0;
+        // Between ranges lie blocks found locally, written before any download.
+        const auto gapWritten = [&](uint64_t begin, uint64_t end) { return matcher.knownBetween(begin, end); };
         auto store = [&](uint64_t begin, uint64_t at, const char* data, size_t size) {
             if (!pwriteAll(request.outputFd, data, size, off_t(at))) {
                 writeError = systemErrorText(errno);
                 return false;
             }
+            sha1.written(request.outputFd, at, data, size, gapWritten);
             // Ranges arrive in order: blocks before the one holding `at` were recorded with
             // the earlier pieces, so each piece costs only its own blocks.
             const uint64_t blockOfAt = at - at % _controlFile.blocksize;
@@ -327,11 +331,11 @@ std::optional<DownloadResult> DeltaDownloader::fetchMissingRanges(const Download
 
 // The block checksums are short; the whole file's SHA-1 has the last word. A mismatch
 // after reusing local data is retried as a plain download before anyone gives up.
-DownloadResult DeltaDownloader::verify(const DownloadRequest& request) {
+DownloadResult DeltaDownloader::verify(const DownloadRequest& request, InOrderSha1& inOrderSha1) {
     const uint64_t length = _controlFile.length;
     if (::ftruncate(request.outputFd, off_t(length)) != 0)
         return failedResult("Could not write " + request.outputPath + ": " + systemErrorText(errno) + ".");
-    const std::string sha1 = sha1OfDescriptor(request.outputFd, request.cancel);
+    const std::string sha1 = inOrderSha1.finish(request.outputFd, length, request.cancel);
     if (cancelled(request))
         return cancelledResult();
     if (sha1 != _controlFile.sha1) {

@@ -18,6 +18,7 @@ namespace update {
 namespace zsync {
 class BlockMatcher;
 }
+class InOrderSha1;
 
 class DeltaDownloader : public Downloader {
 public:
@@ -41,9 +42,10 @@ private:
     // The three phases of a delta download. The first two return a result only when the
     // download ends there (failed or cancelled).
     std::optional<DownloadResult> seedFromLocalFiles(const DownloadRequest& request, zsync::BlockMatcher& matcher);
+    // The new file's SHA-1 is taken from the downloaded pieces as they arrive where it can.
     std::optional<DownloadResult> fetchMissingRanges(const DownloadRequest& request, zsync::BlockMatcher& matcher,
-                                                     const std::string& url);
-    DownloadResult verify(const DownloadRequest& request);
+                                                     const std::string& url, InOrderSha1& sha1);
+    DownloadResult verify(const DownloadRequest& request, InOrderSha1& sha1);
 
     DownloadResult downloadWhole(const DownloadRequest& request, const std::string& reason);
 

@@ -3,6 +3,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
@@ -43,6 +44,23 @@ std::string Sha1::hexDigest() {
     return text;
 }
 
+bool Sha1::addRange(int fd, std::uint64_t begin, std::uint64_t end, const std::atomic<bool>* cancel) {
+    if (begin >= end)
+        return true;
+    std::vector<char> buffer(std::min<std::uint64_t>(end - begin, 1 << 20));
+    while (begin < end) {
+        if (cancel && cancel->load())
+            return false;
+        const ssize_t n =
+            preadRetrying(fd, buffer.data(), std::min<std::uint64_t>(buffer.size(), end - begin), off_t(begin));
+        if (n <= 0)
+            return false;
+        add(buffer.data(), static_cast<std::size_t>(n));
+        begin += std::uint64_t(n);
+    }
+    return true;
+}
+
 std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel) {
     Sha1 sha1;
     std::vector<char> buffer(1 << 20);
@@ -59,6 +77,26 @@ std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel) {
         offset += n;
     }
     return sha1.hexDigest();
+}
+
+void InOrderSha1::written(int fd, std::uint64_t at, const void* data, std::size_t size,
+                          const std::function<bool(std::uint64_t, std::uint64_t)>& gapWritten) {
+    if (!_inOrder)
+        return;
+    if (at < _hashedTo || (at > _hashedTo && !(gapWritten(_hashedTo, at) && _sha1.addRange(fd, _hashedTo, at)))) {
+        _inOrder = false;
+        return;
+    }
+    _sha1.add(data, size);
+    _hashedTo = at + size;
+}
+
+std::string InOrderSha1::finish(int fd, std::uint64_t length, const std::atomic<bool>* cancel) {
+    if (!_inOrder || _hashedTo > length)
+        return sha1OfDescriptor(fd, cancel);
+    if (!_sha1.addRange(fd, _hashedTo, length, cancel))
+        return {};
+    return _sha1.hexDigest();
 }
 
 std::string sha1OfFile(const std::string& path, const std::atomic<bool>* cancel) {

@@ -408,6 +408,15 @@ void BlockMatcher::markWritten(uint64_t begin, uint64_t end) {
     }
 }
 
+bool BlockMatcher::knownBetween(uint64_t begin, uint64_t end) const {
+    end = std::min(end, _cf.length);
+    for (uint64_t i = begin >> _shift; i < _blockCount && (i << _shift) < end; ++i) {
+        if (!_known[size_t(i)])
+            return false;
+    }
+    return true;
+}
+
 std::vector<ByteRange> BlockMatcher::missingRanges() const {
     std::vector<ByteRange> ranges;
     for (uint64_t i = 0; i < _blockCount;) {

@@ -54,6 +54,8 @@ public:
     // The byte ranges still missing, neighbouring blocks merged into one range.
     std::vector<ByteRange> missingRanges() const;
     uint64_t knownBytes() const { return _knownBytes; }
+    // Whether every block holding bytes of [begin, end) is known.
+    bool knownBetween(uint64_t begin, uint64_t end) const;
     bool complete() const { return _knownBlocks == _blockCount; }
 
 private:

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -255,6 +256,59 @@ TEST(CandidateScan, FastAndRollingScansFollowThePlainDefinition) {
                 EXPECT_EQ(driveScan(rolling, data, window, piece), expected) << "pieces of " << piece;
             }
         }
+    }
+}
+
+// --- The SHA-1 of a file written in pieces ---
+
+TEST(InOrderSha1, TakesTheDigestFromPiecesInOrder) {
+    const std::string data = randomData(300000, 41);
+    appimage::update::Sha1 whole;
+    whole.add(data.data(), data.size());
+    const std::string expected = whole.hexDigest();
+    struct Piece {
+        size_t begin, end;
+    };
+    const struct {
+        const char* name;
+        std::vector<Piece> early;  // written before, out of band (found locally)
+        std::vector<Piece> pieces; // written one after the other and reported
+        std::vector<Piece> late;   // written after those, out of band
+        bool readsBack;            // whether the digest needs the file read back
+    } cases[] = {
+        {"all in order", {}, {{0, 1000}, {1000, 70000}, {70000, 300000}}, {}, false},
+        {"gaps found locally", {{0, 4096}, {8192, 20000}}, {{4096, 8192}, {20000, 300000}}, {}, true},
+        {"local data at the end", {{200000, 300000}}, {{0, 200000}}, {}, true},
+        {"out of order", {}, {{100000, 300000}, {0, 100000}}, {}, true},
+        {"a gap filled later", {}, {{0, 5000}, {9000, 300000}, {5000, 9000}}, {}, true},
+        {"a gap filled later, out of band", {}, {{0, 5000}, {9000, 300000}}, {{5000, 9000}}, true},
+        {"rewritten from the start", {}, {{0, 5000}, {0, 300000}}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryDirectory dir;
+        const std::string path = dir.file("out");
+        // Written through a descriptor that cannot be read where nothing should be read back.
+        const int fd = ::open(path.c_str(), (c.readsBack ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        std::vector<bool> written(data.size(), false);
+        for (const Piece& p : c.early) {
+            ASSERT_EQ(::pwrite(fd, data.data() + p.begin, p.end - p.begin, off_t(p.begin)), ssize_t(p.end - p.begin));
+            std::fill(written.begin() + long(p.begin), written.begin() + long(p.end), true);
+        }
+        appimage::update::InOrderSha1 sha1;
+        const auto gapWritten = [&](uint64_t begin, uint64_t end) {
+            return std::all_of(written.begin() + long(begin), written.begin() + long(end), [](bool w) { return w; });
+        };
+        for (const Piece& p : c.pieces) {
+            ASSERT_EQ(::pwrite(fd, data.data() + p.begin, p.end - p.begin, off_t(p.begin)), ssize_t(p.end - p.begin));
+            sha1.written(fd, p.begin, data.data() + p.begin, p.end - p.begin, gapWritten);
+            std::fill(written.begin() + long(p.begin), written.begin() + long(p.end), true);
+        }
+        for (const Piece& p : c.late)
+            ASSERT_EQ(::pwrite(fd, data.data() + p.begin, p.end - p.begin, off_t(p.begin)), ssize_t(p.end - p.begin));
+        EXPECT_EQ(sha1.finish(fd, data.size()), expected);
+        ::close(fd);
     }
 }
 
