@@ -221,7 +221,7 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
 
     // the runtime's image has replaced the child's, which had its own reference
     runtime.reset();
-    const int status = supervise_child(pid, signals);
-    signals.drop_pending();
-    return status;
+    // from here on, signals to the interpreter are the runtime's, also once it has ended
+    signals.keep();
+    return supervise_child(pid, signals);
 }

@@ -9,7 +9,8 @@
 #include <sys/types.h>
 
 // Runs the AppImage and returns the interpreter's exit status: the AppImage's exit code, the
-// number of the signal that ended it, or 255.
+// number of the signal that ended it, or 255. Once the runtime has started, the signals below
+// 32 stay blocked in the process until it ends, as they belong to the runtime.
 int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vector<char*>& target_args);
 
 // An in-memory file "runtime" holding the first elf_size bytes of the AppImage open at

@@ -137,6 +137,8 @@ SupervisorSignals::SupervisorSignals() {
 }
 
 SupervisorSignals::~SupervisorSignals() {
+    if (_kept)
+        return;
     if (_previous_sigchld.sa_handler != SIG_DFL)
         sigaction(SIGCHLD, &_previous_sigchld, nullptr);
     sigprocmask(SIG_SETMASK, &_previous_mask, nullptr);
@@ -144,12 +146,6 @@ SupervisorSignals::~SupervisorSignals() {
 
 const struct sigaction* SupervisorSignals::ignored_sigchld() const {
     return _previous_sigchld.sa_handler == SIG_IGN ? &_previous_sigchld : nullptr;
-}
-
-void SupervisorSignals::drop_pending() const {
-    const struct timespec no_wait = {};
-    while (sigtimedwait(&_forwarded, nullptr, &no_wait) > 0 || errno == EINTR) {
-    }
 }
 
 void forwardSignal(int signal) {

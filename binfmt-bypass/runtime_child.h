@@ -5,13 +5,14 @@
 #include <signal.h>
 #include <sys/types.h>
 
-// The signal state of the supervising interpreter, from construction until destruction:
+// The signal state of the supervising interpreter, from construction on:
 // - every signal below 32 blocked, so that none of them can end or stop the interpreter before
 //   the child exists, and so that the supervision can take them one by one with sigwaitinfo
 //   instead of installing a handler for each;
 // - SIGCHLD at its default disposition: an inherited "ignore" would have the kernel reap the
 //   child itself, and the wait would find none.
-// The destructor brings back the mask and the disposition from before.
+// The destructor brings back the mask and the disposition from before, unless keep() was
+// called.
 class SupervisorSignals {
 public:
     SupervisorSignals();
@@ -27,14 +28,16 @@ public:
     // survives the execution. Else null: any other disposition becomes the default there.
     const struct sigaction* ignored_sigchld() const;
 
-    // Drops the forwarded signals still pending: once the child has ended they have nobody
-    // to go to, and the previous mask must not let them act on the interpreter.
-    void drop_pending() const;
+    // Leaves the state as it is for the rest of the process's life. Once the child has
+    // ended, a late signal was meant for it: let through, it could still end or stop the
+    // interpreter on its way out and change its exit status.
+    void keep() { _kept = true; }
 
 private:
     sigset_t _forwarded;
     sigset_t _previous_mask;
     struct sigaction _previous_sigchld;
+    bool _kept = false;
 };
 
 // Starts a child that executes the in-memory runtime at runtime_fd with argv and the current
