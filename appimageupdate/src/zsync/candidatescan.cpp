@@ -115,7 +115,8 @@ __attribute__((target("avx2"))) size_t filterAvx2(const uint32_t* keys, size_t f
         const __m256i bits =
             _mm256_or_si256(_mm256_or_si256(_mm256_sllv_epi32(one, _mm256_srli_epi32(z, 27)),
                                             _mm256_sllv_epi32(one, _mm256_and_si256(_mm256_srli_epi32(z, 22), low5))),
-                            _mm256_sllv_epi32(one, _mm256_and_si256(_mm256_srli_epi32(z, 17), low5)));
+                            _mm256_or_si256(_mm256_sllv_epi32(one, _mm256_and_si256(_mm256_srli_epi32(z, 17), low5)),
+                                            _mm256_sllv_epi32(one, _mm256_and_si256(_mm256_srli_epi32(z, 12), low5))));
         const __m256i present = _mm256_i32gather_epi32(words, word, 4);
         __m256i hit = _mm256_cmpeq_epi32(_mm256_and_si256(present, bits), bits);
         if (haveLast)

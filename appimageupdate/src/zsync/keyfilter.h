@@ -1,8 +1,8 @@
 #pragma once
 
 // A filter in front of the block index: it rules out almost every position of the old file
-// with one read from a table small enough for the cache. Three bits in one 32-bit word per
-// key (a blocked Bloom filter, about 0.2 % false hits at 32 to 64 bits per key). Only 32-bit
+// with one read from a table small enough for the cache. Four bits in one 32-bit word per
+// key (a blocked Bloom filter, about 0.1 % false hits at 32 to 64 bits per key). Only 32-bit
 // multiplications, so that the scan can test eight positions at a time with AVX2.
 
 #include <cstddef>
@@ -43,7 +43,8 @@ public:
     static uint32_t wordOf(uint32_t x, int wordShift) { return (x * wordFactor) >> wordShift; }
     static uint32_t bitsOf(uint32_t x) {
         const uint32_t z = x * bitFactor;
-        return (uint32_t(1) << (z >> 27)) | (uint32_t(1) << ((z >> 22) & 31)) | (uint32_t(1) << ((z >> 17) & 31));
+        return (uint32_t(1) << (z >> 27)) | (uint32_t(1) << ((z >> 22) & 31)) | (uint32_t(1) << ((z >> 17) & 31)) |
+               (uint32_t(1) << ((z >> 12) & 31));
     }
     const uint32_t* words() const { return _words.data(); }
     int wordShift() const { return _wordShift; }
