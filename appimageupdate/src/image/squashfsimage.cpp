@@ -4,6 +4,7 @@
 #include "image/imagefilesystem.h"
 #include "io/unixfile.h"
 
+#include <sqfs/block.h>
 #include <sqfs/compressor.h>
 #include <sqfs/data_reader.h>
 #include <sqfs/dir.h>
@@ -89,7 +90,8 @@ public:
         _compressor.reset(compressor);
         _directories.reset(sqfs_dir_reader_create(&_super, compressor, file, 0));
         _data.reset(sqfs_data_reader_create(file, _super.block_size, compressor, 0));
-        return _directories && _data && sqfs_data_reader_load_fragment_table(_data.get(), &_super) == 0;
+        return _directories && _data && fragmentTableFits() &&
+               sqfs_data_reader_load_fragment_table(_data.get(), &_super) == 0;
     }
 
     std::optional<Node> root() override {
@@ -154,6 +156,18 @@ private:
     }
 
     ImageFile _file;
+    // libsquashfs allocates the whole fragment table as the superblock sizes it before reading
+    // any of it, up to 64 GiB for a forged entry count. The table's index (one 8-byte location
+    // per metadata block) must lie in the image, which bounds the table by the image's size.
+    bool fragmentTableFits() const {
+        if (_super.fragment_entry_count == 0 || (_super.flags & SQFS_FLAG_NO_FRAGMENTS) ||
+            _super.fragment_table_start == ~sqfs_u64(0))
+            return true;
+        const uint64_t tableBytes = uint64_t(_super.fragment_entry_count) * sizeof(sqfs_fragment_t);
+        const uint64_t indexBytes = (tableBytes + SQFS_META_BLOCK_SIZE - 1) / SQFS_META_BLOCK_SIZE * sizeof(sqfs_u64);
+        return _super.fragment_table_start <= _file.size && indexBytes <= _file.size - _super.fragment_table_start;
+    }
+
     sqfs_super_t _super{};
     std::unique_ptr<sqfs_compressor_t, SqfsDeleter> _compressor;
     std::unique_ptr<sqfs_dir_reader_t, SqfsDeleter> _directories;
