@@ -70,6 +70,15 @@ void stop_with_child(int signal) {
     sigaction(signal, &inherited, nullptr);
 }
 
+// A SIGCONT already waiting is the job's "fg" or "bg" that came before we saw the child stop.
+// Stopping now would discard it (a stop signal clears a pending SIGCONT) and leave the
+// interpreter and the runtime stopped with nobody to continue them; it is passed on instead.
+bool continue_pending() {
+    sigset_t pending;
+    sigpending(&pending);
+    return sigismember(&pending, SIGCONT) == 1;
+}
+
 // The interpreter's exit status for the child's end.
 int exit_status_of(int status) {
     if (WIFSIGNALED(status)) {
@@ -191,7 +200,7 @@ int supervise_child(pid_t pid, const SupervisorSignals& signals) {
         if (state.ended)
             return exit_status_of(state.status);
         forwardSignal(signal);
-        if (state.stop_signal != 0)
+        if (state.stop_signal != 0 && !continue_pending())
             stop_with_child(state.stop_signal);
     }
 }

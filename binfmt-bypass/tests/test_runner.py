@@ -169,6 +169,21 @@ class Runner(bt.TempDirTestCase):
         self.assertEqual(process.returncode, 15)
         self.assertIn(bt.lib_line("ERROR", "child exited with code 15"), err.decode())
 
+    def test_a_continue_that_comes_before_the_stop_is_seen_is_kept(self):
+        # The interpreter learns of the runtime's stop only after a SIGCONT for the job is
+        # already waiting: stopping itself then would discard that SIGCONT for good.
+        process, runtime = self.start_sleeping("static64")
+        process.send_signal(signal.SIGSTOP)
+        bt.wait_for(lambda: bt.process_state(process.pid) == "T", "the interpreter to stop")
+        os.kill(runtime, signal.SIGSTOP)
+        bt.wait_for(lambda: bt.process_state(runtime) == "T", "the runtime to stop")
+        process.send_signal(signal.SIGCONT)  # resumes the interpreter with SIGCHLD and SIGCONT waiting
+        bt.wait_for(lambda: bt.process_state(runtime) not in ("T", None), "the runtime to continue", limit=10)
+        bt.wait_for(lambda: bt.process_state(process.pid) not in ("T", None), "the interpreter to run on", limit=10)
+        process.send_signal(signal.SIGTERM)
+        _, err = process.communicate(timeout=120)
+        self.assertEqual(process.returncode, signal.SIGTERM)
+
     def start_sleeping(self, variant, preexec_fn=None):
         """The AppImage running with --sleep=600 in a process group of its own; returns the
         interpreter's Popen and the runtime's process id."""
