@@ -3,11 +3,10 @@
 #include "appimageinfo.h"
 
 #include "glibhandles_p.h"
+#include "libappimage_p.h"
 
 #include <QByteArray>
 #include <QFileInfo>
-
-#include <appimage/appimage.h>
 
 #include <cstdlib>
 #include <memory>
@@ -20,15 +19,15 @@ constexpr unsigned long MAXIMUM_FILE_SIZE = 8 * 1024 * 1024;
 struct StringListDeleter {
     void operator()(char** list) const {
         if (list != nullptr)
-            appimage_string_list_free(list);
+            libappimage::stringListFree(list);
     }
 };
 
 QByteArray readInsideAppImage(const QByteArray& appImage, const QString& pathInside) {
     char* rawBuffer = nullptr;
     unsigned long size = 0;
-    if (!appimage_read_file_into_buffer_following_symlinks(appImage.constData(), pathInside.toUtf8().constData(),
-                                                           &rawBuffer, &size))
+    if (!libappimage::readFileIntoBufferFollowingSymlinks(appImage.constData(), pathInside.toUtf8().constData(),
+                                                          &rawBuffer, &size))
         return {};
     const MallocString buffer(rawBuffer);
     if (buffer == nullptr || size > MAXIMUM_FILE_SIZE)
@@ -38,7 +37,7 @@ QByteArray readInsideAppImage(const QByteArray& appImage, const QString& pathIns
 
 // The top-level desktop entry: AppImages carry exactly one beside their AppRun.
 QString findDesktopEntry(const QByteArray& appImage) {
-    const std::unique_ptr<char*, StringListDeleter> files(appimage_list_files(appImage.constData()));
+    const std::unique_ptr<char*, StringListDeleter> files(libappimage::listFiles(appImage.constData()));
     for (char** file = files.get(); file != nullptr && *file != nullptr; ++file) {
         const auto name = QString::fromUtf8(*file);
         const auto cleaned = name.startsWith("./") ? name.mid(2) : name;

@@ -5,6 +5,7 @@
 
 #include "desktopexec_p.h"
 #include "glibhandles_p.h"
+#include "libappimage_p.h"
 #include "notifications.h"
 #include "outsidefiles.h"
 #include "privatedirs.h"
@@ -14,8 +15,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <appimage/appimage.h>
 
 #include <sys/stat.h>
 
@@ -85,7 +84,7 @@ std::optional<QString> appImagePathOfBrokenEntry(const QString& entryName, const
         for (int j = i + 1; j < lines.size() && !nextLine.match(lines[j]).hasMatch() && !lines[j].isEmpty(); ++j)
             path += '\n' + lines[j];
 
-        const MallocString digest(appimage_get_md5(path.toUtf8().constData()));
+        const MallocString digest(libappimage::getMd5(path.toUtf8().constData()));
         if (digest != nullptr && QString::fromLatin1(digest.get()).compare(id, Qt::CaseInsensitive) == 0)
             return path;
         return std::nullopt;
@@ -160,7 +159,7 @@ bool desktopFileHasBeenUpdatedSinceLastUpdate(const QString& pathToAppImage) {
     const auto ownBinaryPath = getOwnBinaryPath();
 
     const MallocString registered(
-        appimage_registered_desktop_file_path(pathToAppImage.toUtf8().constData(), nullptr, false));
+        libappimage::registeredDesktopFilePath(pathToAppImage.toUtf8().constData(), nullptr, false));
     const auto desktopFilePath = registered != nullptr ? QString::fromUtf8(registered.get()) : QString();
 
     const auto ownMTime = getMTime(QString::fromUtf8(ownBinaryPath.get()));

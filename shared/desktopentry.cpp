@@ -8,6 +8,7 @@
 #include "desktopexec_p.h"
 #include "glibhandles_p.h"
 #include "integrationchecks_p.h"
+#include "libappimage_p.h"
 #include "notifications.h"
 #include "outsidefiles.h"
 #include "permissions.h"
@@ -18,7 +19,6 @@
 #include <QDBusMessage>
 #include <QFileInfo>
 
-#include <appimage/appimage.h>
 #include <appimage/update.h>
 
 #include <cstring>
@@ -152,12 +152,12 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
     }
 
     // A FIFO in the AppImage's place would hold libappimage forever.
-    if (!isRegularFile(pathToAppImage) || appimage_register_in_system(pathUtf8.constData(), false) != 0) {
+    if (!isRegularFile(pathToAppImage) || libappimage::registerInSystem(pathUtf8.constData(), false) != 0) {
         displayError(QObject::tr("Failed to register AppImage in system via libappimage"));
         return false;
     }
 
-    const MallocString desktopFilePath(appimage_registered_desktop_file_path(pathUtf8.constData(), nullptr, false));
+    const MallocString desktopFilePath(libappimage::registeredDesktopFilePath(pathUtf8.constData(), nullptr, false));
     if (desktopFilePath == nullptr) {
         displayError(QObject::tr("Failed to find integrated desktop file"));
         return false;

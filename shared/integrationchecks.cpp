@@ -1,6 +1,7 @@
 #include "integrationchecks_p.h"
 
 #include "glibhandles_p.h"
+#include "libappimage_p.h"
 #include "outsidefiles.h"
 
 #include <QFile>
@@ -8,10 +9,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include <appimage/core/AppImage.h>
-
 #include <algorithm>
-#include <istream>
 #include <string>
 
 namespace {
@@ -44,27 +42,12 @@ QString visibleName(const QString& path) {
 std::optional<std::string> readEmbeddedDesktopEntry(const QString& pathToAppImage, std::size_t limit) {
     if (!isRegularFile(pathToAppImage))
         return std::nullopt;
-    try {
-        const appimage::core::AppImage appImage(QFile::encodeName(pathToAppImage).toStdString());
-        for (auto file = appImage.files(); file != file.end(); ++file) {
-            auto path = *file;
-            if (path.rfind("./", 0) == 0)
-                path.erase(0, 2);
-            if (path.find('/') != std::string::npos || path.size() <= 8 ||
-                path.compare(path.size() - 8, 8, ".desktop") != 0)
-                continue;
-
-            // Streamed, so that an entry of any size costs no more than the limit.
-            auto& in = file.read();
-            std::string content;
-            char buffer[64 * 1024];
-            while (content.size() <= limit && in.read(buffer, sizeof buffer).gcount() > 0)
-                content.append(buffer, static_cast<std::size_t>(in.gcount()));
-            return content;
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+    char* rawContent = nullptr;
+    std::size_t size = 0;
+    if (!libappimage::readMainDesktopEntry(QFile::encodeName(pathToAppImage).constData(), limit, &rawContent, &size))
+        return std::nullopt;
+    const MallocString content(rawContent);
+    return std::string(content.get(), size);
 }
 
 bool hasCommand(GKeyFile* entry, const char* group) {

@@ -16,10 +16,7 @@
 #include <algorithm>
 #include <array>
 
-extern "C" {
-#include <appimage/appimage.h>
 #include <appimage/appimage_shared.h>
-}
 
 namespace {
 

@@ -6,11 +6,10 @@
 #include "removal.h"
 
 #include "glibhandles_p.h"
+#include "libappimage_p.h"
 #include "shared.h"
 
 #include <QFile>
-
-#include <appimage/appimage.h>
 
 #include <cerrno>
 #include <cstring>
@@ -56,7 +55,7 @@ bool deletePermanently(const QString& path, QString* message) {
 }
 
 bool removeDesktopIntegration(const QString& pathToAppImage) {
-    return appimage_unregister_in_system(pathToAppImage.toUtf8().constData(), false) == 0;
+    return libappimage::unregisterInSystem(pathToAppImage.toUtf8().constData(), false) == 0;
 }
 
 RemovalOutcome removeAppImage(const QString& pathToAppImage,

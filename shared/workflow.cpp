@@ -2,17 +2,20 @@
 
 #include "workflow.h"
 
+#include "appimagetype_p.h"
 #include "desktopentry.h"
 #include "integrationchecks_p.h"
+#include "libappimage_p.h"
 #include "notifications.h"
 #include "outsidefiles.h"
+#include "registrationprobe_p.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <appimage/appimage.h>
+#include "common/regularfile.h"
 
 namespace {
 
@@ -87,7 +90,9 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
 }
 
 bool hasAlreadyBeenIntegrated(const QString& pathToAppImage) {
-    return appimage_is_registered_in_system(pathToAppImage.toUtf8().constData());
+    // Only an entry that may exist needs libappimage to look for it.
+    const auto path = pathToAppImage.toUtf8();
+    return registrationMayExist(path) && libappimage::isRegisteredInSystem(path.constData());
 }
 
 bool isInDirectory(const QString& pathToAppImage, const QDir& directory) {
@@ -95,13 +100,15 @@ bool isInDirectory(const QString& pathToAppImage, const QDir& directory) {
 }
 
 bool isAppImage(const QString& path) {
-    // libappimage's type check would wait forever on a FIFO.
-    if (!isRegularFile(path))
+    // Opened without blocking: a FIFO in the file's place is no AppImage.
+    const auto pathUtf8 = path.toUtf8();
+    const auto file = skiffmate::openRegularFile(pathUtf8.constData());
+    if (!file.valid())
         return false;
-    const auto type = appimage_get_type(path.toUtf8().constData(), false);
+    const auto type = appImageType(file.get(), pathUtf8.constData());
     return type == 1 || type == 2;
 }
 
 bool unregisterAppImage(const QString& pathToAppImage) {
-    return appimage_unregister_in_system(pathToAppImage.toUtf8().constData(), false) == 0;
+    return libappimage::unregisterInSystem(pathToAppImage.toUtf8().constData(), false) == 0;
 }

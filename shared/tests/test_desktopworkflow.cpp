@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <appimage/appimage.h>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 using namespace desktoptest;
 
@@ -29,6 +33,23 @@ using Answers = std::vector<QMessageBox::StandardButton>;
 QByteArray contentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What call writes to standard error.
+template <typename Call>
+QByteArray standardErrorOf(Call call) {
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "(no capture)";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(capture.handle(), STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
 }
 
 } // namespace
@@ -279,36 +300,153 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(appImage));
     }
 
+    // Type detection is our own; libappimage's appimage_get_type is the reference, result and
+    // standard error alike.
     void isAppImage_data() {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("type 2") << "type 2" << true;
-        QTest::newRow("type 1") << "type 1" << true;
-        QTest::newRow("plain file") << "plain" << false;
-        QTest::newRow("missing") << "missing" << false;
-        QTest::newRow("directory") << "directory" << false;
-        QTest::newRow("FIFO") << "fifo" << false;
+        const auto type2 = contentOf(fixture("app"));
+        const auto type1 = contentOf(fixture("type1"));
+        const auto patched = [](QByteArray data, int offset, const QByteArray& bytes) {
+            return data.replace(offset, bytes.size(), bytes);
+        };
+        const QByteArray noMagic("\0\0\0", 3);
+        const auto type2WithoutMagic = patched(type2, 8, noMagic);
+
+        QTest::newRow("type 2") << "file" << type2 << true;
+        QTest::newRow("type 1") << "file" << type1 << true;
+        QTest::newRow("type 1 without magic") << "file" << patched(type1, 8, noMagic) << true;
+        for (const int offset : {32769, 34817, 36865}) {
+            QTest::addRow("ISO 9660 descriptor at %d, no magic", offset)
+                << "file" << patched(type2WithoutMagic, offset, "CD001") << true;
+        }
+        QTest::newRow("ISO 9660 identifier one byte off")
+            << "file" << patched(type2WithoutMagic, 32770, "CD001") << false;
+        QTest::newRow("ISO 9660 image without ELF header") << "file" << patched(type1, 0, noMagic) << false;
+        QTest::newRow("type 2 magic without ELF header") << "file" << patched(type2, 1, "X") << false;
+        QTest::newRow("type 2 without magic") << "file" << type2WithoutMagic << false;
+        QTest::newRow("type byte 3") << "file" << patched(type2, 10, "\x03") << false;
+        QTest::newRow("32-bit ELF header, type 2 magic") << "file" << patched(type2, 4, "\x01") << true;
+        QTest::newRow("ends right after the magic") << "file" << type2.left(11) << true;
+        QTest::newRow("ends inside the magic") << "file" << type2.left(10) << false;
+        QTest::newRow("empty") << "file" << QByteArray() << false;
+        QTest::newRow("plain file") << "file" << QByteArray("#!/bin/sh\n") << false;
+        QTest::newRow("link to a type 2") << "link" << type2 << true;
+        QTest::newRow("missing") << "missing" << QByteArray() << false;
+        QTest::newRow("directory") << "directory" << QByteArray() << false;
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << false;
     }
 
     void isAppImage() {
         QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
         QFETCH(bool, expected);
         QTemporaryDir dir;
         QString path = dir.filePath("candidate");
-        if (kind == "type 2")
-            path = fixture("app");
-        else if (kind == "type 1")
-            path = fixture("type1");
-        else if (kind == "plain")
-            writeFile(path, "#!/bin/sh\n");
-        else if (kind == "directory")
+        if (kind == "file" || kind == "link")
+            writeFile(dir.filePath("candidate"), content);
+        if (kind == "link") {
+            path = dir.filePath("link");
+            QVERIFY(QFile::link(dir.filePath("candidate"), path));
+        } else if (kind == "directory") {
             QDir().mkpath(path);
-        else if (kind == "fifo")
+        } else if (kind == "fifo") {
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
         // Opening a FIFO to look at it would wait for a writer forever.
         ::alarm(60);
-        QCOMPARE(::isAppImage(path), expected);
+        bool result = false;
+        const auto ours = standardErrorOf([&] { result = ::isAppImage(path); });
         ::alarm(0);
+        QCOMPARE(result, expected);
+        if (kind == "fifo")
+            return;
+        int type = -1;
+        const auto theirs = standardErrorOf([&] { type = appimage_get_type(path.toUtf8().constData(), false); });
+        QCOMPARE(result, type == 1 || type == 2);
+        QCOMPARE(ours, theirs);
+    }
+
+    // Whether an AppImage is registered: libappimage answers whenever an entry may exist;
+    // seeing none, we answer without it. Both must agree.
+    void registrationAgreesWithLibAppImage_data() {
+        QTest::addColumn<QStringList>("entries"); // below the applications directory; "<id>": the AppImage's
+        QTest::addColumn<QString>("path");        // "<dir>": a directory of the test's own, also the working one
+        QTest::addColumn<QString>("dataHome");    // XDG_DATA_HOME: "set", "empty" or "relative"
+        QTest::addColumn<bool>("expected");
+        const QString own = "appimagekit_<id>-Tool.desktop";
+        const QString path = "<dir>/Tool.AppImage";
+
+        QTest::newRow("no entries") << QStringList() << path << "set" << false;
+        QTest::newRow("another AppImage's entry")
+            << QStringList{"appimagekit_0123456789abcdef0123456789abcdef-Other.desktop"} << path << "set" << false;
+        QTest::newRow("own entry") << QStringList{own} << path << "set" << true;
+        QTest::newRow("own entry in a subdirectory") << QStringList{"wine/Programs/" + own} << path << "set" << true;
+        // libappimage does not follow it; we look anyway.
+        QTest::newRow("own entry through a linked directory")
+            << QStringList{"elsewhere:" + own, "linked->elsewhere"} << path << "set" << false;
+        QTest::newRow("own prefix, another suffix") << QStringList{"appimagekit_<id>.txt"} << path << "set" << true;
+        QTest::newRow("own prefix in capitals")
+            << QStringList{"APPIMAGEKIT_<ID>-Tool.desktop"} << path << "set" << false;
+        QTest::newRow("a directory under the entry's name") << QStringList{own + "/"} << path << "set" << false;
+        QTest::newRow("relative path") << QStringList{own} << "Tool.AppImage"
+                                       << "set" << true;
+        QTest::newRow("relative path with dot segments") << QStringList{own} << "./sub/../Tool.AppImage"
+                                                         << "set" << true;
+        QTest::newRow("doubled slash") << QStringList{own} << "<dir>//Tool.AppImage"
+                                       << "set" << true;
+        QTest::newRow("blank, percent and non-ASCII") << QStringList{own} << "<dir>/T o%20l\u00e9.AppImage"
+                                                      << "set" << true;
+        QTest::newRow("XDG_DATA_HOME empty") << QStringList{own} << path << "empty" << true;
+        QTest::newRow("XDG_DATA_HOME relative") << QStringList{own} << path << "relative" << true;
+    }
+
+    void registrationAgreesWithLibAppImage() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, path);
+        QFETCH(QString, dataHome);
+        QFETCH(bool, expected);
+        ThrowawayHome home;
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("sub"));
+        path.replace("<dir>", dir.path());
+        const auto savedWorkingDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+
+        auto applications = home.applicationsDir();
+        if (dataHome == "empty") {
+            qputenv("XDG_DATA_HOME", "");
+            applications = home.path() + "/.local/share/applications";
+        } else if (dataHome == "relative") {
+            qputenv("XDG_DATA_HOME", "relative-data");
+            applications = dir.filePath("relative-data/applications");
+        }
+        QVERIFY(QDir().mkpath(applications));
+        const std::unique_ptr<char, decltype(&std::free)> id(appimage_get_md5(path.toUtf8().constData()), &std::free);
+        QVERIFY(id != nullptr);
+        for (auto entry : entries) {
+            entry.replace("<id>", id.get()).replace("<ID>", QString(id.get()).toUpper());
+            if (entry.contains("->")) {
+                const auto link = entry.split("->");
+                QVERIFY(QFile::link(home.path() + "/" + link[1], applications + "/" + link[0]));
+            } else if (entry.endsWith('/')) {
+                QVERIFY(QDir().mkpath(applications + "/" + entry));
+            } else {
+                // "elsewhere:<name>": outside the applications directory, in the home
+                const auto outside = entry.split(':');
+                const auto file = outside.size() == 2 ? home.path() + "/" + outside[0] + "/" + outside[1]
+                                                      : applications + "/" + entry;
+                QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+                writeFile(file, "[Desktop Entry]\n");
+            }
+        }
+
+        const auto ours = hasAlreadyBeenIntegrated(path);
+        const auto theirs = appimage_is_registered_in_system(path.toUtf8().constData());
+        QDir::setCurrent(savedWorkingDir);
+        QCOMPARE(theirs, expected);
+        QCOMPARE(ours, expected);
     }
 
     void isInDirectory_data() {

@@ -95,7 +95,7 @@ class InstalledLayoutTest(unittest.TestCase):
         expected = [
             (PRIVATE_LIBDIR, ["binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so",
                               "libbinfmt-bypass-preload_32bit.so", "update", "libappimageupdate.so",
-                              "libappimageupdate-qt.so"]),
+                              "libappimageupdate-qt.so", "skiffmate-libappimage.so"]),
             (PRIVATE_DATADIR + "/l10n", [name % language for language in catalogues.read_languages()[0]
                                          for name in ("ui.%s.qm", "desktopfiles.%s.json")]),
             (PRIVATE_DATADIR + "/fallback-icons", ["dialog-ok.svg", "dialog-cancel.svg", "window-close.svg"]),
@@ -139,6 +139,23 @@ class InstalledLayoutTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertNotIn(NO_TRANSLATIONS, result.stderr)
                 self.assertIn(german, result.stdout + result.stderr)
+
+    def test_cli_registers_through_installed_libappimage_module(self):
+        # The integration library loads libappimage from the private library directory, found
+        # from its own place.
+        for name, installation in self.installations.items():
+            with self.subTest(installation=name):
+                home = os.path.join(self.scratch, "home-" + name)
+                source = os.path.join(home, "Tool.AppImage")
+                os.makedirs(home)
+                shutil.copy2(self.appimages["static64"], source)
+                env = clean_environment(HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                                        XDG_CONFIG_HOME=os.path.join(home, "config"))
+                result = run([installation.path("bin", "skiffmate-cli"), "integrate", source], env=env)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertNotIn("libappimage could not be loaded", result.stderr)
+                entries = os.listdir(os.path.join(home, "data", "applications"))
+                self.assertEqual(len([e for e in entries if e.startswith("appimagekit_")]), 1, entries)
 
     def test_interpreter_uses_installed_preload_library(self):
         cases = [("dyn64", "libbinfmt-bypass-preload.so"), ("dyn32", "libbinfmt-bypass-preload_32bit.so"),

@@ -108,7 +108,7 @@ class PackageTest(unittest.TestCase):
             self.assertNotIn(development_file, user_files)
             self.assertIn(development_file, deb_file_list(self.dev_deb))
         for needed in ("binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so", "libbinfmt-bypass-preload_32bit.so",
-                       "update", "libappimageupdate.so", "libappimageupdate-qt.so"):
+                       "update", "libappimageupdate.so", "libappimageupdate-qt.so", "skiffmate-libappimage.so"):
             self.assertIn(os.path.join(PRIVATE_LIBDIR, needed), user_files)
 
     def test_lintian(self):

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Which libraries skiffmate-cli loads, as the dynamic loader reports them (LD_DEBUG=files):
+libappimage, and the image libraries it brings, only when a desktop entry is really
+registered or removed; none during update, check, list and status. A module that is missing
+or not ours is reported on one warning line and the registration fails cleanly."""
+
+import glob
+import os
+import re
+import shutil
+import unittest
+
+from clitesting import CLI, Home, Server, make_appimage, parse_json, run_cli, sha1, zsyncmake
+
+# What only libappimage brings into the program.
+LIBAPPIMAGE_ONLY = ["skiffmate-libappimage.so", "libappimage.so", "librsvg", "libcairo", "libpango",
+                    "libgdk_pixbuf", "libxml2", "libboost", "libfontconfig"]
+
+
+def loaded_libraries(home, *args, env=None):
+    """The program's result and the base names of every library it loaded."""
+    trace = os.path.join(home.root, "ld-debug")
+    shutil.rmtree(trace, ignore_errors=True)
+    os.makedirs(trace)
+    env = dict(env or home.env(), LD_DEBUG="files", LD_DEBUG_OUTPUT=os.path.join(trace, "run"))
+    result = run_cli(home, *args, env=env)
+    names = set()
+    for report in glob.glob(os.path.join(trace, "run.*")):
+        with open(report, errors="replace") as f:
+            names.update(os.path.basename(m) for m in re.findall(r"\bfile=(\S+)\s+\[", f.read()))
+    return result, names
+
+
+class LoadedLibrariesTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Home()
+        self.server = Server(os.path.join(self.home.root, "www"))
+
+    def tearDown(self):
+        self.server.stop()
+        self.home.cleanup()
+
+    def assertNoneLoaded(self, names, what):
+        found = sorted(n for n in names if any(n.startswith(prefix) for prefix in LIBAPPIMAGE_ONLY))
+        self.assertEqual(found, [], what)
+
+    def release(self, name):
+        """An AppImage in Downloads whose version 2.0 the server offers."""
+        update_info = "zsync|%s/%s.AppImage.zsync" % (self.server.url, name)
+        old = make_appimage(self.home.path("Downloads", name + ".AppImage"), update_info=update_info,
+                            payload_size=100_000, name=name)
+        new = make_appimage(os.path.join(self.server.root, name + "-2.0.AppImage"), version="2.0",
+                            update_info=update_info, payload_size=100_000, name=name)
+        zsyncmake(new, os.path.join(self.server.root, name + ".AppImage.zsync"), name + "-2.0.AppImage")
+        return old, new
+
+    def test_update_check_list_and_status_load_no_libappimage(self):
+        # Another AppImage is integrated, so the menu holds entries of libappimage's.
+        integrated, _ = self.release("Menu")
+        result, names = loaded_libraries(self.home, "integrate", integrated)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("skiffmate-libappimage.so", names, "registering loads the module")
+        self.assertTrue(any(n.startswith("libappimage.so") for n in names), names)
+        self.assertEqual(len(self.home.entries()), 1)
+
+        old, new = self.release("Tool")
+        for args in (["check", old], ["list"], ["status"], ["update", old]):
+            with self.subTest(args[0]):
+                result, names = loaded_libraries(self.home, *args)
+                self.assertIn(result.returncode, (0, 100), result.stderr)
+                self.assertIn("libskiffmate-shared.so.0", names, "the trace covers the program's libraries")
+                self.assertNoneLoaded(names, args)
+        self.assertEqual(sha1(os.path.join(self.home.path("Downloads"), "Tool-2.0.AppImage")), sha1(new))
+        self.assertEqual(len(self.home.entries()), 1, "the update of a file without an entry adds none")
+
+    def test_update_of_an_integrated_appimage_renews_its_entry(self):
+        old, new = self.release("Tool")
+        self.assertEqual(run_cli(self.home, "integrate", old).returncode, 0)
+        result, names = loaded_libraries(self.home, "update", "--all")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("skiffmate-libappimage.so", names)
+        updated = os.path.join(self.home.destination, "Tool-2.0.AppImage")
+        self.assertEqual(sha1(updated), sha1(new))
+        self.assertEqual([item["path"] for item in parse_json(run_cli(self.home, "list", "--json").stdout)],
+                         [updated])
+
+    def test_missing_or_foreign_module(self):
+        # The integration library alone in a directory of its own, found first through
+        # LD_LIBRARY_PATH: it looks for the module beside itself, never elsewhere.
+        build_library = os.path.join(os.path.dirname(os.path.dirname(CLI)), "shared", "libskiffmate-shared.so.0")
+        library_dir = os.path.join(self.home.root, "lib")
+        module_dir = os.path.join(library_dir, "skiffmate")
+        os.makedirs(module_dir)
+        shutil.copy(build_library, library_dir)
+        module = os.path.join(module_dir, "skiffmate-libappimage.so")
+        foreign = os.path.join(os.path.dirname(os.path.dirname(CLI)), "i18n", "libskiffmate-i18n.so.0")
+        cases = [
+            ("missing", None, "skiffmate-libappimage.so: cannot open shared object file"),
+            ("not a library", b"not a library\n" * 100, "skiffmate-libappimage.so: invalid ELF header"),
+            ("another library", foreign, "is not the module of this build"),
+        ]
+        for name, content, reason in cases:
+            with self.subTest(name):
+                shutil.rmtree(self.home.destination, ignore_errors=True)
+                if os.path.exists(module):
+                    os.remove(module)
+                if isinstance(content, bytes):
+                    with open(module, "wb") as f:
+                        f.write(content)
+                elif content:
+                    shutil.copy(content, module)
+                source = make_appimage(self.home.path("Downloads", "Tool.AppImage"))
+                env = self.home.env(LD_LIBRARY_PATH=library_dir)
+                result, names = loaded_libraries(self.home, "integrate", source, env=env)
+                self.assertIn(os.path.join(library_dir, "libskiffmate-shared.so.0"),
+                              {os.path.join(library_dir, n) for n in names})
+                self.assertEqual(result.returncode, 1, result.stderr)
+                warnings = [line for line in result.stderr.splitlines()
+                            if line.startswith("[Skiffmate] Warning: libappimage could not be loaded: ")]
+                self.assertEqual(len(warnings), 1, result.stderr)
+                self.assertIn(reason, warnings[0])
+                self.assertIn("Error: Failed to register AppImage in system via libappimage",
+                              result.stderr.splitlines())
+                self.assertEqual(self.home.entries(), [])
+                self.assertNoneLoaded(names - {"skiffmate-libappimage.so"}, "no libappimage without the module")
+
+
+if __name__ == "__main__":
+    unittest.main()

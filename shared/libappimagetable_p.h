@@ -1,0 +1,37 @@
+#pragma once
+
+// The libappimage operations the integration library uses, as the module that links
+// libappimage hands them over. libappimage brings image and GUI libraries (librsvg, cairo,
+// pango, boost) into every process that maps it, so the integration library loads it only
+// when an operation needs it (libappimage_p.h).
+
+#include <cstddef>
+
+extern "C" {
+
+// Raised with every change of the table, so that a module of another build is refused.
+#define SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION 1u
+
+// The entry point the module exports.
+#define SKIFFMATE_LIBAPPIMAGE_ENTRY "skiffmate_libappimage_functions"
+
+struct LibAppImageTable {
+    // libappimage's functions of the same names.
+    int (*registerInSystem)(const char* path, bool verbose);
+    char* (*registeredDesktopFilePath)(const char* path, char* md5, bool verbose);
+    bool (*isRegisteredInSystem)(const char* path);
+    int (*unregisterInSystem)(const char* path, bool verbose);
+    char* (*getMd5)(const char* path);
+    char** (*listFiles)(const char* path);
+    void (*stringListFree)(char** list);
+    bool (*readFileIntoBufferFollowingSymlinks)(const char* appImage, const char* filePath, char** buffer,
+                                                unsigned long* size);
+    // The main desktop entry of the payload as libappimage picks it (the first "*.desktop"
+    // at the top level), at most limit + 1 bytes of it, in a malloc'd buffer. False when
+    // there is none or the AppImage cannot be read.
+    bool (*readMainDesktopEntry)(const char* path, std::size_t limit, char** content, std::size_t* size);
+};
+
+// The table when version is the module's own, else null.
+typedef const LibAppImageTable* (*LibAppImageEntry)(unsigned version);
+}

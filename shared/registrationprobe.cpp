@@ -1,0 +1,56 @@
+// libappimage names everything it installs for an AppImage "appimagekit_<id>...", where
+// <id> is the MD5 digest of the AppImage's "file://" URI as the thumbnail managing standard
+// forms it: the absolute path written as it is, without escaping. It looks for them by that
+// prefix anywhere below "$XDG_DATA_HOME/applications" ($HOME/.local/share when XDG_DATA_HOME
+// is empty). Seeing nothing there is enough to know that it would find nothing.
+
+#include "registrationprobe_p.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// The path as libappimage makes it absolute: a relative one is put behind the working
+// directory as it is, with no "." or ".." removed. Empty when it cannot be told.
+QByteArray absolutePath(const QByteArray& path) {
+    if (path.startsWith('/'))
+        return path;
+    const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+    if (cwd == nullptr)
+        return {};
+    return QByteArray(cwd.get()) + '/' + path;
+}
+
+QByteArray dataHome() {
+    const auto xdgDataHome = qgetenv("XDG_DATA_HOME");
+    if (!xdgDataHome.isEmpty())
+        return xdgDataHome;
+    const auto home = qgetenv("HOME");
+    return home.isEmpty() ? QByteArray() : home + "/.local/share";
+}
+
+} // namespace
+
+bool registrationMayExist(const QByteArray& path) {
+    const auto absolute = absolutePath(path);
+    const auto home = dataHome();
+    if (path.isEmpty() || absolute.isEmpty() || home.isEmpty())
+        return true;
+
+    const auto id = QCryptographicHash::hash("file://" + absolute, QCryptographicHash::Md5).toHex();
+    const auto prefix = QString::fromLatin1("appimagekit_" + id);
+
+    // Any kind of file, hidden or not, in any letter case, through linked directories: more
+    // than libappimage would take, never less.
+    QDirIterator entries(QFile::decodeName(home + "/applications"), {prefix + "*"},
+                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    return entries.hasNext();
+}
