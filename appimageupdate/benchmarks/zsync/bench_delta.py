@@ -20,6 +20,13 @@ the file (what any client on libcurl and its TLS libraries starts from).
       [--server tests/support/update_server.py] [--make-appimage tests/fixtures/make_appimage.py \\
       --runtime build/bin/fixtures/fixture-runtime-static64] [--sizes 10000000,100000000] [--large] [--runs 3]
 
+--cli PATH (repeatable) also runs `skiffmate-cli update` (or a wrapper script that
+starts one build of it) on a copy of the old file that names the case's control file in its
+update information, in a throwaway home, taking turns with the two clients: its wall time
+and peak memory against zsync's, which is where the program's libraries show (a command-
+line client without GUI and image libraries aims at zsync's peak plus what curl alone
+needs).
+
 --large adds a 1 GB run (minutes, several GB of memory and disk; by hand only).
 --floor-client takes the whole-file update and search floors from another build of the
 client (for comparing an older build that lacks those modes).
@@ -54,9 +61,12 @@ def parse_args():
     p.add_argument("--large", action="store_true", help="add a 1 GB run")
     p.add_argument("--runs", type=int, default=3, help="timed runs per client and case (median)")
     p.add_argument("--floor-client", help="zsync_delta_client with the whole and scan modes (default: --client)")
+    p.add_argument("--cli", action="append", default=[],
+                   help="skiffmate-cli (or a script starting one) to run `update` with too; repeatable")
     args = p.parse_args()
     args.client = os.path.abspath(args.client)
     args.floor_client = os.path.abspath(args.floor_client or args.client)
+    args.cli = [os.path.abspath(cli) for cli in args.cli]
     args.sizes = [int(size) for size in args.sizes.split(",") if size] + ([1_000_000_000] if args.large else [])
     return args
 
@@ -135,6 +145,42 @@ def timed(command, cwd):
         return elapsed, int(f.read().split()[-1])
 
 
+def with_update_information(old_path, path, update_information):
+    """A copy of the old AppImage whose .upd_info section holds update_information."""
+    sys.path.insert(0, os.path.join(ROOT, "tests", "fixtures"))
+    from make_appimage import ElfSections
+    shutil.copyfile(old_path, path)
+    with open(path, "r+b") as f:
+        head = bytearray(f.read(1 << 20))
+        section = ElfSections(head).find(".upd_info")
+        f.seek(section["offset"])
+        f.write(update_information.encode().ljust(section["size"], b"\0"))
+
+
+def cli_update(cli, prepared, tmp, run_name):
+    """skiffmate-cli update of a fresh copy of the prepared old file, in a home of its own:
+    (seconds, peak KiB, path of the new file)."""
+    work = os.path.join(tmp, run_name)
+    home = os.path.join(work, "home")
+    os.makedirs(home)
+    old = os.path.join(work, "old.AppImage")
+    shutil.copyfile(prepared, old)
+    os.chmod(old, 0o755)
+    env = dict(ENV, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"), XDG_CONFIG_HOME=os.path.join(home, "config"))
+    gnu_time = shutil.which("time", path="/usr/bin:/bin")
+    report = os.path.join(work, "time-report")
+    command = ([gnu_time, "-f", "%M", "-o", report] if gnu_time else []) + [cli, "update", old]
+    start = time.perf_counter()
+    subprocess.run(command, cwd=work, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - start
+    peak = None
+    if gnu_time:
+        with open(report) as f:
+            peak = int(f.read().split()[-1])
+    written = [os.path.join(work, f) for f in os.listdir(work) if f not in ("home", "old.AppImage", "time-report")]
+    return elapsed, peak, work, written
+
+
 def median_run(command, cwd, runs):
     return statistics.median(timed(command, cwd)[0] for _ in range(runs))
 
@@ -199,23 +245,34 @@ def run_size(args, size):
             for name, (digest, changed, regions) in cases.items():
                 control = os.path.getsize(os.path.join(www, name + ".zsync"))
                 url = server.base + name + ".zsync"
+                prepared = os.path.join(tmp, "old-for-cli.AppImage")
+                if args.cli:
+                    with_update_information(old_path, prepared, "zsync|" + url)
+                clis = ["cli %d" % i for i in range(len(args.cli))]
                 # The clients take turns, so a change in machine load hits both alike.
-                runs = {client: {"times": [], "sent": [], "memory": []} for client in ("ours", "zsync")}
+                runs = {client: {"times": [], "sent": [], "memory": []} for client in ["ours", "zsync"] + clis}
                 for run in range(args.runs):
                     for client, figures in runs.items():
                         out = os.path.join(tmp, "%s-%s-%d" % (name, client, run))
                         before = server.sent()
-                        if client == "ours":
-                            command = [args.client, "delta", url, old_path, out]
+                        if client in clis:
+                            elapsed, peak, work, written = cli_update(args.cli[clis.index(client)], prepared, tmp,
+                                                                      "%s-%s-%d" % (name, client.replace(" ", ""), run))
+                            if len(written) != 1 or file_sha1(written[0]) != digest:
+                                sys.exit("%s produced a wrong file for %s: %s" % (client, name, written))
+                            shutil.rmtree(work)
                         else:
-                            command = ["zsync", "-q", "-i", old_path, "-o", out, url]
-                        elapsed, peak = timed(command, tmp)
+                            if client == "ours":
+                                command = [args.client, "delta", url, old_path, out]
+                            else:
+                                command = ["zsync", "-q", "-i", old_path, "-o", out, url]
+                            elapsed, peak = timed(command, tmp)
+                            if file_sha1(out) != digest:
+                                sys.exit("%s produced a wrong file for %s" % (client, name))
+                            os.remove(out)
                         figures["times"].append(elapsed)
                         figures["memory"].append(peak)
                         figures["sent"].append(server.sent() - before - control)
-                        if file_sha1(out) != digest:
-                            sys.exit("%s produced a wrong file for %s" % (client, name))
-                        os.remove(out)
                 results = {}
                 for client, figures in runs.items():
                     peak = max(figures["memory"]) if None not in figures["memory"] else None
@@ -231,6 +288,11 @@ def run_size(args, size):
                 print("  time ours / zsync = %.2f; bytes ours / zsync = %.3f" % (ours_t / theirs_t, ours_b / theirs_b))
                 if ours_m and theirs_m:
                     print("  peak memory ours / zsync = %.2f (aim at 1 GB: <= 2)" % (ours_m / theirs_m))
+                for i, client in enumerate(clis):
+                    cli_t, _, cli_m = results[client]
+                    print("  skiffmate-cli update (%s): %.3f s, peak %s KiB; time / zsync = %.2f%s"
+                          % (args.cli[i], cli_t, cli_m, cli_t / theirs_t,
+                             "; peak / zsync = %.2f" % (cli_m / theirs_m) if cli_m and theirs_m else ""))
                 if name == "different-100pct":
                     out = os.path.join(tmp, "whole-output")
                     whole_t = median_run([args.floor_client, "whole", url, out], tmp, args.runs)
