@@ -12,7 +12,7 @@
 #include <exception>
 #include <memory>
 
-#include "shared.h"
+#include "sharedwidgets.h"
 
 namespace {
 
@@ -45,6 +45,7 @@ int integrate(const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installMessageBoxes();
     app.setApplicationVersion("version " + QStringLiteral(SKIFFMATE_DEMO_VERSION));
     const auto args = app.arguments();
 

@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "appimagefile.h"
-#include "appimageinfo.h"
 #include "apprun.h"
 #include "launchdecision.h"
 #include "launcherdialog.h"
 #include "settingswindow.h"
-#include "shared.h"
+#include "sharedwidgets.h"
 #include "translationmanager.h"
 
 namespace {
@@ -126,6 +125,7 @@ int main(int argc, char** argv) {
             app = std::make_unique<QCoreApplication>(argc, argv);
         else
             app = std::make_unique<QApplication>(argc, argv);
+        installMessageBoxes();
         QCoreApplication::setApplicationName("Skiffmate");
         QCoreApplication::setApplicationVersion(QStringLiteral("version " SKIFFMATE_VERSION));
         if (!headless) {

@@ -3,11 +3,53 @@
 
 #include "notifications.h"
 
-#include <QApplication>
+#include "messagepresenter_p.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 
+#include <atomic>
 #include <iostream>
 #include <stdexcept>
+
+namespace {
+
+std::atomic<const MessagePresenter*> installedPresenter{nullptr};
+
+// A box needs a presenter, which only graphical programs install. A widget application
+// without one is a program that forgot to: said once per message, so it cannot go unseen.
+const MessagePresenter* presenterOrWarning() {
+    const auto* presenter = installedPresenter.load();
+    const auto* application = QCoreApplication::instance();
+    if (presenter == nullptr && application != nullptr && application->inherits("QApplication")) {
+        std::cerr << "[Skiffmate] Warning: this program has not set up message boxes; the message follows on "
+                     "the console"
+                  << std::endl;
+    }
+    return presenter;
+}
+
+void writeConsoleLine(const QString& title, const QString& message) {
+    std::cerr << title.toStdString() << ": " << message.toStdString() << std::endl;
+}
+
+} // namespace
+
+void setMessagePresenter(const MessagePresenter* presenter) {
+    installedPresenter.store(presenter);
+}
+
+QMessageBox::StandardButton askQuestion(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) {
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    const auto* presenter = presenterOrWarning();
+    if (presenter != nullptr && presenter->ask(icon, title, text, buttons, defaultButton, answer))
+        return answer;
+    // Nobody can answer: the question is told, and taken as closed without an answer.
+    writeConsoleLine(title, text);
+    return QMessageBox::NoButton;
+}
 
 bool isHeadless() {
     if (qEnvironmentVariableIsSet("_FORCE_HEADLESS"))
@@ -49,17 +91,12 @@ bool isHeadless() {
 void displayMessageBox(const QString& title, const QString& message, QMessageBox::Icon icon) {
     // A box needs a widget application. A program that found no usable display earlier made
     // none, and xhost may answer otherwise a moment later: the console line then, not an abort.
-    if (isHeadless() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        std::cerr << title.toStdString() << ": " << message.toStdString() << std::endl;
-        return;
+    if (!isHeadless()) {
+        const auto* presenter = presenterOrWarning();
+        if (presenter != nullptr && presenter->show(title, message, icon))
+            return;
     }
-
-    // The box frees itself when closed; called while the loop already runs, it stays open
-    // as a further window after this call has returned.
-    auto* box = new QMessageBox(icon, title, message, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
-    QApplication::exec();
+    writeConsoleLine(title, message);
 }
 
 void displayError(const QString& message) {

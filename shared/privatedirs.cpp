@@ -1,9 +1,7 @@
-// Where a Skiffmate program finds its own files, installed or in a build tree, and the
-// fallback icons for themed buttons.
+// Where a Skiffmate program finds its own files, installed or in a build tree.
 
 #include "privatedirs.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -75,45 +73,4 @@ QString translationDirectory() {
         warn("Translation directory could not be found, translations are likely not available");
 
     return translationDir;
-}
-
-QIcon loadIconWithFallback(const QString& iconName) {
-    QString fallbackDir = QCoreApplication::applicationDirPath() + "/../../resources/" + "fallback-icons";
-
-    if (!QDir(fallbackDir).exists()) {
-        const auto privateDataDir = pathToPrivateDataDirectory();
-        if (!privateDataDir.isEmpty() && QDir(privateDataDir).exists())
-            fallbackDir = pathToPrivateDataDirectory() + "/" + "fallback-icons";
-    }
-
-    // Both warnings are fixed texts, byte for byte (test_privatedirs compares them): no blank
-    // after "Warning:" here and none before the icon name below. Not typos; keep them.
-    if (!QDir(fallbackDir).exists()) {
-        std::cerr << "[Skiffmate] Warning:"
-                  << "fallback icons could not be loaded: directory could not be found" << std::endl;
-        return {};
-    }
-
-    const auto iconPath = QDir(fallbackDir).filePath(iconName + ".svg");
-    if (!QFileInfo(iconPath).isFile()) {
-        std::cerr << "[Skiffmate] Warning: can't find fallback icon for name" << iconName.toStdString() << std::endl;
-        return {};
-    }
-
-    return QIcon(iconPath);
-}
-
-void setUpFallbackIconPaths(QWidget* parent) {
-    for (auto* button : parent->findChildren<QAbstractButton*>()) {
-        const auto name = button->icon().name();
-        if (name.isEmpty())
-            continue;
-
-        const auto fallbackIcon = loadIconWithFallback(name);
-        auto newIcon = QIcon::fromTheme(name, fallbackIcon);
-        if (newIcon.isNull() || newIcon.pixmap(16, 16, QIcon::Normal, QIcon::Off).isNull())
-            newIcon = fallbackIcon;
-
-        button->setIcon(newIcon);
-    }
 }

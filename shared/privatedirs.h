@@ -1,14 +1,11 @@
 #pragma once
 
-// Where a Skiffmate program finds its own files, installed or in a build tree, and the
-// fallback icons for themed buttons.
+// Where a Skiffmate program finds its own files, installed or in a build tree. The fallback
+// icons for themed buttons are in the widgets library (fallbackicons.h).
 
-#include <QIcon>
 #include <QString>
 
 #include <memory>
-
-class QWidget;
 
 // The running executable's canonical path. Throws std::runtime_error when it cannot be found.
 std::shared_ptr<char> getOwnBinaryPath();
@@ -24,10 +21,3 @@ QString pathToPrivateDataDirectory();
 // tree's generated catalogues, or the private data directory's "l10n" (with a warning
 // line when neither exists). Needs a constructed application object.
 QString translationDirectory();
-
-// The SVG fallback for a theme icon name, or a null icon (with a warning line).
-QIcon loadIconWithFallback(const QString& iconName);
-
-// Gives every themed button below parent its theme icon, or the fallback when the theme
-// cannot draw it.
-void setUpFallbackIconPaths(QWidget* parent);

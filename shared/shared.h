@@ -3,10 +3,10 @@
 // The integration library shared by all Skiffmate programs: configuration, watched
 // locations, naming, permissions, notifications, private directories, name collisions,
 // desktop entries, the integration workflow, stale cleanup, cache refresh and removal.
-// Each unit has a header of its own; this one includes them all.
+// Each unit has a header of its own; this one includes them all. What needs Qt Widgets is
+// in the widgets library (sharedwidgets.h).
 
 #include "actiontranslations.h"
-#include "appimageinfo.h"
 #include "caches.h"
 #include "cleanup.h"
 #include "collisions.h"

@@ -6,29 +6,17 @@
 #include "desktopentry.h"
 #include "integrationchecks_p.h"
 #include "libappimage_p.h"
+#include "messagepresenter_p.h"
 #include "notifications.h"
 #include "outsidefiles.h"
 #include "registrationprobe_p.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include "common/regularfile.h"
 
 namespace {
-
-// Shows a question box and runs the application's event loop until the last window, normally
-// this box, is closed. A box closed without a button gives NoButton.
-QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, title, text, buttons);
-    box.setDefaultButton(defaultButton);
-    box.show();
-    QApplication::exec();
-    return box.standardButton(box.clickedButton());
-}
 
 // The same file reached through different paths (a symbolic link on the way): it already
 // lies at its target, and "overwriting" it would delete the AppImage itself.
@@ -59,12 +47,13 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
 
     if (!inPlace) {
         if (QFile::exists(pathToIntegratedAppImage)) {
-            const auto answer = ask(QMessageBox::Warning, QObject::tr("Warning"),
-                                    QObject::tr("AppImage with same filename has already been integrated.") + "\n\n" +
-                                        QObject::tr("Do you wish to overwrite the existing AppImage?") + "\n" +
-                                        QObject::tr("Choosing No will run the AppImage once, and leave the system in "
-                                                    "its current state."),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            const auto answer =
+                askQuestion(QMessageBox::Warning, QObject::tr("Warning"),
+                            QObject::tr("AppImage with same filename has already been integrated.") + "\n\n" +
+                                QObject::tr("Do you wish to overwrite the existing AppImage?") + "\n" +
+                                QObject::tr("Choosing No will run the AppImage once, and leave the system in "
+                                            "its current state."),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return INTEGRATION_ABORTED;
 
@@ -72,10 +61,10 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
         }
 
         if (!QFile::rename(pathToAppImage, pathToIntegratedAppImage)) {
-            const auto answer = ask(QMessageBox::Critical, QObject::tr("Error"),
-                                    QObject::tr("Failed to move AppImage to target location.\n"
-                                                "Try to copy AppImage instead?"),
-                                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+            const auto answer = askQuestion(QMessageBox::Critical, QObject::tr("Error"),
+                                            QObject::tr("Failed to move AppImage to target location.\n"
+                                                        "Try to copy AppImage instead?"),
+                                            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
             if (answer != QMessageBox::Ok)
                 return INTEGRATION_FAILED;
 

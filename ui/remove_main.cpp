@@ -16,9 +16,8 @@
 
 #include <unistd.h>
 
-#include "appimageinfo.h"
 #include "removal.h"
-#include "shared.h"
+#include "sharedwidgets.h"
 #include "translationmanager.h"
 
 namespace {
@@ -146,6 +145,7 @@ int main(int argc, char** argv) {
             app = std::make_unique<QCoreApplication>(argc, argv);
         else
             app = std::make_unique<QApplication>(argc, argv);
+        installMessageBoxes();
         QCoreApplication::setApplicationName("remove");
         if (!headless) {
             QApplication::setApplicationDisplayName(QObject::tr("Skiffmate remove", "remove helper app name"));

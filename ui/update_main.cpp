@@ -13,7 +13,7 @@
 #include <appimage/appimage.h>
 #include <appimage/update/qt-ui.h>
 
-#include "shared.h"
+#include "sharedwidgets.h"
 #include "translationmanager.h"
 #include "update_version.h"
 #include "updatedialog.h"
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
             QObject::tr("Updates AppImages after desktop integration, for use by Linux distributions"));
 
         QApplication app(argc, argv);
+        installMessageBoxes();
         QApplication::setApplicationDisplayName(QObject::tr("Skiffmate update", "update helper app name"));
         QApplication::setWindowIcon(QIcon(":/Skiffmate.svg"));
 

@@ -1,9 +1,11 @@
 """Tooling of skiffmate-cli's tests: a throwaway home, fixture AppImages, update servers on
 127.0.0.1, and runs of the program through pipes or a real pseudo-terminal."""
 
+import glob
 import json
 import os
 import pty
+import re
 import select
 import shutil
 import signal
@@ -107,6 +109,21 @@ def run_cli(home, *args, env=None, input_text=None, timeout=120):
     return subprocess.run([CLI] + list(args), env=env or home.env(), input=input_text, text=True,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout,
                           stdin=None if input_text is not None else subprocess.DEVNULL)
+
+
+def loaded_libraries(home, *args, env=None):
+    """A run on pipes, and the base names of every library the dynamic loader loaded for it
+    (LD_DEBUG=files, into files of its own so the program's output stays apart)."""
+    trace = os.path.join(home.root, "ld-debug")
+    shutil.rmtree(trace, ignore_errors=True)
+    os.makedirs(trace)
+    env = dict(env or home.env(), LD_DEBUG="files", LD_DEBUG_OUTPUT=os.path.join(trace, "run"))
+    result = run_cli(home, *args, env=env)
+    names = set()
+    for report in glob.glob(os.path.join(trace, "run.*")):
+        with open(report, errors="replace") as f:
+            names.update(os.path.basename(m) for m in re.findall(r"\bfile=(\S+)\s+\[", f.read()))
+    return result, names
 
 
 class PtyRun:

@@ -8,7 +8,7 @@ add_library(skiffmate-desktop-testsupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktoptestsupport.cpp)
 target_include_directories(skiffmate-desktop-testsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(skiffmate-desktop-testsupport
-    PUBLIC skiffmate-shared Qt5::Test Qt5::Widgets
+    PUBLIC skiffmate-shared-widgets Qt5::Test Qt5::Widgets
     PRIVATE PkgConfig::SKIFFMATE_DESKTOPTEST_GIO)
 
 set(SKIFFMATE_DESKTOPTEST_ENV
@@ -19,7 +19,7 @@ set(SKIFFMATE_DESKTOPTEST_HEADLESS_ENV
 
 # One QtTest program per unit, test_desktop<unit>.cpp, run headless and on a display.
 set(_desktop_test
-    LIBRARIES skiffmate-desktop-testsupport skiffmate-shared Qt5::Test Qt5::DBus libappimage PkgConfig::GLIB2
+    LIBRARIES skiffmate-desktop-testsupport skiffmate-shared-widgets Qt5::Test Qt5::DBus libappimage PkgConfig::GLIB2
     INCLUDES ${CMAKE_CURRENT_LIST_DIR}/..)
 
 skiffmate_add_test(NAME shared.desktopentry.headless DBUS

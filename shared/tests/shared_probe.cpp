@@ -2,7 +2,8 @@
 // on where the program lies, which user runs it, or that ends or replaces the process,
 // and prints what happened as key=value lines.
 
-#include "shared.h"
+#include "messagepresenter_p.h"
+#include "sharedwidgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,11 +147,33 @@ int main(int argc, char** argv) {
     // display when it started.
     if (argc == 3 && std::strcmp(argv[1], "error-without-widgets") == 0) {
         QCoreApplication app(argc, argv);
+        installMessageBoxes();
         displayError(QString::fromLocal8Bit(argv[2]));
         return 0;
     }
 
+    // An error or a question where no box can be shown: "route core|widgets boxes|none
+    // error|question", a core or a widget application, with or without the boxes installed.
+    if (argc == 5 && std::strcmp(argv[1], "route") == 0) {
+        std::unique_ptr<QCoreApplication> app;
+        if (std::strcmp(argv[2], "widgets") == 0)
+            app = std::make_unique<QApplication>(argc, argv);
+        else
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        if (std::strcmp(argv[3], "boxes") == 0)
+            installMessageBoxes();
+        if (std::strcmp(argv[4], "error") == 0) {
+            displayError("the message");
+            return 0;
+        }
+        const auto answer = askQuestion(QMessageBox::Warning, "Question", "Overwrite?",
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        print("answer", QString::number(answer));
+        return 0;
+    }
+
     QApplication app(argc, argv);
+    installMessageBoxes();
     auto args = app.arguments().mid(1);
     if (args.value(0) == "--as-uid")
         args = args.mid(2);

@@ -1,7 +1,7 @@
 // Reading the translated action names from a directory of "desktopfiles.<locale>.json" files.
 
 #include "desktoptestsupport.h"
-#include "shared.h"
+#include "sharedwidgets.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -130,6 +130,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installMessageBoxes();
     DesktopActionTranslationsTest test;
     return QTest::qExec(&test, argc, argv);
 }

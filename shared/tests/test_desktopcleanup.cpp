@@ -2,7 +2,7 @@
 // tell whether an entry is newer than the running program.
 
 #include "desktoptestsupport.h"
-#include "shared.h"
+#include "sharedwidgets.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -371,6 +371,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installMessageBoxes();
     DesktopCleanupTest test;
     return QTest::qExec(&test, argc, argv);
 }

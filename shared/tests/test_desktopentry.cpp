@@ -2,7 +2,7 @@
 // key by key, launched the way a desktop launches them, and checked by desktop-file-validate.
 
 #include "desktoptestsupport.h"
-#include "shared.h"
+#include "sharedwidgets.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -503,6 +503,7 @@ int main(int argc, char** argv) {
         return *status;
     enterPrivateMountNamespace();
     QApplication app(argc, argv);
+    installMessageBoxes();
     DesktopEntryTest test;
     return QTest::qExec(&test, argc, argv);
 }

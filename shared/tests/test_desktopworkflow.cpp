@@ -2,7 +2,7 @@
 // questions answered by the test, mounts that make moves and copies fail, and the queries.
 
 #include "desktoptestsupport.h"
-#include "shared.h"
+#include "sharedwidgets.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -482,6 +482,7 @@ private Q_SLOTS:
 int main(int argc, char** argv) {
     enterPrivateMountNamespace();
     QApplication app(argc, argv);
+    installMessageBoxes();
     DesktopWorkflowTest test;
     return QTest::qExec(&test, argc, argv);
 }

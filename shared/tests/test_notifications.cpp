@@ -1,7 +1,7 @@
 // Headless detection through xhost, the console form of messages, the graphical message
 // box under a real X server, and the programs' top-level error handler.
 
-#include "shared.h"
+#include "sharedwidgets.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -48,7 +48,10 @@ private:
     bool xhostRan() const { return QFile::exists(_dir.path() + "/xhost-ran"); }
 
 private slots:
-    void initTestCase() { QVERIFY(_dir.isValid()); }
+    void initTestCase() {
+        QVERIFY(_dir.isValid());
+        installMessageBoxes();
+    }
     void init() { QFile::remove(_dir.path() + "/xhost-ran"); }
 
     void headless_data() {
@@ -128,6 +131,53 @@ private slots:
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(probe.readAllStandardError(), QByteArray("Error: the message\n"));
         QVERIFY(xhostRan());
+    }
+
+    // Where no box can be shown, the message or question goes to the console, and a question
+    // counts as closed without an answer. A widget application that never installed the boxes
+    // says so, so that a graphical program cannot lose its boxes unseen.
+    void consoleRoutes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expectedStdout");
+        QTest::addColumn<QByteArray>("expectedStderr");
+
+        const QByteArray notSetUp = "[Skiffmate] Warning: this program has not set up message boxes; the message "
+                                    "follows on the console\n";
+        const QByteArray noButton = "answer=" + QByteArray::number(QMessageBox::NoButton) + "\n";
+        QTest::newRow("error, core application, boxes installed")
+            << QStringList{"core", "boxes", "error"} << QByteArray() << QByteArray("Error: the message\n");
+        QTest::newRow("error, core application")
+            << QStringList{"core", "none", "error"} << QByteArray() << QByteArray("Error: the message\n");
+        QTest::newRow("error, widget application without boxes")
+            << QStringList{"widgets", "none", "error"} << QByteArray() << notSetUp + "Error: the message\n";
+        QTest::newRow("question, core application, boxes installed")
+            << QStringList{"core", "boxes", "question"} << noButton << QByteArray("Question: Overwrite?\n");
+        QTest::newRow("question, core application")
+            << QStringList{"core", "none", "question"} << noButton << QByteArray("Question: Overwrite?\n");
+        QTest::newRow("question, widget application without boxes")
+            << QStringList{"widgets", "none", "question"} << noButton << notSetUp + "Question: Overwrite?\n";
+    }
+
+    void consoleRoutes() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expectedStdout);
+        QFETCH(QByteArray, expectedStderr);
+
+        QProcess probe;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", fakeXhost(0) + ":" + environment.value("PATH"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_RUNTIME_DIR", _dir.path()); // else Qt warns on standard error
+        environment.remove("_FORCE_HEADLESS");
+        probe.setProcessEnvironment(environment);
+        probe.start(QString::fromLocal8Bit(qgetenv("SHARED_PROBE")), QStringList{"route"} + arguments);
+        QVERIFY(probe.waitForFinished(60000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(probe.readAllStandardOutput(), expectedStdout);
+        QCOMPARE(probe.readAllStandardError(), expectedStderr);
+        // Errors ask xhost whether a display is usable; questions go where a box can be shown.
+        QCOMPARE(xhostRan(), arguments.last() == "error");
     }
 
     void forcedHeadless_data() {

@@ -41,6 +41,11 @@ def run(argv, **kwargs):
     return subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=300, **kwargs)
 
 
+def needed_libraries(program):
+    """The program's DT_NEEDED entries as readelf prints them."""
+    return run(["readelf", "-d", program]).stdout
+
+
 def german_translation(source_text):
     for message in ElementTree.parse(os.environ["INSTALL_DE_CATALOGUE"]).iter("message"):
         if message.findtext("source") == source_text:
@@ -112,9 +117,10 @@ class InstalledLayoutTest(unittest.TestCase):
             with self.subTest(installation=name, file="integration library and its package"):
                 found = [os.path.relpath(os.path.join(d, f), installation.root)
                          for d, _, fs in os.walk(installation.root) for f in fs]
-                for library in ("shared", "i18n"):
+                for library in ("shared", "shared-widgets", "i18n"):
                     self.assertTrue(any(re.search(r"(^|/)libskiffmate-%s\.so$" % library, f) for f in found), found)
-                for header in ("shared.h", "configuration.h", "workflow.h", "translationmanager.h"):
+                for header in ("shared.h", "configuration.h", "workflow.h", "translationmanager.h", "sharedwidgets.h",
+                               "messageboxes.h", "appimageinfo.h"):
                     self.assertTrue(any(f.endswith("include/skiffmate/" + header) for f in found), found)
                 self.assertFalse([f for f in found if f.endswith("_p.h")])
                 self.assertTrue(any(f.endswith("cmake/Skiffmate/SkiffmateConfig.cmake") for f in found), found)
@@ -188,6 +194,14 @@ class InstalledLayoutTest(unittest.TestCase):
                 compiled = run([os.environ["INSTALL_CMAKE"], "--build", build], env=env)
                 self.assertEqual(compiled.returncode, 0, compiled.stdout + compiled.stderr)
                 probe = os.path.join(build, "skiffmate-install-probe")
+                # A terminal program on the integration library alone needs no Qt Gui or Widgets.
+                self.assertNotRegex(needed_libraries(probe), r"libQt5(Gui|Widgets)")
+                widgets_probe = os.path.join(build, "skiffmate-install-widgets-probe")
+                self.assertRegex(needed_libraries(widgets_probe), r"libskiffmate-shared-widgets\.so")
+                result = run([widgets_probe, self.appimages["static64"]],
+                             env=clean_environment(QT_QPA_PLATFORM="offscreen"))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, "name=Fixture\nicon=read\n")
 
                 # A program in prefix/bin and one beside update in the private library directory.
                 places = [(installation.path("bin"), installation.libdir),
@@ -215,15 +229,28 @@ class InstalledLayoutTest(unittest.TestCase):
                             if f.endswith(".pc")]
                 self.assertEqual(sorted(os.path.basename(f) for f in pc_files),
                                  ["skiffmate-appimageupdate-qt.pc", "skiffmate-appimageupdate.pc",
-                                  "skiffmate-shared.pc"])
+                                  "skiffmate-shared-widgets.pc", "skiffmate-shared.pc"])
                 env = clean_environment(PKG_CONFIG_PATH=os.path.dirname(pc_files[0]))
                 relocate = []
                 flags = run(["pkg-config", "--cflags", "--libs"] + relocate +
                             ["skiffmate-shared", "skiffmate-appimageupdate"], env=env)
                 self.assertEqual(flags.returncode, 0, flags.stderr)
+                # Qt Gui and Widgets only compiled against (QMessageBox's enumerations), not linked.
+                self.assertNotRegex(flags.stdout, r"-lQt5(Gui|Widgets)")
+                self.assertRegex(flags.stdout, r"QtWidgets")
                 qt_flags = run(["pkg-config", "--cflags", "--libs"] + relocate + ["skiffmate-appimageupdate-qt"],
                                env=env)
                 self.assertEqual(qt_flags.returncode, 0, qt_flags.stderr)
+                widgets_flags = run(["pkg-config", "--cflags", "--libs", "skiffmate-shared-widgets"], env=env)
+                self.assertEqual(widgets_flags.returncode, 0, widgets_flags.stderr)
+                widgets_program = os.path.join(self.scratch, "pkgconfig-widgets-probe-" + name)
+                compiled = run(["c++", "-std=c++17"] + os.environ.get("INSTALL_PROBE_CXX_FLAGS", "").split() +
+                               [os.path.join(os.environ["INSTALL_PROBE_SOURCE"], "widgets_probe.cpp"),
+                                "-o", widgets_program] + widgets_flags.stdout.split(), env=env)
+                self.assertEqual(compiled.returncode, 0, compiled.stdout + compiled.stderr)
+                result = run([widgets_program], env=clean_environment(QT_QPA_PLATFORM="offscreen"))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, "name=Tool.AppImage\nicon=none\n")
                 program = os.path.join(self.scratch, "pkgconfig-probe-" + name)
                 compiled = run(["c++", "-std=c++17"] + os.environ.get("INSTALL_PROBE_CXX_FLAGS", "").split() +
                                [os.path.join(os.environ["INSTALL_PROBE_SOURCE"], "pkgconfig_probe.cpp"),
