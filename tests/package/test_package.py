@@ -104,9 +104,14 @@ class PackageTest(unittest.TestCase):
                 installed = {p + ".gz" if p.startswith("/usr/share/man/") else p for p in installed}
                 self.assertEqual(installed, deb_file_list(deb))
         user_files = deb_file_list(self.deb)
-        for development_file in ("/usr/include/skiffmate/shared.h", "/usr/lib/x86_64-linux-gnu/libskiffmate-shared.so"):
+        for development_file in ("/usr/include/skiffmate/shared.h", "/usr/lib/x86_64-linux-gnu/libskiffmate-shared.so",
+                                 "/usr/include/skiffmate/sharedwidgets.h",
+                                 "/usr/lib/x86_64-linux-gnu/libskiffmate-shared-widgets.so"):
             self.assertNotIn(development_file, user_files)
             self.assertIn(development_file, deb_file_list(self.dev_deb))
+        # the integration library, and its part for the graphical programs
+        for library in ("libskiffmate-shared.so.0", "libskiffmate-shared-widgets.so.0"):
+            self.assertIn("/usr/lib/x86_64-linux-gnu/" + library, user_files)
         for needed in ("binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so", "libbinfmt-bypass-preload_32bit.so",
                        "update", "libappimageupdate.so", "libappimageupdate-qt.so", "skiffmate-libappimage.so"):
             self.assertIn(os.path.join(PRIVATE_LIBDIR, needed), user_files)
