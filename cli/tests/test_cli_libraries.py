@@ -4,31 +4,15 @@ libappimage, and the image libraries it brings, only when a desktop entry is rea
 registered or removed; none during update, check, list and status. A module that is missing
 or not ours is reported on one warning line and the registration fails cleanly."""
 
-import glob
 import os
-import re
 import shutil
 import unittest
 
-from clitesting import CLI, Home, Server, make_appimage, parse_json, run_cli, sha1, zsyncmake
+from clitesting import CLI, Home, Server, loaded_libraries, make_appimage, parse_json, run_cli, sha1, zsyncmake
 
 # What only libappimage brings into the program.
 LIBAPPIMAGE_ONLY = ["skiffmate-libappimage.so", "libappimage.so", "librsvg", "libcairo", "libpango",
                     "libgdk_pixbuf", "libxml2", "libboost", "libfontconfig"]
-
-
-def loaded_libraries(home, *args, env=None):
-    """The program's result and the base names of every library it loaded."""
-    trace = os.path.join(home.root, "ld-debug")
-    shutil.rmtree(trace, ignore_errors=True)
-    os.makedirs(trace)
-    env = dict(env or home.env(), LD_DEBUG="files", LD_DEBUG_OUTPUT=os.path.join(trace, "run"))
-    result = run_cli(home, *args, env=env)
-    names = set()
-    for report in glob.glob(os.path.join(trace, "run.*")):
-        with open(report, errors="replace") as f:
-            names.update(os.path.basename(m) for m in re.findall(r"\bfile=(\S+)\s+\[", f.read()))
-    return result, names
 
 
 class LoadedLibrariesTest(unittest.TestCase):
