@@ -32,8 +32,9 @@ class GuiLibrariesTest(unittest.TestCase):
         new = make_appimage(os.path.join(self.server.root, "Tool-2.0.AppImage"), version="2.0",
                             update_info=update_info, name="Tool")
         zsyncmake(new, os.path.join(self.server.root, "Tool.AppImage.zsync"), "Tool-2.0.AppImage")
-        # A display is no reason to load its libraries.
-        env = self.home.env(DISPLAY=":99")
+        # A display is no reason to load its libraries. A desktop has a session bus as well; without
+        # one, libdbus would try to start one through the display.
+        env = self.home.env(DISPLAY=":99", DBUS_SESSION_BUS_ADDRESS="unix:path=" + self.home.path("no-bus"))
 
         def integrated():
             return glob.glob(os.path.join(self.home.destination, "Tool_*.AppImage"))
