@@ -77,7 +77,9 @@ class LoadedLibrariesTest(unittest.TestCase):
         os.makedirs(module_dir)
         shutil.copy(build_library, library_dir)
         module = os.path.join(module_dir, "skiffmate-libappimage.so")
-        foreign = os.path.join(os.path.dirname(os.path.dirname(CLI)), "i18n", "libskiffmate-i18n.so.0")
+        # A library that nothing else loads, without initialisers or sanitizer globals: a second
+        # copy of one the program has loaded already would clash under AddressSanitizer.
+        foreign = "/lib/x86_64-linux-gnu/libanl.so.1"
         cases = [
             ("missing", None, "skiffmate-libappimage.so: cannot open shared object file"),
             ("not a library", b"not a library\n" * 100, "skiffmate-libappimage.so: invalid ELF header"),

@@ -71,6 +71,9 @@ private Q_SLOTS:
         QVERIFY(_fixtures.isValid());
         QVERIFY(buildFixture(fixture("app"), {"--name", "Workflow"}));
         QVERIFY(buildFixture(fixture("type1"), {"--type", "1", "--name", "Classic"}, {}, "FIXTURE_RUNTIME_DYN64"));
+        // the other runtimes, for the type check
+        for (const auto runtime : {"DYN64", "DYN32", "STATIC32"})
+            QVERIFY(buildFixture(fixture(runtime), {"--name", runtime}, {}, QString("FIXTURE_RUNTIME_") + runtime));
         _fixtureContent = contentOf(fixture("app"));
     }
 
@@ -315,6 +318,8 @@ private Q_SLOTS:
         const auto type2WithoutMagic = patched(type2, 8, noMagic);
 
         QTest::newRow("type 2") << "file" << type2 << true;
+        for (const auto runtime : {"DYN64", "DYN32", "STATIC32"})
+            QTest::addRow("type 2, runtime %s", runtime) << "file" << contentOf(fixture(runtime)) << true;
         QTest::newRow("type 1") << "file" << type1 << true;
         QTest::newRow("type 1 without magic") << "file" << patched(type1, 8, noMagic) << true;
         for (const int offset : {32769, 34817, 36865}) {
