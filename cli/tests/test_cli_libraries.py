@@ -10,9 +10,10 @@ import unittest
 
 from clitesting import CLI, Home, Server, loaded_libraries, make_appimage, parse_json, run_cli, sha1, zsyncmake
 
-# What only libappimage brings into the program.
+# What libappimage brings into the program (Qt Gui would bring the last two as well; the
+# program loads it no more).
 LIBAPPIMAGE_ONLY = ["skiffmate-libappimage.so", "libappimage.so", "librsvg", "libcairo", "libpango",
-                    "libgdk_pixbuf", "libxml2", "libboost", "libfontconfig"]
+                    "libgdk_pixbuf", "libxml2", "libboost", "libfontconfig", "libharfbuzz", "libfreetype"]
 
 
 class LoadedLibrariesTest(unittest.TestCase):
