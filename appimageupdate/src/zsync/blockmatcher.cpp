@@ -4,12 +4,14 @@
 #include "io/unixfile.h"
 #include "keyfilter.h"
 #include "md4.h"
+#include "parallelsearch.h"
 #include "rollingchecksum.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace appimage {
@@ -80,8 +82,8 @@ private:
     size_t bucketOf(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> _headShift); }
 };
 
-BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd, CandidateScan::Method scanMethod)
-    : _cf(controlFile), _outputFd(outputFd), _scanMethod(scanMethod), _shift(log2Of(controlFile.blocksize)),
+BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd, const SearchOptions& search)
+    : _cf(controlFile), _outputFd(outputFd), _search(search), _shift(log2Of(controlFile.blocksize)),
       _blockCount(controlFile.blocks.size()),
       _rsumMask(controlFile.rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * controlFile.rsumBytes)) - 1),
       _known(size_t(_blockCount), false) {
@@ -274,13 +276,69 @@ size_t BlockMatcher::tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1,
     return advance;
 }
 
+// Whether tryMatchAt could find anything in this window, whatever is known by then: an
+// entry with these checksums, or with pairs the last block on its own. Reads only what stays
+// the same during a search, so the search's worker threads may call it.
+bool BlockMatcher::mayMatchAt(const uint8_t* window, uint32_t k0, uint32_t k1) const {
+    const bool pairs = _index->pairs();
+    for (uint32_t e = _index->first(Index::keyOf(k0, k1)); e != none; e = _index->next(e)) {
+        if (_cf.blocks.rsum(e) == k0 && (!pairs || _cf.blocks.rsum(e + 1) == k1))
+            return true;
+    }
+    const uint64_t last = _blockCount - 1;
+    return pairs && _cf.blocks.rsum(last) == k0 && md4Matches(last, window);
+}
+
+// Right after a match the next block of the target is the likely one here; the MD4 alone
+// decides, which saves summing the window in long unchanged stretches.
+bool BlockMatcher::acceptExpected(const uint8_t* window, uint64_t& expected) {
+    const uint64_t block = expected;
+    expected = noBlock;
+    if (!md4Matches(block, window))
+        return false;
+    accept(block, window);
+    expected = block + 1 < _blockCount ? block + 1 : noBlock;
+    return true;
+}
+
+CandidateScan::Setup BlockMatcher::scanSetup() const {
+    CandidateScan::Setup setup;
+    setup.shift = _shift;
+    setup.mask = _rsumMask;
+    setup.pairs = _index->pairs();
+    // With pairs the last block is also looked for on its own (see tryMatchAt); a value
+    // above 32 bits stands for "nothing to look for".
+    setup.lastKey = setup.pairs && !_known[size_t(_blockCount - 1)] ? _cf.blocks.rsum(_blockCount - 1) : noBlock;
+    setup.filter = &_index->filter();
+    return setup;
+}
+
 bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
                                 const std::function<void(uint64_t)>& onProgress) {
     if (_blockCount == 0 || !_index)
         return true;
+    // Threads search ahead in regular files (they read with pread from where fd stands).
+    struct stat st {};
+    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
+    if (_search.workers != 0 && offset >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const unsigned workers = _search.workers > 0
+                                     ? unsigned(_search.workers)
+                                     : ParallelSearch::workersFor(uint64_t(std::max<off_t>(st.st_size - offset, 0)));
+        if (workers > 0) {
+            bool started = false;
+            const bool ok = seedInParallel(fd, offset, workers, cancel, onProgress, started);
+            if (started)
+                return ok;
+        }
+    }
+    return seedInOneThread(fd, cancel, onProgress);
+}
+
+// Reads the file in pieces and searches each in this thread.
+bool BlockMatcher::seedInOneThread(int fd, const std::atomic<bool>* cancel,
+                                   const std::function<void(uint64_t)>& onProgress) {
     const size_t bs = _cf.blocksize;
-    const bool pairs = _index->pairs();
-    const size_t window = pairs ? 2 * bs : bs; // bytes each check looks at
+    const size_t window = _index->pairs() ? 2 * bs : bs; // bytes each check looks at
     const size_t chunk = std::max<size_t>(size_t(256) << 10, 8 * bs);
     std::vector<uint8_t> buffer(chunk + 2 * window + 1);
 
@@ -314,15 +372,7 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
         return true;
     };
 
-    CandidateScan::Setup setup;
-    setup.shift = _shift;
-    setup.mask = _rsumMask;
-    setup.pairs = pairs;
-    // With pairs the last block is also looked for on its own (see tryMatchAt); a value
-    // above 32 bits stands for "nothing to look for".
-    setup.lastKey = pairs && !_known[size_t(_blockCount - 1)] ? _cf.blocks.rsum(_blockCount - 1) : noBlock;
-    setup.filter = &_index->filter();
-    CandidateScan scan(setup, _scanMethod);
+    CandidateScan scan(scanSetup(), _search.method);
     uint64_t expected = noBlock;
 
     for (;;) {
@@ -340,18 +390,9 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
         if (e - p < window || _writeFailed)
             break;
 
-        // Right after a match the next block of the target is the likely one here; the MD4
-        // alone decides, which saves summing the window in long unchanged stretches.
-        if (expected != noBlock) {
-            const uint64_t block = expected;
-            expected = noBlock;
-            const uint8_t* const w = buffer.data() + p;
-            if (md4Matches(block, w)) {
-                accept(block, w);
-                expected = block + 1 < _blockCount ? block + 1 : noBlock;
-                p += bs;
-                continue;
-            }
+        if (expected != noBlock && acceptExpected(buffer.data() + p, expected)) {
+            p += bs;
+            continue;
         }
 
         uint32_t k0 = 0, k1 = 0;
@@ -365,6 +406,56 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
         p = found;
         const size_t advance = tryMatchAt(buffer.data() + p, k0, k1, expected);
         p += advance ? advance * bs : 1;
+    }
+    return flush();
+}
+
+// The same walk as in one thread, over the segments and candidate lists the workers made.
+// Segments overlap by a window, so the window at any position of a segment is in its bytes.
+// started: whether any worker thread ran (if not, nothing was done).
+bool BlockMatcher::seedInParallel(int fd, off_t offset, unsigned workers, const std::atomic<bool>* cancel,
+                                  const std::function<void(uint64_t)>& onProgress, bool& started) {
+    const size_t bs = _cf.blocksize;
+    const auto check = [this](const uint8_t* window, uint32_t k0, uint32_t k1) { return mayMatchAt(window, k0, k1); };
+    ParallelSearch search(fd, offset, scanSetup(), _search.method, check, workers, _search.segmentBytes);
+    started = search.started();
+    if (!started)
+        return false;
+    uint64_t expected = noBlock;
+    uint64_t p = 0; // position from the start of the search
+    while (const ParallelSearch::Segment* segment = search.next()) {
+        if (cancel && cancel->load()) {
+            errno = ECANCELED;
+            return false;
+        }
+        if (segment->error) {
+            errno = segment->error;
+            return false;
+        }
+        if (onProgress)
+            onProgress(_knownBytes);
+        const uint64_t end = segment->start + segment->positions;
+        auto candidate = segment->candidates.begin();
+        while (p < end && !_writeFailed) {
+            const uint8_t* const w = segment->bytes.data() + (p - segment->start);
+            if (expected != noBlock && acceptExpected(w, expected)) {
+                p += bs;
+                continue;
+            }
+            const size_t at = size_t(p - segment->start);
+            while (candidate != segment->candidates.end() && candidate->offset < at)
+                ++candidate;
+            if (candidate == segment->candidates.end()) {
+                p = end;
+                break;
+            }
+            p = segment->start + candidate->offset;
+            const size_t advance = tryMatchAt(segment->bytes.data() + candidate->offset, candidate->k0,
+                                              candidate->k1, expected);
+            p += advance ? advance * bs : 1;
+        }
+        if (_writeFailed)
+            break;
     }
     return flush();
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -24,18 +25,24 @@ struct ByteRange {
     bool operator==(const ByteRange& o) const { return begin == o.begin && end == o.end; }
 };
 
+// How local files are searched; the same blocks are found whichever way.
+struct SearchOptions {
+    CandidateScan::Method method = CandidateScan::Method::Fastest;
+    int workers = -1;        // threads searching ahead (0: none, the caller's thread alone; -1: by file size)
+    size_t segmentBytes = 0; // what each worker takes at a time (0: the default)
+};
+
 class BlockMatcher {
 public:
     // The control file must hold its block records. outputFd: the new file, written with pwrite.
-    // scanMethod: how the old file is searched (the same blocks are found either way).
-    BlockMatcher(const ControlFile& controlFile, int outputFd,
-                 CandidateScan::Method scanMethod = CandidateScan::Method::Fastest);
+    BlockMatcher(const ControlFile& controlFile, int outputFd, const SearchOptions& search = {});
     ~BlockMatcher();
     BlockMatcher(const BlockMatcher&) = delete;
     BlockMatcher& operator=(const BlockMatcher&) = delete;
 
-    // Rolls over the whole readable descriptor byte by byte and copies every target block
-    // found in it. Returns false on a read or write error (errno set) or when cancelled.
+    // Rolls over the readable descriptor from where it stands, byte by byte, and copies every
+    // target block found in it. Worker threads search regular files of some size ahead of
+    // the matching (see SearchOptions). Returns false on a read or write error (errno set) or when cancelled.
     // onProgress, when set, hears knownBytes() now and then.
     bool seedFromFile(int fd, const std::atomic<bool>* cancel = nullptr,
                       const std::function<void(uint64_t knownBytes)>& onProgress = nullptr);
@@ -67,12 +74,18 @@ private:
     uint64_t blockLength(uint64_t block) const;
     bool md4Matches(uint64_t block, const uint8_t* data) const;
     bool accept(uint64_t block, const uint8_t* data);
+    bool acceptExpected(const uint8_t* window, uint64_t& expected);
+    bool mayMatchAt(const uint8_t* window, uint32_t k0, uint32_t k1) const;
+    CandidateScan::Setup scanSetup() const;
+    bool seedInOneThread(int fd, const std::atomic<bool>* cancel, const std::function<void(uint64_t)>& onProgress);
+    bool seedInParallel(int fd, off_t offset, unsigned workers, const std::atomic<bool>* cancel,
+                        const std::function<void(uint64_t)>& onProgress, bool& started);
     size_t tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1, uint64_t& nextExpected);
     bool write(uint64_t offset, const uint8_t* data, size_t size);
 
     const ControlFile& _cf;
     int _outputFd;
-    CandidateScan::Method _scanMethod;
+    SearchOptions _search;
     int _shift = 0;
     uint64_t _blockCount = 0;
     uint32_t _rsumMask = 0;

@@ -4,5 +4,6 @@ set(APPIMAGEUPDATE_ZSYNC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/md4.cpp
     ${CMAKE_CURRENT_LIST_DIR}/blockmatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/candidatescan.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/parallelsearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/byteranges.cpp
 )

@@ -5,16 +5,19 @@
 #include "testsupport.h"
 
 #include "io/sha1.h"
+#include "io/unixfile.h"
 #include "zsync/blockmatcher.h"
 #include "zsync/byteranges.h"
 #include "zsync/candidatescan.h"
 #include "zsync/controlfile.h"
 #include "zsync/md4.h"
+#include "zsync/parallelsearch.h"
 #include "zsync/rollingchecksum.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -24,6 +27,7 @@
 
 using namespace appimage::update::zsync;
 using namespace zsynctest;
+using appimage::update::FileDescriptor;
 
 namespace {
 
@@ -257,6 +261,175 @@ TEST(CandidateScan, FastAndRollingScansFollowThePlainDefinition) {
             }
         }
     }
+}
+
+namespace {
+
+// Every candidate of a parallel search in file order, each checked against the bytes of the
+// file that its segment holds. Fails the test where segments do not follow one another.
+std::vector<Candidate> collectSegments(ParallelSearch& search, const std::string& padded, size_t window,
+                                       bool& sawLast) {
+    std::vector<Candidate> found;
+    uint64_t expectedStart = 0;
+    sawLast = false;
+    while (const ParallelSearch::Segment* segment = search.next()) {
+        EXPECT_FALSE(sawLast) << "a segment after the last";
+        EXPECT_EQ(segment->error, 0);
+        EXPECT_EQ(segment->start, expectedStart);
+        expectedStart = segment->start + segment->positions;
+        sawLast = segment->last;
+        if (segment->positions) {
+            EXPECT_EQ(std::memcmp(segment->bytes.data(), padded.data() + segment->start,
+                                  segment->positions - 1 + window),
+                      0)
+                << "bytes of the segment at " << segment->start;
+        }
+        for (const ParallelSearch::Candidate& c : segment->candidates) {
+            EXPECT_LT(c.offset, segment->positions);
+            found.push_back({size_t(segment->start + c.offset), c.k0, c.k1});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(ParallelSearch, ListsWhatOneScanOverTheWholeFileFinds) {
+    TemporaryDirectory dir;
+    const std::string body = randomData(60000, 41) + std::string(7000, '\0') + randomData(23001, 42);
+    writeFile(dir.file("old"), body);
+    // The caller's check sees each candidate's window: this one keeps those starting with an
+    // even byte, so a window taken from the wrong place shows.
+    const auto evenFirstByte = [](const uint8_t* window, uint32_t, uint32_t) { return window[0] % 2 == 0; };
+    const struct {
+        int shift;
+        bool pairs;
+    } shapes[] = {{0, false}, {2, true}, {10, false}, {10, true}, {12, true}};
+    for (const auto& shape : shapes) {
+        const size_t bs = size_t(1) << shape.shift;
+        const size_t window = shape.pairs ? 2 * bs : bs;
+        const std::string padded = body + std::string(window, '\0');
+        const size_t last = body.size(); // the last window lies wholly in the padding
+        for (int rsumBytes = 1; rsumBytes <= 4; ++rsumBytes) {
+            CandidateScan::Setup setup;
+            setup.shift = shape.shift;
+            setup.mask = rsumBytes == 4 ? 0xffffffffu : (1u << (8 * rsumBytes)) - 1;
+            setup.pairs = shape.pairs;
+            setup.lastKey = UINT64_MAX;
+            // Windows planted at the seams of every segment size below, at each alignment
+            // around them, and at the end over the padding.
+            std::vector<size_t> planted;
+            const size_t smallest = std::max(window, size_t(777)); // segments of at least a window
+            for (size_t segment : {smallest, size_t(4099), size_t(12288)}) {
+                for (size_t seam = segment; seam < last; seam += segment) {
+                    for (size_t d = 0; d < 3; ++d) {
+                        planted.push_back(seam - 1 - d);
+                        planted.push_back(seam + d);
+                    }
+                }
+            }
+            for (size_t p = last - 10; p <= last; ++p)
+                planted.push_back(p);
+            KeyFilter filter(planted.size());
+            setup.filter = &filter;
+            {
+                ReferenceScan keys(padded, setup);
+                for (size_t p : planted)
+                    filter.add(keys.keyAt(p), shape.pairs ? keys.keyAt(p + bs) : 0);
+                if (shape.pairs)
+                    setup.lastKey = keys.keyAt(33333);
+            }
+            ReferenceScan reference(padded, setup);
+            std::vector<Candidate> every, everyEven;
+            for (size_t p = 0; p <= last; ++p) {
+                if (!reference.passes(p))
+                    continue;
+                every.push_back({p, reference.keyAt(p), shape.pairs ? reference.keyAt(p + bs) : 0});
+                if (uint8_t(padded[p]) % 2 == 0)
+                    everyEven.push_back(every.back());
+            }
+            for (size_t p : planted)
+                ASSERT_TRUE(reference.passes(p)) << "planted window at " << p;
+            const struct {
+                CandidateScan::Method method;
+                unsigned workers;
+                size_t segment; // positions per segment
+            } searches[] = {{CandidateScan::Method::Fastest, 1, smallest},
+                            {CandidateScan::Method::Fastest, 3, 4099},
+                            {CandidateScan::Method::Rolling, 2, 12288},
+                            {CandidateScan::Method::Fastest, 8, 12288},
+                            {CandidateScan::Method::Fastest, 2, 1 << 20}}; // one segment for all
+            for (const auto& search : searches) {
+                SCOPED_TRACE("block size " + std::to_string(bs) + (shape.pairs ? ", pairs" : ", single") +
+                             ", rsum bytes " + std::to_string(rsumBytes) + ", " + std::to_string(search.workers) +
+                             " workers, segments of " + std::to_string(search.segment));
+                const FileDescriptor fd(::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC));
+                ASSERT_TRUE(fd.valid());
+                bool sawLast = false;
+                ParallelSearch all(fd.get(), 0, setup, search.method, nullptr, search.workers, search.segment);
+                EXPECT_EQ(collectSegments(all, padded, window, sawLast), every);
+                EXPECT_TRUE(sawLast);
+                ParallelSearch checked(fd.get(), 0, setup, search.method, evenFirstByte, search.workers,
+                                       search.segment);
+                EXPECT_EQ(collectSegments(checked, padded, window, sawLast), everyEven);
+            }
+        }
+    }
+}
+
+TEST(ParallelSearch, FileEndsAndReadErrors) {
+    TemporaryDirectory dir;
+    CandidateScan::Setup setup;
+    setup.shift = 4;
+    setup.mask = 0xffffffffu;
+    KeyFilter filter(1);
+    setup.filter = &filter;
+    const size_t window = 16, segment = 64;
+    // Positions a search covers: each window starting in the file or right at its end (over
+    // the padding), none in an empty file. Taken from an offset, as from a descriptor that
+    // was read before.
+    const struct {
+        size_t size, offset, positions;
+    } files[] = {{0, 0, 0},
+                 {1, 0, 2},
+                 {window - 1, 0, window},
+                 {segment - 1, 0, segment},
+                 {segment, 0, segment + 1},
+                 {segment + window - 1, 0, segment + window},
+                 {segment + window, 0, segment + window + 1},
+                 {5 * segment, 0, 5 * segment + 1},
+                 {100, 100, 0},
+                 {100, 37, 64}};
+    for (const auto& f : files) {
+        SCOPED_TRACE("file of " + std::to_string(f.size) + " bytes from " + std::to_string(f.offset));
+        writeFile(dir.file("f"), randomData(f.size, 43));
+        const FileDescriptor fd(::open(dir.file("f").c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(fd.valid());
+        for (unsigned workers : {1u, 4u}) {
+            ParallelSearch search(fd.get(), off_t(f.offset), setup, CandidateScan::Method::Fastest, nullptr, workers,
+                                  segment);
+            size_t positions = 0;
+            bool last = false;
+            while (const ParallelSearch::Segment* s = search.next()) {
+                EXPECT_FALSE(last);
+                EXPECT_EQ(s->start, positions);
+                EXPECT_LE(s->positions, segment);
+                positions += s->positions;
+                last = s->last;
+            }
+            EXPECT_TRUE(last);
+            EXPECT_EQ(positions, f.positions);
+        }
+    }
+    // A descriptor that cannot be read: the first segment carries the error and is the last.
+    const FileDescriptor directory(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(directory.valid());
+    ParallelSearch search(directory.get(), 0, setup, CandidateScan::Method::Fastest, nullptr, 3, segment);
+    const ParallelSearch::Segment* s = search.next();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->error, EISDIR);
+    EXPECT_TRUE(s->last);
+    EXPECT_EQ(search.next(), nullptr);
 }
 
 // --- The SHA-1 of a file written in pieces ---
@@ -799,14 +972,19 @@ TEST(BlockMatcher, FastAndRollingScansFindTheSameBlocks) {
             std::vector<std::string> outputs;
             std::vector<std::vector<ByteRange>> missing;
             std::vector<uint64_t> known;
-            for (auto method : {CandidateScan::Method::Fastest, CandidateScan::Method::Rolling}) {
+            // Searched in this thread, and by workers with segments whose seams fall on, just
+            // before and inside the copied windows, at every few alignments.
+            const auto fast = CandidateScan::Method::Fastest, rolling = CandidateScan::Method::Rolling;
+            const SearchOptions searches[] = {{fast, 0, 0},     {rolling, 0, 0},          {fast, 1, 12345},
+                                              {fast, 8, 12344}, {rolling, 3, 12345 - bs}, {fast, -1, 0}};
+            for (const SearchOptions& search : searches) {
                 const std::string path = dir.file("out" + std::to_string(outputs.size()));
                 const int out = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
                 const int old = ::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC);
                 ASSERT_GE(out, 0);
                 ASSERT_GE(old, 0);
                 {
-                    BlockMatcher matcher(cf, out, method);
+                    BlockMatcher matcher(cf, out, search);
                     EXPECT_TRUE(matcher.seedFromFile(old));
                     missing.push_back(matcher.missingRanges());
                     known.push_back(matcher.knownBytes());
@@ -816,9 +994,38 @@ TEST(BlockMatcher, FastAndRollingScansFindTheSameBlocks) {
                 outputs.push_back(readFile(path));
             }
             EXPECT_EQ(known[0], 10 * bs + 1500) << "the copied blocks are found";
-            EXPECT_EQ(known[0], known[1]);
-            EXPECT_EQ(missing[0], missing[1]);
-            EXPECT_TRUE(outputs[0] == outputs[1]) << "the outputs differ";
+            for (size_t i = 1; i < outputs.size(); ++i) {
+                SCOPED_TRACE("search " + std::to_string(i));
+                EXPECT_EQ(known[0], known[i]);
+                EXPECT_EQ(missing[0], missing[i]);
+                EXPECT_TRUE(outputs[0] == outputs[i]) << "the outputs differ";
+            }
         }
+    }
+}
+
+TEST(BlockMatcher, SearchStopsWhenCancelled) {
+    // Cancelled when the search reports its first progress: nothing is searched after that,
+    // and the workers are stopped before seedFromFile returns.
+    TemporaryDirectory dir;
+    const std::string oldData = randomData(3 << 20, 51);
+    writeFile(dir.file("old"), oldData);
+    writeFile(dir.file("new"), oldData.substr(1 << 20));
+    const ControlFile cf = parseControlFile(zsyncmake(dir.file("new"), 4096));
+    for (int workers : {0, 1, 4}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        const FileDescriptor out(::open(dir.file("out").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        const FileDescriptor old(::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(out.valid() && old.valid());
+        BlockMatcher matcher(cf, out.get(), {CandidateScan::Method::Fastest, workers, 64 * 1024});
+        std::atomic<bool> cancel{false};
+        int reports = 0;
+        EXPECT_FALSE(matcher.seedFromFile(old.get(), &cancel, [&](uint64_t) {
+            ++reports;
+            cancel = true;
+        }));
+        EXPECT_EQ(errno, ECANCELED);
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(matcher.knownBytes(), 0u) << "the copied part starts after the first piece";
     }
 }
