@@ -317,26 +317,22 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
                                 const std::function<void(uint64_t)>& onProgress) {
     if (_blockCount == 0 || !_index)
         return true;
-    // Threads search ahead in regular files (they read with pread from where fd stands).
+    // Threads may take over in regular files (they read with pread from where fd stands).
+    Seed seed{fd, ::lseek(fd, 0, SEEK_CUR), 0, cancel, onProgress};
     struct stat st {};
-    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
-    if (_search.workers != 0 && offset >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        const unsigned workers = _search.workers > 0
-                                     ? unsigned(_search.workers)
-                                     : ParallelSearch::workersFor(uint64_t(std::max<off_t>(st.st_size - offset, 0)));
-        if (workers > 0) {
-            bool started = false;
-            const bool ok = seedInParallel(fd, offset, workers, cancel, onProgress, started);
-            if (started)
-                return ok;
-        }
+    if (_search.workers != 0 && seed.offset >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        seed.workers = _search.workers > 0
+                           ? unsigned(_search.workers)
+                           : ParallelSearch::workersFor(uint64_t(std::max<off_t>(st.st_size - seed.offset, 0)));
     }
-    return seedInOneThread(fd, cancel, onProgress);
+    return seedInOneThread(seed);
 }
 
-// Reads the file in pieces and searches each in this thread.
-bool BlockMatcher::seedInOneThread(int fd, const std::atomic<bool>* cancel,
-                                   const std::function<void(uint64_t)>& onProgress) {
+// Reads the file in pieces and searches each in this thread. Where the old file has much
+// that is not in the new one, worker threads take over the rest of the search: they would
+// only add work where nearly everything matches and is found without searching.
+bool BlockMatcher::seedInOneThread(const Seed& seed) {
+    const int fd = seed.fd;
     const size_t bs = _cf.blocksize;
     const size_t window = _index->pairs() ? 2 * bs : bs; // bytes each check looks at
     const size_t chunk = std::max<size_t>(size_t(256) << 10, 8 * bs);
@@ -374,18 +370,29 @@ bool BlockMatcher::seedInOneThread(int fd, const std::atomic<bool>* cancel,
 
     CandidateScan scan(scanSetup(), _search.method);
     uint64_t expected = noBlock;
+    uint64_t searched = 0; // bytes passed over by the search rather than by matches
+    bool handOver = seed.workers > 0;
 
     for (;;) {
         if (e - p < window + 1 && !eof) {
-            if (cancel && cancel->load()) {
+            if (seed.cancel && seed.cancel->load()) {
                 errno = ECANCELED;
                 return false;
+            }
+            if (handOver && searched >= _search.handOverAfter) {
+                // The file's bytes [totalRead - e, totalRead) are in the buffer.
+                const uint64_t position = totalRead - e + p;
+                bool started = false;
+                const bool ok = seedInParallel(seed, position, totalRead > 0, expected, started);
+                if (started)
+                    return ok;
+                handOver = false;
             }
             if (!refill())
                 return false;
             scan.forget();
-            if (onProgress)
-                onProgress(_knownBytes);
+            if (seed.onProgress)
+                seed.onProgress(_knownBytes);
         }
         if (e - p < window || _writeFailed)
             break;
@@ -398,11 +405,13 @@ bool BlockMatcher::seedInOneThread(int fd, const std::atomic<bool>* cancel,
         uint32_t k0 = 0, k1 = 0;
         const size_t found = scan.next(buffer.data(), p, e - window, k0, k1);
         if (found == CandidateScan::none) {
+            searched += e - window + 1 - p;
             p = e - window + 1; // read on
             if (eof)
                 break;
             continue;
         }
+        searched += found - p;
         p = found;
         const size_t advance = tryMatchAt(buffer.data() + p, k0, k1, expected);
         p += advance ? advance * bs : 1;
@@ -410,21 +419,23 @@ bool BlockMatcher::seedInOneThread(int fd, const std::atomic<bool>* cancel,
     return flush();
 }
 
-// The same walk as in one thread, over the segments and candidate lists the workers made.
-// Segments overlap by a window, so the window at any position of a segment is in its bytes.
-// started: whether any worker thread ran (if not, nothing was done).
-bool BlockMatcher::seedInParallel(int fd, off_t offset, unsigned workers, const std::atomic<bool>* cancel,
-                                  const std::function<void(uint64_t)>& onProgress, bool& started) {
-    const size_t bs = _cf.blocksize;
+// The same walk as in one thread from `position` of the seed on, over the segments and
+// candidate lists the workers make. Segments overlap by a window, so the window at any
+// position of a segment is in its bytes. afterData: the seed has bytes before `position`
+// (its end is then a position to look at even where nothing follows). started: whether any
+// worker thread ran (if not, nothing was done).
+bool BlockMatcher::seedInParallel(const Seed& seed, uint64_t position, bool afterData, uint64_t expected,
+                                  bool& started) {
     const auto check = [this](const uint8_t* window, uint32_t k0, uint32_t k1) { return mayMatchAt(window, k0, k1); };
-    ParallelSearch search(fd, offset, scanSetup(), _search.method, check, workers, _search.segmentBytes);
+    ParallelSearch search(seed.fd, seed.offset + off_t(position), afterData, scanSetup(), _search.method, check,
+                          seed.workers, _search.segmentBytes);
     started = search.started();
     if (!started)
         return false;
-    uint64_t expected = noBlock;
-    uint64_t p = 0; // position from the start of the search
+    const size_t bs = _cf.blocksize;
+    uint64_t p = 0; // position from where the workers began
     while (const ParallelSearch::Segment* segment = search.next()) {
-        if (cancel && cancel->load()) {
+        if (seed.cancel && seed.cancel->load()) {
             errno = ECANCELED;
             return false;
         }
@@ -432,8 +443,8 @@ bool BlockMatcher::seedInParallel(int fd, off_t offset, unsigned workers, const 
             errno = segment->error;
             return false;
         }
-        if (onProgress)
-            onProgress(_knownBytes);
+        if (seed.onProgress)
+            seed.onProgress(_knownBytes);
         const uint64_t end = segment->start + segment->positions;
         auto candidate = segment->candidates.begin();
         while (p < end && !_writeFailed) {

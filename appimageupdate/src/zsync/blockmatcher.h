@@ -30,6 +30,9 @@ struct SearchOptions {
     CandidateScan::Method method = CandidateScan::Method::Fastest;
     int workers = -1;        // threads searching ahead (0: none, the caller's thread alone; -1: by file size)
     size_t segmentBytes = 0; // what each worker takes at a time (0: the default)
+    // The threads take over once the search in the caller's thread has passed over this many
+    // bytes without a match.
+    uint64_t handOverAfter = 1 << 20;
 };
 
 class BlockMatcher {
@@ -41,8 +44,8 @@ public:
     BlockMatcher& operator=(const BlockMatcher&) = delete;
 
     // Rolls over the readable descriptor from where it stands, byte by byte, and copies every
-    // target block found in it. Worker threads search regular files of some size ahead of
-    // the matching (see SearchOptions). Returns false on a read or write error (errno set) or when cancelled.
+    // target block found in it. In regular files of some size, worker threads take over
+    // the search once it finds little (see SearchOptions). Returns false on a read or write error (errno set) or when cancelled.
     // onProgress, when set, hears knownBytes() now and then.
     bool seedFromFile(int fd, const std::atomic<bool>* cancel = nullptr,
                       const std::function<void(uint64_t knownBytes)>& onProgress = nullptr);
@@ -77,9 +80,15 @@ private:
     bool acceptExpected(const uint8_t* window, uint64_t& expected);
     bool mayMatchAt(const uint8_t* window, uint32_t k0, uint32_t k1) const;
     CandidateScan::Setup scanSetup() const;
-    bool seedInOneThread(int fd, const std::atomic<bool>* cancel, const std::function<void(uint64_t)>& onProgress);
-    bool seedInParallel(int fd, off_t offset, unsigned workers, const std::atomic<bool>* cancel,
-                        const std::function<void(uint64_t)>& onProgress, bool& started);
+    struct Seed {
+        int fd;
+        off_t offset;     // where the search began
+        unsigned workers; // threads that may take over (0: none)
+        const std::atomic<bool>* cancel;
+        const std::function<void(uint64_t)>& onProgress;
+    };
+    bool seedInOneThread(const Seed& seed);
+    bool seedInParallel(const Seed& seed, uint64_t position, bool afterData, uint64_t expected, bool& started);
     size_t tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1, uint64_t& nextExpected);
     bool write(uint64_t offset, const uint8_t* data, size_t size);
 

@@ -21,9 +21,9 @@ constexpr unsigned maxWorkers = 4;
 
 } // namespace
 
-ParallelSearch::ParallelSearch(int fd, off_t offset, const CandidateScan::Setup& setup, CandidateScan::Method method,
-                               Check check, unsigned workers, size_t segmentPositions)
-    : _fd(fd), _offset(offset), _check(std::move(check)),
+ParallelSearch::ParallelSearch(int fd, off_t offset, bool afterData, const CandidateScan::Setup& setup,
+                               CandidateScan::Method method, Check check, unsigned workers, size_t segmentPositions)
+    : _fd(fd), _offset(offset), _afterData(afterData), _check(std::move(check)),
       _positions(std::max(segmentPositions ? segmentPositions : defaultSegmentPositions,
                           size_t(setup.pairs ? 2 : 1) << setup.shift)),
       _window(size_t(setup.pairs ? 2 : 1) << setup.shift) {
@@ -122,7 +122,7 @@ void ParallelSearch::fill(CandidateScan& scan, uint64_t index, Segment& s) const
     const size_t got = size_t(n);
     std::memset(s.bytes.data() + got, 0, want - got);
     s.last = got < _positions;
-    s.positions = !s.last ? _positions : index == 0 && got == 0 ? 0 : got + 1;
+    s.positions = !s.last ? _positions : index == 0 && got == 0 && !_afterData ? 0 : got + 1;
     if (s.positions == 0)
         return;
 

@@ -40,9 +40,11 @@ public:
     // It must read nothing that changes while the search runs.
     using Check = std::function<bool(const uint8_t* window, uint32_t k0, uint32_t k1)>;
 
-    // Searches fd from offset on. segmentPositions: positions per segment (at least the window).
-    ParallelSearch(int fd, off_t offset, const CandidateScan::Setup& setup, CandidateScan::Method method, Check check,
-                   unsigned workers, size_t segmentPositions);
+    // Searches fd from offset on. afterData: the file has bytes before offset, so that its end
+    // is a position even right at offset (in an empty file there is none). segmentPositions:
+    // positions per segment (at least the window).
+    ParallelSearch(int fd, off_t offset, bool afterData, const CandidateScan::Setup& setup,
+                   CandidateScan::Method method, Check check, unsigned workers, size_t segmentPositions);
     ~ParallelSearch();
     ParallelSearch(const ParallelSearch&) = delete;
     ParallelSearch& operator=(const ParallelSearch&) = delete;
@@ -69,6 +71,7 @@ private:
 
     const int _fd;
     const off_t _offset;
+    const bool _afterData;
     const Check _check;
     const size_t _positions;
     const size_t _window;

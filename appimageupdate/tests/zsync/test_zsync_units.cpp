@@ -366,10 +366,10 @@ TEST(ParallelSearch, ListsWhatOneScanOverTheWholeFileFinds) {
                 const FileDescriptor fd(::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC));
                 ASSERT_TRUE(fd.valid());
                 bool sawLast = false;
-                ParallelSearch all(fd.get(), 0, setup, search.method, nullptr, search.workers, search.segment);
+                ParallelSearch all(fd.get(), 0, false, setup, search.method, nullptr, search.workers, search.segment);
                 EXPECT_EQ(collectSegments(all, padded, window, sawLast), every);
                 EXPECT_TRUE(sawLast);
-                ParallelSearch checked(fd.get(), 0, setup, search.method, evenFirstByte, search.workers,
+                ParallelSearch checked(fd.get(), 0, false, setup, search.method, evenFirstByte, search.workers,
                                        search.segment);
                 EXPECT_EQ(collectSegments(checked, padded, window, sawLast), everyEven);
             }
@@ -387,27 +387,32 @@ TEST(ParallelSearch, FileEndsAndReadErrors) {
     const size_t window = 16, segment = 64;
     // Positions a search covers: each window starting in the file or right at its end (over
     // the padding), none in an empty file. Taken from an offset, as from a descriptor that
-    // was read before.
+    // was read before or where a search in one thread left off (afterData).
     const struct {
-        size_t size, offset, positions;
-    } files[] = {{0, 0, 0},
-                 {1, 0, 2},
-                 {window - 1, 0, window},
-                 {segment - 1, 0, segment},
-                 {segment, 0, segment + 1},
-                 {segment + window - 1, 0, segment + window},
-                 {segment + window, 0, segment + window + 1},
-                 {5 * segment, 0, 5 * segment + 1},
-                 {100, 100, 0},
-                 {100, 37, 64}};
+        size_t size, offset;
+        bool afterData;
+        size_t positions;
+    } files[] = {{0, 0, false, 0},
+                 {1, 0, false, 2},
+                 {window - 1, 0, false, window},
+                 {segment - 1, 0, false, segment},
+                 {segment, 0, false, segment + 1},
+                 {segment + window - 1, 0, false, segment + window},
+                 {segment + window, 0, false, segment + window + 1},
+                 {5 * segment, 0, false, 5 * segment + 1},
+                 {100, 100, false, 0},
+                 {100, 100, true, 1},
+                 {100, 37, false, 64},
+                 {100, 37, true, 64}};
     for (const auto& f : files) {
-        SCOPED_TRACE("file of " + std::to_string(f.size) + " bytes from " + std::to_string(f.offset));
+        SCOPED_TRACE("file of " + std::to_string(f.size) + " bytes from " + std::to_string(f.offset) +
+                     (f.afterData ? " after data" : ""));
         writeFile(dir.file("f"), randomData(f.size, 43));
         const FileDescriptor fd(::open(dir.file("f").c_str(), O_RDONLY | O_CLOEXEC));
         ASSERT_TRUE(fd.valid());
         for (unsigned workers : {1u, 4u}) {
-            ParallelSearch search(fd.get(), off_t(f.offset), setup, CandidateScan::Method::Fastest, nullptr, workers,
-                                  segment);
+            ParallelSearch search(fd.get(), off_t(f.offset), f.afterData, setup, CandidateScan::Method::Fastest,
+                                  nullptr, workers, segment);
             size_t positions = 0;
             bool last = false;
             while (const ParallelSearch::Segment* s = search.next()) {
@@ -424,7 +429,7 @@ TEST(ParallelSearch, FileEndsAndReadErrors) {
     // A descriptor that cannot be read: the first segment carries the error and is the last.
     const FileDescriptor directory(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(directory.valid());
-    ParallelSearch search(directory.get(), 0, setup, CandidateScan::Method::Fastest, nullptr, 3, segment);
+    ParallelSearch search(directory.get(), 0, false, setup, CandidateScan::Method::Fastest, nullptr, 3, segment);
     const ParallelSearch::Segment* s = search.next();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->error, EISDIR);
@@ -975,8 +980,11 @@ TEST(BlockMatcher, FastAndRollingScansFindTheSameBlocks) {
             // Searched in this thread, and by workers with segments whose seams fall on, just
             // before and inside the copied windows, at every few alignments.
             const auto fast = CandidateScan::Method::Fastest, rolling = CandidateScan::Method::Rolling;
-            const SearchOptions searches[] = {{fast, 0, 0},     {rolling, 0, 0},          {fast, 1, 12345},
-                                              {fast, 8, 12344}, {rolling, 3, 12345 - bs}, {fast, -1, 0}};
+            // Workers from the start, and taking over from the caller's thread partway through.
+            const SearchOptions searches[] = {{fast, 0, 0, 0},           {rolling, 0, 0, 0},
+                                              {fast, 1, 12345, 0},       {fast, 8, 12344, 0},
+                                              {rolling, 3, 12345 - bs, 0}, {fast, 4, 12345, 300000},
+                                              {fast, -1, 0, 1 << 20}};
             for (const SearchOptions& search : searches) {
                 const std::string path = dir.file("out" + std::to_string(outputs.size()));
                 const int out = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -1017,7 +1025,7 @@ TEST(BlockMatcher, SearchStopsWhenCancelled) {
         const FileDescriptor out(::open(dir.file("out").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         const FileDescriptor old(::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC));
         ASSERT_TRUE(out.valid() && old.valid());
-        BlockMatcher matcher(cf, out.get(), {CandidateScan::Method::Fastest, workers, 64 * 1024});
+        BlockMatcher matcher(cf, out.get(), {CandidateScan::Method::Fastest, workers, 64 * 1024, 0});
         std::atomic<bool> cancel{false};
         int reports = 0;
         EXPECT_FALSE(matcher.seedFromFile(old.get(), &cancel, [&](uint64_t) {
@@ -1027,5 +1035,34 @@ TEST(BlockMatcher, SearchStopsWhenCancelled) {
         EXPECT_EQ(errno, ECANCELED);
         EXPECT_EQ(reports, 1);
         EXPECT_EQ(matcher.knownBytes(), 0u) << "the copied part starts after the first piece";
+    }
+}
+
+TEST(BlockMatcher, WorkersTakeOverWhereTheSearchInOneThreadLeftOff) {
+    // The caller's thread first reads on at this position of a file with nothing to match
+    // (its buffer of 256 KiB, plus two); with handOverAfter 1 the workers take over there. A
+    // match that ends there leaves the next block to the expected-block check, and one that
+    // starts there is the first position the workers must look at.
+    const size_t bs = 1024, handOver = (256 << 10) + 2;
+    TemporaryDirectory dir;
+    const std::string oldData = randomData(1 << 20, 61);
+    writeFile(dir.file("old"), oldData);
+    const struct {
+        const char* name;
+        size_t from, length;
+    } copies[] = {{"a match ends there", handOver - 2 * bs, 3 * bs}, {"a match starts there", handOver, 2 * bs}};
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        writeFile(dir.file("new"), randomData(3 * bs, 62) + oldData.substr(copy.from, copy.length) + randomData(bs, 63));
+        const ControlFile cf = parseControlFile(zsyncmake(dir.file("new"), unsigned(bs)));
+        ASSERT_EQ(cf.seqMatches, 2);
+        for (int workers : {0, 2}) {
+            const FileDescriptor out(::open(dir.file("out").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+            const FileDescriptor old(::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_TRUE(out.valid() && old.valid());
+            BlockMatcher matcher(cf, out.get(), {CandidateScan::Method::Fastest, workers, 0, 1});
+            EXPECT_TRUE(matcher.seedFromFile(old.get()));
+            EXPECT_EQ(matcher.knownBytes(), copy.length) << workers << " workers";
+        }
     }
 }
