@@ -49,10 +49,15 @@ class LoadedLibrariesTest(unittest.TestCase):
         self.assertEqual(len(self.home.entries()), 1)
 
         old, new = self.release("Tool")
-        for args in (["check", old], ["list"], ["status"], ["update", old]):
+        text = self.home.path("Downloads", "notes.AppImage")
+        with open(text, "w") as f:
+            f.write("plain text\n")
+        # The last one is refused as no AppImage before anything would need libappimage.
+        for args, code in ((["check", old], 100), (["list"], 0), (["status"], 0), (["update", old], 0),
+                           (["integrate", text], 1)):
             with self.subTest(args[0]):
                 result, names = loaded_libraries(self.home, *args)
-                self.assertIn(result.returncode, (0, 100), result.stderr)
+                self.assertEqual(result.returncode, code, result.stderr)
                 self.assertIn("libskiffmate-shared.so.0", names, "the trace covers the program's libraries")
                 self.assertNoneLoaded(names, args)
         self.assertEqual(sha1(os.path.join(self.home.path("Downloads"), "Tool-2.0.AppImage")), sha1(new))
