@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -318,20 +319,40 @@ bool BlockMatcher::seedFromFile(int fd, const std::atomic<bool>* cancel,
     if (_blockCount == 0 || !_index)
         return true;
     // Threads may take over in regular files (they read with pread from where fd stands).
-    Seed seed{fd, ::lseek(fd, 0, SEEK_CUR), 0, cancel, onProgress};
+    Seed seed{fd, ::lseek(fd, 0, SEEK_CUR), 0, false, noBlock, cancel, onProgress};
     struct stat st {};
     if (_search.workers != 0 && seed.offset >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         seed.workers = _search.workers > 0
                            ? unsigned(_search.workers)
                            : ParallelSearch::workersFor(uint64_t(std::max<off_t>(st.st_size - seed.offset, 0)));
     }
-    return seedInOneThread(seed);
+    for (;;) {
+        // The search in this thread ends, or stops where the workers are to take over (its
+        // buffers are gone by then: memory counts at 1 GB).
+        bool handOver = false;
+        const bool ok = seedInOneThread(seed, handOver);
+        if (!ok || !handOver)
+            return ok;
+        bool started = false;
+        const bool result = seedInParallel(seed, started);
+        if (started) {
+            // What the workers' threads allocated stays with their malloc arenas unless
+            // given back; the download that follows would come on top of it.
+            ::malloc_trim(0);
+            return result;
+        }
+        // No thread could be started: on in this thread from there.
+        if (::lseek(fd, seed.offset, SEEK_SET) < 0)
+            return false;
+        seed.workers = 0;
+    }
 }
 
 // Reads the file in pieces and searches each in this thread. Where the old file has much
-// that is not in the new one, worker threads take over the rest of the search: they would
-// only add work where nearly everything matches and is found without searching.
-bool BlockMatcher::seedInOneThread(const Seed& seed) {
+// that is not in the new one, worker threads are to take over the rest of the search (they
+// would only add work where nearly everything matches and is found without searching):
+// then seed is moved on to where they start, and handOver set.
+bool BlockMatcher::seedInOneThread(Seed& seed, bool& handOver) {
     const int fd = seed.fd;
     const size_t bs = _cf.blocksize;
     const size_t window = _index->pairs() ? 2 * bs : bs; // bytes each check looks at
@@ -357,7 +378,7 @@ bool BlockMatcher::seedInOneThread(const Seed& seed) {
             }
             if (n == 0) {
                 eof = true;
-                if (totalRead > 0) {
+                if (totalRead > 0 || seed.afterData) {
                     std::memset(buffer.data() + e, 0, window);
                     e += window;
                 }
@@ -369,9 +390,8 @@ bool BlockMatcher::seedInOneThread(const Seed& seed) {
     };
 
     CandidateScan scan(scanSetup(), _search.method);
-    uint64_t expected = noBlock;
+    uint64_t expected = seed.expected;
     uint64_t searched = 0; // bytes passed over by the search rather than by matches
-    bool handOver = seed.workers > 0;
 
     for (;;) {
         if (e - p < window + 1 && !eof) {
@@ -379,14 +399,13 @@ bool BlockMatcher::seedInOneThread(const Seed& seed) {
                 errno = ECANCELED;
                 return false;
             }
-            if (handOver && searched >= _search.handOverAfter) {
+            if (seed.workers > 0 && searched >= _search.handOverAfter) {
                 // The file's bytes [totalRead - e, totalRead) are in the buffer.
-                const uint64_t position = totalRead - e + p;
-                bool started = false;
-                const bool ok = seedInParallel(seed, position, totalRead > 0, expected, started);
-                if (started)
-                    return ok;
-                handOver = false;
+                seed.offset += off_t(totalRead - e + p);
+                seed.afterData = seed.afterData || totalRead > 0;
+                seed.expected = expected;
+                handOver = true;
+                return true;
             }
             if (!refill())
                 return false;
@@ -419,20 +438,18 @@ bool BlockMatcher::seedInOneThread(const Seed& seed) {
     return flush();
 }
 
-// The same walk as in one thread from `position` of the seed on, over the segments and
-// candidate lists the workers make. Segments overlap by a window, so the window at any
-// position of a segment is in its bytes. afterData: the seed has bytes before `position`
-// (its end is then a position to look at even where nothing follows). started: whether any
-// worker thread ran (if not, nothing was done).
-bool BlockMatcher::seedInParallel(const Seed& seed, uint64_t position, bool afterData, uint64_t expected,
-                                  bool& started) {
+// The same walk as in one thread, over the segments and candidate lists the workers make.
+// Segments overlap by a window, so the window at any position of a segment is in its
+// bytes. started: whether any worker thread ran (if not, nothing was done).
+bool BlockMatcher::seedInParallel(const Seed& seed, bool& started) {
     const auto check = [this](const uint8_t* window, uint32_t k0, uint32_t k1) { return mayMatchAt(window, k0, k1); };
-    ParallelSearch search(seed.fd, seed.offset + off_t(position), afterData, scanSetup(), _search.method, check,
-                          seed.workers, _search.segmentBytes);
+    ParallelSearch search(seed.fd, seed.offset, seed.afterData, scanSetup(), _search.method, check, seed.workers,
+                          _search.segmentBytes);
     started = search.started();
     if (!started)
         return false;
     const size_t bs = _cf.blocksize;
+    uint64_t expected = seed.expected;
     uint64_t p = 0; // position from where the workers began
     while (const ParallelSearch::Segment* segment = search.next()) {
         if (seed.cancel && seed.cancel->load()) {

@@ -82,13 +82,15 @@ private:
     CandidateScan::Setup scanSetup() const;
     struct Seed {
         int fd;
-        off_t offset;     // where the search began
-        unsigned workers; // threads that may take over (0: none)
+        off_t offset;      // where the search begins (or goes on)
+        unsigned workers;  // threads that may take over (0: none)
+        bool afterData;    // the file has bytes before offset (its end is then a position to look at)
+        uint64_t expected; // the block expected at offset after a match there, or none
         const std::atomic<bool>* cancel;
         const std::function<void(uint64_t)>& onProgress;
     };
-    bool seedInOneThread(const Seed& seed);
-    bool seedInParallel(const Seed& seed, uint64_t position, bool afterData, uint64_t expected, bool& started);
+    bool seedInOneThread(Seed& seed, bool& handOver);
+    bool seedInParallel(const Seed& seed, bool& started);
     size_t tryMatchAt(const uint8_t* window, uint32_t r0, uint32_t r1, uint64_t& nextExpected);
     bool write(uint64_t offset, const uint8_t* data, size_t size);
 

@@ -13,10 +13,9 @@ namespace zsync {
 
 namespace {
 
-// Positions per tile, and the largest window tiles are used for: each tile sums its
-// positions' windows from prefix sums over the tile plus one window, so a window much
-// larger than the tile would be summed many times over.
-constexpr size_t tilePositions = 32768;
+// The largest window tiles are used for: each tile sums its positions' windows from prefix
+// sums over the tile plus one window, so a window much larger than the tile would be
+// summed many times over.
 constexpr size_t maxTileWindow = 16384;
 constexpr size_t slack = 64; // vector loads and stores run up to this far past the end
 
@@ -154,13 +153,14 @@ inline void rollOn(const uint8_t* w, size_t bs, int shift, uint32_t& a0, uint32_
 
 } // namespace
 
-CandidateScan::CandidateScan(const Setup& setup, Method method)
-    : _s(setup), _bs(size_t(1) << setup.shift), _window(setup.pairs ? 2 * _bs : _bs) {
+CandidateScan::CandidateScan(const Setup& setup, Method method, size_t tilePositions)
+    : _s(setup), _bs(size_t(1) << setup.shift), _window(setup.pairs ? 2 * _bs : _bs),
+      _tilePositions(std::max(tilePositions, maxTileWindow)) {
     _vectorised = method == Method::Fastest && cpuHasAvx2() && _window <= maxTileWindow;
     if (_vectorised) {
-        _sums.assign(tilePositions + _window + slack, 0);
-        _sumsOfSums.assign(tilePositions + _window + slack, 0);
-        _keys.assign(tilePositions + _window + slack, 0);
+        _sums.assign(_tilePositions + _window + slack, 0);
+        _sumsOfSums.assign(_tilePositions + _window + slack, 0);
+        _keys.assign(_tilePositions + _window + slack, 0);
     }
 }
 
@@ -220,7 +220,7 @@ size_t CandidateScan::nextInTiles(const uint8_t* data, size_t from, size_t limit
 #ifdef CANDIDATESCAN_AVX2
     while (from <= limit) {
         if (from < _tileBegin || from >= _tileEnd)
-            computeTile(data, from, std::min(limit + 1, from + tilePositions));
+            computeTile(data, from, std::min(limit + 1, from + _tilePositions));
         const size_t bs = _bs;
         const size_t end = std::min(_tileEnd, limit + 1);
         const size_t at =

@@ -29,7 +29,9 @@ public:
     };
     static constexpr size_t none = ~size_t(0);
 
-    explicit CandidateScan(const Setup& setup, Method method = Method::Fastest);
+    // tilePositions: how many positions the vector scan sums at a time (at least 16384); fewer
+    // take less memory and a little more time.
+    explicit CandidateScan(const Setup& setup, Method method = Method::Fastest, size_t tilePositions = 32768);
 
     // The first position p in [from, limit] whose window data[p, p + window()) passes the
     // filter or has the last key, with its masked checksums (k1: the next block's, or 0);
@@ -52,6 +54,7 @@ private:
     Setup _s;
     size_t _bs;
     size_t _window;
+    size_t _tilePositions;
     bool _vectorised = false;
 
     // Rolling: the sums at _rollPosition (only their low 16 bits count).

@@ -15,9 +15,12 @@ namespace {
 
 // Positions per segment: enough that handing segments over costs little (each hand-over may
 // wake a thread), few enough that the buffers stay small.
-constexpr size_t defaultSegmentPositions = 256 * 1024;
+constexpr size_t defaultSegmentPositions = 128 * 1024;
 // More workers than this gain little: the matcher, the page cache and the memory bus are shared.
 constexpr unsigned maxWorkers = 4;
+// Positions a worker's scan sums at a time: its tables take half the memory of the scan in one
+// thread, for a little more work at each tile's end.
+constexpr size_t workerTilePositions = 16384;
 
 } // namespace
 
@@ -31,11 +34,11 @@ ParallelSearch::ParallelSearch(int fd, off_t offset, bool afterData, const Candi
     // Two spare segments: one the matcher holds, one ready for it while the workers go on.
     // Fresh memory is costly to touch, so each worker makes its own tables and fills the
     // segments' buffers as it first uses them, all at the same time.
-    _slots.resize(workers + 2);
+    _slots.resize(workers + 1);
     for (unsigned i = 0; i < workers; ++i) {
         try {
             _threads.emplace_back([this, setup, method] {
-                CandidateScan scan(setup, method);
+                CandidateScan scan(setup, method, workerTilePositions);
                 work(scan);
             });
         } catch (const std::system_error&) {
