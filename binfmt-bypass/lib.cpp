@@ -12,6 +12,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "common/appimagemagic.h"
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
 #include "common/regularfile.h"
@@ -20,10 +21,6 @@
 #include "runtime_child.h"
 
 namespace {
-
-// Offsets 8 to 10 of an AppImage hold "AI" and the type byte, which binfmt_misc matches.
-constexpr off_t APPIMAGE_MAGIC_OFFSET = 8;
-constexpr size_t APPIMAGE_MAGIC_SIZE = 3;
 
 // Where the kernel cannot splice from the AppImage's file system, the runtime is copied
 // through a fixed buffer: the ELF size comes from the file and must not decide how much
@@ -136,12 +133,13 @@ bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filena
     }
 
     // blank the AppImage magic so that executing the copy does not end up in binfmt_misc again
-    const char null_buf[APPIMAGE_MAGIC_SIZE] = {0, 0, 0};
-    if (elf_size > APPIMAGE_MAGIC_OFFSET) {
-        const size_t patch_size = std::min<size_t>(APPIMAGE_MAGIC_SIZE, elf_size - APPIMAGE_MAGIC_OFFSET);
+    const char null_buf[skiffmate::APPIMAGE_MAGIC_SIZE] = {0, 0, 0};
+    if (elf_size > skiffmate::APPIMAGE_MAGIC_OFFSET) {
+        const size_t patch_size =
+            std::min<size_t>(skiffmate::APPIMAGE_MAGIC_SIZE, elf_size - skiffmate::APPIMAGE_MAGIC_OFFSET);
         ssize_t rv;
         do {
-            rv = ::pwrite(fd, null_buf, patch_size, APPIMAGE_MAGIC_OFFSET);
+            rv = ::pwrite(fd, null_buf, patch_size, skiffmate::APPIMAGE_MAGIC_OFFSET);
         } while (rv < 0 && errno == EINTR);
         if (rv != static_cast<ssize_t>(patch_size)) {
             log_error("failed to blank AppImage magic in in-memory file: %s\n", std::strerror(errno));

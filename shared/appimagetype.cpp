@@ -4,6 +4,8 @@
 
 #include "appimagetype_p.h"
 
+#include "common/appimagemagic.h"
+#include "common/elffile.h"
 #include "common/fileio.h"
 
 #include <cstdio>
@@ -28,15 +30,12 @@ bool hasIsoVolumeDescriptor(int fd) {
 } // namespace
 
 int appImageType(int fd, const char* path) {
-    unsigned char head[11] = {};
-    if (!skiffmate::preadExact(fd, head, sizeof head, 0) || std::memcmp(head,
-                                                                        "\x7f"
-                                                                        "ELF",
-                                                                        4) != 0)
+    unsigned char head[sizeof skiffmate::elf::magic] = {};
+    if (!skiffmate::preadExact(fd, head, sizeof head, 0) || std::memcmp(head, skiffmate::elf::magic, sizeof head) != 0)
         return -1;
 
-    if (head[8] == 'A' && head[9] == 'I' && (head[10] == 1 || head[10] == 2))
-        return head[10];
+    if (const int type = skiffmate::appImageMagicType(fd))
+        return type;
 
     if (hasIsoVolumeDescriptor(fd)) {
         std::fprintf(stderr, "WARNING: %s seems to be a Type 1 AppImage without magic bytes.\n", path);

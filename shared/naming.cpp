@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include "common/appimagemagic.h"
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
 #include "common/regularfile.h"
@@ -21,12 +22,6 @@
 namespace {
 
 using Digest = Md5Digest;
-
-// The type-2 magic: "AI" and the type byte at offset 8 of the ELF header's padding.
-bool isType2(int fd) {
-    char magic[3] = {};
-    return skiffmate::preadExact(fd, magic, sizeof magic, 8) && magic[0] == 'A' && magic[1] == 'I' && magic[2] == 2;
-}
 
 // libappimage's digest of the whole file: our own large reads where they reproduce it,
 // libappimage itself otherwise.
@@ -46,7 +41,7 @@ QString getAppImageDigestMd5(const QString& path) {
     // One descriptor for every look at the file: a FIFO in its place is refused without
     // blocking, and all answers are about the same file.
     const auto file = skiffmate::openRegularFile(pathUtf8.constData());
-    if (!file.valid() || !isType2(file.get()))
+    if (!file.valid() || skiffmate::appImageMagicType(file.get()) != 2)
         return {};
 
     // The digest falls back on libappimage, whose section lookup follows the file's own

@@ -6,7 +6,6 @@
 #include "removal.h"
 
 #include "glibhandles_p.h"
-#include "libappimage_p.h"
 #include "shared.h"
 
 #include <QFile>
@@ -55,7 +54,7 @@ bool deletePermanently(const QString& path, QString* message) {
 }
 
 bool removeDesktopIntegration(const QString& pathToAppImage) {
-    return libappimage::unregisterInSystem(pathToAppImage.toUtf8().constData(), false) == 0;
+    return unregisterAppImage(pathToAppImage);
 }
 
 RemovalOutcome removeAppImage(const QString& pathToAppImage,

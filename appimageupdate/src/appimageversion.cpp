@@ -4,6 +4,8 @@
 #include "io/unixfile.h"
 #include "updateinformation.h"
 
+#include "common/appimagemagic.h"
+
 #include <sstream>
 
 namespace appimage {
@@ -41,7 +43,7 @@ std::string versionFromDesktopEntry(const std::string& text) {
 }
 
 std::unique_ptr<ImageFileSystem> openFileSystem(int fd) {
-    switch (appImageType(fd)) {
+    switch (skiffmate::appImageMagicType(fd)) {
         case 1:
             return openIso9660Image(fd);
         case 2:

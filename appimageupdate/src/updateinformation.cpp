@@ -2,6 +2,8 @@
 #include "io/elfsection.h"
 #include "io/unixfile.h"
 
+#include "common/appimagemagic.h"
+
 #include <cstring>
 #include <fcntl.h>
 #include <vector>
@@ -42,18 +44,11 @@ std::vector<std::string> splitFields(const std::string& text) {
 
 } // namespace
 
-int appImageType(int fd) {
-    unsigned char magic[3];
-    if (preadRetrying(fd, magic, sizeof magic, 8) != 3 || magic[0] != 'A' || magic[1] != 'I')
-        return 0;
-    return (magic[2] == 1 || magic[2] == 2) ? magic[2] : 0;
-}
-
 std::string readUpdateInformation(const std::string& pathToAppImage) {
     const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())
         return {};
-    switch (appImageType(fd.get())) {
+    switch (skiffmate::appImageMagicType(fd.get())) {
         case 1:
             return readRegion(fd.get(), TYPE1_UPDATE_INFORMATION_OFFSET, TYPE1_UPDATE_INFORMATION_LENGTH);
         case 2:

@@ -17,9 +17,6 @@ namespace update {
 constexpr long TYPE1_UPDATE_INFORMATION_OFFSET = 33651;
 constexpr int TYPE1_UPDATE_INFORMATION_LENGTH = 512;
 
-// 1 or 2 from the AppImage magic at offset 8 ("AI" and the type byte), 0 otherwise.
-int appImageType(int fd);
-
 // The update information, empty when the file carries none or cannot be read.
 std::string readUpdateInformation(const std::string& pathToAppImage);
 

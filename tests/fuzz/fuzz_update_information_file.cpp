@@ -6,6 +6,8 @@
 #include "memoryfile.h"
 #include "updateinformation.h"
 
+#include "common/appimagemagic.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -16,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const MemoryFile file("fuzz-update-information");
     file.replace(data, size);
 
-    const int type = appImageType(file.fd());
+    const int type = skiffmate::appImageMagicType(file.fd());
     if (type < 0 || type > 2) {
         std::cerr << "AppImage type out of range: " << type << std::endl;
         std::abort();

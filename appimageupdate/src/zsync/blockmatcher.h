@@ -45,7 +45,8 @@ public:
 
     // Rolls over the readable descriptor from where it stands, byte by byte, and copies every
     // target block found in it. In regular files of some size, worker threads take over
-    // the search once it finds little (see SearchOptions). Returns false on a read or write error (errno set) or when cancelled.
+    // the search once it finds little (see SearchOptions). Returns false on a read or write
+    // error (errno set) or when cancelled.
     // onProgress, when set, hears knownBytes() now and then.
     bool seedFromFile(int fd, const std::atomic<bool>* cancel = nullptr,
                       const std::function<void(uint64_t knownBytes)>& onProgress = nullptr);
