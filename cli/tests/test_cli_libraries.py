@@ -4,6 +4,7 @@ libappimage, and the image libraries it brings, only when a desktop entry is rea
 registered or removed; none during update, check, list and status. A module that is missing
 or not ours is reported on one warning line and the registration fails cleanly."""
 
+import glob
 import os
 import shutil
 import unittest
@@ -77,9 +78,12 @@ class LoadedLibrariesTest(unittest.TestCase):
     def test_missing_or_foreign_module(self):
         # The integration library alone in a directory of its own, found first through
         # LD_LIBRARY_PATH: it looks for the module beside itself, never elsewhere.
-        build_library = os.path.join(os.path.dirname(os.path.dirname(CLI)), "shared", "libskiffmate-shared.so.0")
+        build_library_dir = os.path.join(os.path.dirname(os.path.dirname(CLI)), "shared")
+        build_library = os.path.join(build_library_dir, "libskiffmate-shared.so.0")
+        # The module's place beside the library, as the build configured it.
+        [build_module] = glob.glob(os.path.join(build_library_dir, "**", "skiffmate-libappimage.so"), recursive=True)
         library_dir = os.path.join(self.home.root, "lib")
-        module_dir = os.path.join(library_dir, "skiffmate")
+        module_dir = os.path.join(library_dir, os.path.relpath(os.path.dirname(build_module), build_library_dir))
         os.makedirs(module_dir)
         shutil.copy(build_library, library_dir)
         module = os.path.join(module_dir, "skiffmate-libappimage.so")
