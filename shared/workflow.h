@@ -12,8 +12,9 @@ enum IntegrationState {
 };
 
 // Moves (or, after asking, copies) the AppImage to pathToIntegratedAppImage, asking before
-// an existing file there is overwritten, then installs its desktop entry. Needs a
-// QApplication whose event loop is not running whenever a question may be asked.
+// an existing file there is overwritten, then installs its desktop entry. A question is asked
+// only when the file is not already at its integrated path; it needs a QApplication whose
+// event loop is not running, and without one it goes to the console.
 IntegrationState integrateAppImage(const QString& pathToAppImage, const QString& pathToIntegratedAppImage);
 
 bool hasAlreadyBeenIntegrated(const QString& pathToAppImage);
