@@ -201,7 +201,8 @@ private slots:
         QCOMPARE(findCollisions("").size(), expected.size());
     }
 
-    // Nothing is remembered between calls: a changed, added or removed entry counts at once.
+    // Names are remembered between calls only for unchanged files: a changed, added or removed
+    // entry counts at once, also one rewritten in place with the same size.
     void changesSeenAtOnce() {
         install(userDir(), {{"a.desktop", entryNamed("Tool")}});
         QCOMPARE(findCollisions("Tool").size(), size_t(1));
@@ -209,6 +210,15 @@ private slots:
         QCOMPARE(findCollisions("Tool"), (CollisionMap{{(userDir() + "/b.desktop").toStdString(), "Tool (2)"}}));
         QVERIFY(QFile::remove(userDir() + "/b.desktop"));
         QVERIFY(findCollisions("Tool").empty());
+
+        install(userDir(), {{"c.desktop", entryNamed("Tool")}});
+        QCOMPARE(findCollisions("Tool").size(), size_t(1));
+        QFile same(userDir() + "/c.desktop");
+        QVERIFY(same.open(QIODevice::ReadWrite));
+        QVERIFY(same.write(entryNamed("Tolo")) > 0);
+        same.close();
+        QVERIFY(findCollisions("Tool").empty());
+        QCOMPARE(findCollisions("Tolo").size(), size_t(1));
     }
 
     void missingUserDirectory() {
