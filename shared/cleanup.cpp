@@ -94,15 +94,29 @@ std::optional<QString> appImagePathOfBrokenEntry(const QString& entryName, const
 
 } // namespace
 
-std::optional<QString> appImagePathOfDesktopEntry(const QString& desktopEntryPath) {
-    const auto entry = makeKeyFile();
-    GError* error = nullptr;
-    const auto loaded =
-        g_key_file_load_from_file(entry.get(), desktopEntryPath.toUtf8().constData(), G_KEY_FILE_NONE, &error);
-    gErrorDeleter()(error);
-    if (!loaded)
+std::optional<IntegratedEntry> readIntegratedEntry(const QString& desktopEntryPath) {
+    // Read without blocking: a FIFO under an entry's name is no entry of ours.
+    const auto content = readRegularFile(desktopEntryPath, MAX_DESKTOP_ENTRY_SIZE);
+    if (!content.has_value())
         return std::nullopt;
-    return appImagePathOfEntry(entry.get());
+    const auto entry = makeKeyFile();
+    if (!g_key_file_load_from_data(entry.get(), content->constData(), content->size(), G_KEY_FILE_NONE, nullptr))
+        return std::nullopt;
+    auto path = appImagePathOfEntry(entry.get());
+    if (!path)
+        return std::nullopt;
+    const auto text = [&entry](const char* key) {
+        const auto value = keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, key);
+        return value != nullptr ? QString::fromUtf8(value.get()) : QString();
+    };
+    return IntegratedEntry{std::move(*path), text("Name"), text("X-AppImage-Version")};
+}
+
+std::optional<QString> appImagePathOfDesktopEntry(const QString& desktopEntryPath) {
+    auto entry = readIntegratedEntry(desktopEntryPath);
+    if (!entry)
+        return std::nullopt;
+    return std::move(entry->appImagePath);
 }
 
 bool cleanUpOldDesktopIntegrationResources(bool verbose) {

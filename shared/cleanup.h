@@ -12,6 +12,18 @@
 // exists, and their icons. Prints one pair of lines per removed entry when verbose. Always true.
 bool cleanUpOldDesktopIntegrationResources(bool verbose = false);
 
+// What an entry written for an AppImage says: the AppImage it launches (as
+// appImagePathOfDesktopEntry), its "Name" and its "X-AppImage-Version" (empty when missing).
+struct IntegratedEntry {
+    QString appImagePath;
+    QString name;
+    QString version;
+};
+
+// The entry read once, without blocking on anything but a regular file; nothing when it
+// cannot be read or has no usable "Exec".
+std::optional<IntegratedEntry> readIntegratedEntry(const QString& desktopEntryPath);
+
 // The AppImage a desktop entry launches: "TryExec" when present, else the program of "Exec"
 // read by the Desktop Entry quoting rules. Nothing when the entry cannot be read or has no
 // usable "Exec".

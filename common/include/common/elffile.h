@@ -146,17 +146,7 @@ public:
         unsigned char raw[64] = {};
         if (!readAt(_header.sectionHeaderOffset + index * _header.sectionHeaderEntrySize, raw, sectionHeaderSize()))
             return std::nullopt;
-        ElfSectionHeader section;
-        section.name = static_cast<std::uint32_t>(value(raw, 4));
-        section.type = static_cast<std::uint32_t>(value(raw + 4, 4));
-        if (_header.is64) {
-            section.offset = value(raw + 24, 8);
-            section.size = value(raw + 32, 8);
-        } else {
-            section.offset = value(raw + 16, 4);
-            section.size = value(raw + 20, 4);
-        }
-        return section;
+        return sectionHeaderAt(raw);
     }
 
     // Program header index, or nothing when the index or the table lies outside.
@@ -227,14 +217,25 @@ public:
     // contentsFit); nothing when there is none or the tables are unsound.
     std::optional<ElfSectionHeader> findSection(std::string_view name, std::uint64_t maxNamesSize = 1u << 20) const {
         const auto names = sectionNames(maxNamesSize);
-        if (!names)
+        if (!names || !sectionTableFits())
             return std::nullopt;
-        for (std::uint64_t i = 0; i < _header.sectionHeaderCount; ++i) {
-            const auto candidate = section(i);
-            if (!candidate)
+        // The table is read in pieces of up to 64 KiB: one read for any real runtime's, and a
+        // forged entry count never sizes a buffer. Of the last entry of a piece only its record
+        // is read, as it may end where the file ends.
+        const std::uint64_t entrySize = _header.sectionHeaderEntrySize;
+        const std::uint64_t count = _header.sectionHeaderCount;
+        const std::uint64_t perPiece = std::max<std::uint64_t>(1, (std::uint64_t{64} << 10) / entrySize);
+        std::vector<unsigned char> raw;
+        for (std::uint64_t first = 0; first < count; first += perPiece) {
+            const auto entries = std::min(perPiece, count - first);
+            raw.resize(static_cast<std::size_t>((entries - 1) * entrySize + sectionHeaderSize()));
+            if (!readAt(_header.sectionHeaderOffset + first * entrySize, raw.data(), raw.size()))
                 return std::nullopt;
-            if (nameAt(*names, candidate->name) == name)
-                return candidate;
+            for (std::uint64_t i = 0; i < entries; ++i) {
+                const auto candidate = sectionHeaderAt(raw.data() + i * entrySize);
+                if (nameAt(*names, candidate.name) == name)
+                    return candidate;
+            }
         }
         return std::nullopt;
     }
@@ -244,6 +245,20 @@ private:
 
     bool readAt(std::uint64_t offset, void* out, std::uint64_t size) const {
         return fits(offset, size) && preadExact(_fd, out, static_cast<std::size_t>(size), static_cast<off_t>(offset));
+    }
+
+    ElfSectionHeader sectionHeaderAt(const unsigned char* raw) const {
+        ElfSectionHeader section;
+        section.name = static_cast<std::uint32_t>(value(raw, 4));
+        section.type = static_cast<std::uint32_t>(value(raw + 4, 4));
+        if (_header.is64) {
+            section.offset = value(raw + 24, 8);
+            section.size = value(raw + 32, 8);
+        } else {
+            section.offset = value(raw + 16, 4);
+            section.size = value(raw + 20, 4);
+        }
+        return section;
     }
 
     ElfProgramHeader programHeaderAt(const unsigned char* raw) const {
