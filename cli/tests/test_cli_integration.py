@@ -127,6 +127,13 @@ class IntegrationCommandsTest(unittest.TestCase):
         self.assertEqual(listed["Tool"]["updateInformation"], update_info)
         self.assertEqual(listed["Other"]["updateInformation"], "")
 
+        # A FIFO under an entry's name is passed over, not waited on. (Debian's
+        # update-desktop-database, run after changes, would wait on it: it goes again.)
+        fifo = os.path.join(self.home.data, "applications", "appimagekit_0000-Fifo.desktop")
+        os.mkfifo(fifo)
+        self.assertEqual(len(parse_json(run_cli(self.home, "list", "--json", timeout=20).stdout)), 2)
+        os.unlink(fifo)
+
         # Piped: tab-separated lines, no heading.
         plain = run_cli(self.home, "list").stdout.splitlines()
         self.assertEqual(len(plain), 2)
