@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <iostream>
 #include <stdexcept>
@@ -57,6 +56,27 @@ QList<Mount> listMounts() {
     return listMounts(QStringLiteral("/proc/mounts"));
 }
 
+QByteArray decodeMountTableField(const QByteArray& field) {
+    // The kernel writes a blank, tab, newline or backslash inside a field as a backslash and
+    // three octal digits; anything else after a backslash is kept as it is.
+    const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
+    QByteArray decoded;
+    decoded.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) && isOctal(field[i + 2]) &&
+            isOctal(field[i + 3])) {
+            const int value = (field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0');
+            if (value <= 0xff) {
+                decoded.append(static_cast<char>(value));
+                i += 3;
+                continue;
+            }
+        }
+        decoded.append(field[i]);
+    }
+    return decoded;
+}
+
 QList<Mount> listMounts(const QString& mountTablePath) {
     QList<Mount> mounts;
 
@@ -64,17 +84,17 @@ QList<Mount> listMounts(const QString& mountTablePath) {
     if (!file.open(QIODevice::ReadOnly))
         return mounts;
 
-    // The kernel separates fields by single blanks and escapes blanks inside them as
-    // "\040", which stays in the fields as written.
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    QString line;
-    while (stream.readLineInto(&line)) {
-        const auto fields = line.split(' ', Qt::KeepEmptyParts);
+    // The kernel separates fields by single blanks; blanks inside them are escaped.
+    const auto table = file.readAll();
+    for (const auto& line : table.split('\n')) {
+        const auto fields = line.split(' ');
         // The kernel never writes fewer than four fields; such a line is not a mount.
         if (fields.size() < 4)
             continue;
-        mounts.append(Mount(fields[0], fields[1], fields[2], fields[3]));
+        QStringList decoded;
+        for (int i = 0; i < 4; ++i)
+            decoded << QFile::decodeName(decodeMountTableField(fields[i]));
+        mounts.append(Mount(decoded[0], decoded[1], decoded[2], decoded[3]));
     }
 
     return mounts;

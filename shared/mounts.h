@@ -12,8 +12,8 @@
 
 class QSettings;
 
-// One line of the kernel's mount table; the fields stay as the kernel wrote them (octal
-// escapes are not decoded).
+// One line of the kernel's mount table, its fields decoded (the kernel writes a blank in a
+// path as "\040").
 class Mount {
 public:
     Mount(QString device, QString mountPoint, QString fsType, QString mountOptions);
@@ -41,6 +41,8 @@ using QDirSet = std::set<QDir, QDirComparator>;
 QList<Mount> listMounts();
 // The same for another file in mount-table form; lines with fewer than four fields are skipped.
 QList<Mount> listMounts(const QString& mountTablePath);
+// A field of the mount table with its octal escapes ("\040", "\011", "\134", ...) decoded.
+QByteArray decodeMountTableField(const QByteArray& field);
 
 // "/Applications", plus "<mount point>/Applications" of every suitable mounted disk when
 // includeAllMountPoints is set. Throws std::invalid_argument for a qualifying mount without

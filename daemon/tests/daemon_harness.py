@@ -16,6 +16,11 @@ SKIFFMATED = os.environ.get("SKIFFMATED", "")
 DEFAULT_TIMEOUT = 20.0
 
 
+def unescape_entry_value(value):
+    """A desktop entry's string value as meant: \\s, \\n, \\t, \\r and \\\\ decoded."""
+    return re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(m.group(1), m.group(1)), value)
+
+
 class Home:
     """A home directory of its own, with the XDG directories inside it."""
 
@@ -77,7 +82,7 @@ class Home:
                 continue  # removed by the daemon since the listing
             for line in lines:
                 if line.startswith("TryExec="):
-                    result[line[len("TryExec="):].strip()] = entry
+                    result[unescape_entry_value(line[len("TryExec="):].rstrip("\n"))] = entry
         return result
 
     def icons(self):

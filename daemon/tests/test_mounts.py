@@ -5,6 +5,7 @@ private mount namespace, so the machine's mounts stay as
 they are."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -118,6 +119,31 @@ class Mounts(DaemonTestCase):
         self.assertIntegrated(app)
         disk.unmount(stick)
         self.assertNotIntegrated(app)
+        self.assertIsNone(daemon.process.poll())
+
+    def test_mount_paths_with_blanks_tabs_and_backslashes(self):
+        """The mount table escapes these characters; the daemon watches the real path."""
+        disk = Disk(self.home.root)
+        self.home.write_config("[skiffmated]\nmonitor_mounted_filesystems = true\n")
+        daemon = self.start_ready_daemon()
+        # name, integrated (a desktop entry cannot hold a tab: refused with a message)
+        for name, integrated in (("my stick", True), ("back\\slash", True), ("both \\ here", True),
+                                 ("tab\there", False)):
+            with self.subTest(name):
+                stick = os.path.join(self.home.root, "media", name)
+                disk.mount(stick)
+                app = os.path.join(stick, "Applications", "Odd.AppImage")
+                os.makedirs(os.path.dirname(app), exist_ok=True)
+                shutil.copyfile(fixture_appimage(), app)
+                daemon.wait_for("watching " + re.escape(os.path.dirname(app)) + "$")
+                if integrated:
+                    self.assertIntegrated(app)
+                else:
+                    daemon.wait_for("control character")
+                disk.unmount(stick)
+                daemon.wait_for("no longer watching " + re.escape(os.path.dirname(app)) + "$")
+                self.assertNotIntegrated(app)
+        self.assertEqual(daemon.count(r"\\0[0-7][0-7]"), 0, daemon.log())
         self.assertIsNone(daemon.process.poll())
 
     def test_mounts_are_ignored_unless_configured(self):

@@ -55,8 +55,9 @@ private slots:
         QTest::newRow("kernel lines") << QByteArray("/dev/sda2 / ext4 rw,relatime 0 0\n"
                                                     "proc /proc proc rw,nosuid 0 0\n")
                                       << QStringList{"/dev/sda2|/|ext4|rw,relatime", "proc|/proc|proc|rw,nosuid"};
-        QTest::newRow("octal escapes stay") << QByteArray("/dev/sdb1 /media/u/my\\040stick vfat rw 0 0\n")
-                                            << QStringList{"/dev/sdb1|/media/u/my\\040stick|vfat|rw"};
+        QTest::newRow("blank, tab, newline and backslash decoded")
+            << QByteArray("/dev/disk/by-label/My\\040Disk /media/u/my\\040stick\\011a\\012b\\134c vfat rw 0 0\n")
+            << QStringList{"/dev/disk/by-label/My Disk|/media/u/my stick\ta\nb\\c|vfat|rw"};
         QTest::newRow("two blanks give an empty field")
             << QByteArray("/dev/sdc1  ext4 rw 0 0\n") << QStringList{"/dev/sdc1||ext4|rw"};
         QTest::newRow("short lines skipped")
@@ -79,6 +80,29 @@ private slots:
         for (const auto& mount : listMounts(home() + "/mounts"))
             actual << QStringList{mount.device(), mount.mountPoint(), mount.fsType(), mount.mountOptions()}.join('|');
         QCOMPARE(actual, expected);
+    }
+
+    void decodeField_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("plain") << QByteArray("/media/u/stick") << QByteArray("/media/u/stick");
+        QTest::newRow("blank") << QByteArray("a\\040b") << QByteArray("a b");
+        QTest::newRow("tab") << QByteArray("a\\011b") << QByteArray("a\tb");
+        QTest::newRow("newline") << QByteArray("a\\012b") << QByteArray("a\nb");
+        QTest::newRow("backslash") << QByteArray("a\\134040") << QByteArray("a\\040");
+        QTest::newRow("any byte") << QByteArray("\\303\\274") << QByteArray("\xc3\xbc");
+        QTest::newRow("escape at the end") << QByteArray("a\\040") << QByteArray("a ");
+        QTest::newRow("too few digits stay") << QByteArray("a\\04") << QByteArray("a\\04");
+        QTest::newRow("not octal stays") << QByteArray("a\\089b") << QByteArray("a\\089b");
+        QTest::newRow("above a byte stays") << QByteArray("a\\777") << QByteArray("a\\777");
+        QTest::newRow("lone backslash stays") << QByteArray("a\\") << QByteArray("a\\");
+    }
+
+    void decodeField() {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(decodeMountTableField(field), expected);
     }
 
     void missingMountTable() { QVERIFY(listMounts(home() + "/none").isEmpty()); }
@@ -114,8 +138,8 @@ private slots:
         QTest::newRow("empty device") << " /mnt/t ext4 rw" << QStringList{};
         QTest::newRow("missing device node") << "/dev/skiffmate-no-such-disk /mnt/a ext4 rw" << QStringList{};
         QTest::newRow("device outside /dev") << "PLAINFILE /mnt/a ext4 rw" << QStringList{};
-        QTest::newRow("escaped blank kept")
-            << "/dev/zero /media/u/my\\040stick vfat rw" << QStringList{"/media/u/my\\040stick/Applications"};
+        QTest::newRow("escaped blank decoded")
+            << "/dev/zero /media/u/my\\040stick vfat rw" << QStringList{"/media/u/my stick/Applications"};
         QTest::newRow("several") << "/dev/null /a ext4 rw\n/dev/zero /b vfat rw\nproc /proc proc rw"
                                  << QStringList{"/a/Applications", "/b/Applications"};
     }
