@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 #include <sys/inotify.h>
@@ -318,7 +319,13 @@ void IntegrationDaemon::processQueue() {
 
 void IntegrationDaemon::processFile(const QString& path) {
     const DescriptorSweep sweep(path);
-    inspectAndIntegrate(path);
+    // One file that fails must neither end the daemon nor leave the lock or descriptors held.
+    try {
+        inspectAndIntegrate(path);
+    } catch (const std::exception& error) {
+        daemonlog::warning(
+            QStringLiteral("could not integrate %1: %2").arg(path, QString::fromLocal8Bit(error.what())));
+    }
     sweep.closeNewDescriptors();
 }
 

@@ -1,6 +1,7 @@
 // skiffmated: integrates the AppImages in the watched directories as they come and go,
 // and tells the user about updates.
 
+#include "daemonapplication.h"
 #include "daemonsettings.h"
 #include "daemonversion.h"
 #include "instancelock.h"
@@ -32,8 +33,12 @@ int main(int argc, char** argv) {
         const bool headlessRequested = qEnvironmentVariableIsSet("_FORCE_HEADLESS");
         qputenv("_FORCE_HEADLESS", "1");
 
-        QCoreApplication app(argc, argv);
+        DaemonApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("skiffmated"));
+        // Where the daemon's own files are, found while its binary is still in place: an
+        // upgrade replaces it under the running daemon.
+        getOwnBinaryPath();
+        QCoreApplication::applicationDirPath();
         QCoreApplication::setApplicationVersion(QStringLiteral("version ") + SKIFFMATE_PRODUCT_VERSION);
         TranslationManager translationManager(app);
 

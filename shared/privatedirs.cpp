@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -18,13 +23,34 @@ void warn(const std::string& text) {
     std::cerr << "[Skiffmate] Warning: " << text << std::endl;
 }
 
+// Where the program was started from. Once its file has been replaced or removed (an
+// upgrade while it runs), "/proc/self/exe" names it with " (deleted)" appended and no longer
+// resolves; the directory it lay in is still where its own files are.
+std::shared_ptr<char> resolveOwnBinaryPath() {
+    if (char* path = ::realpath("/proc/self/exe", nullptr))
+        return std::shared_ptr<char>(path, free);
+
+    char buffer[PATH_MAX + 1];
+    const auto length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    const std::string deleted = " (deleted)";
+    if (length > 0 && static_cast<size_t>(length) < sizeof buffer - 1 && buffer[0] == '/') {
+        std::string path(buffer, static_cast<size_t>(length));
+        if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0) {
+            path.resize(path.size() - deleted.size());
+            return std::shared_ptr<char>(::strdup(path.c_str()), free);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::shared_ptr<char> getOwnBinaryPath() {
-    char* path = ::realpath("/proc/self/exe", nullptr);
-    if (path == nullptr)
+    // Resolved once: the answer cannot change while the program runs.
+    static const auto path = resolveOwnBinaryPath();
+    if (!path)
         throw std::runtime_error("Could not detect path to own binary; something must be horribly broken");
-    return std::shared_ptr<char>(path, free);
+    return path;
 }
 
 QString privateLibDirPath(const QString& srcSubdirName) {

@@ -7,7 +7,9 @@
 
 #include <memory>
 
-// The running executable's canonical path. Throws std::runtime_error when it cannot be found.
+// The running executable's canonical path, resolved at the first call (also right after
+// the file was replaced or removed while running). Throws std::runtime_error when it cannot
+// be found.
 std::shared_ptr<char> getOwnBinaryPath();
 
 // The private library directory with the helper programs; srcSubdirName names their
