@@ -5,6 +5,8 @@
 #include "log.h"
 #include "shared.h"
 
+#include "common/regularfile.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -31,8 +33,10 @@ constexpr qint64 QUEUE_SLICE_MS = 50;
 const QString CONFIG_FILE_NAME = QStringLiteral("skiffmate.cfg");
 
 QByteArray fileDigest(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Without blocking: a FIFO in the file's place must not hold the daemon.
+    const auto fd = skiffmate::openRegularFile(QFile::encodeName(path).constData());
+    QFile file;
+    if (!fd.valid() || !file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return "absent";
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
 }

@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
                 break;
         }
 
-        SignalPipe signalPipe({SIGTERM, SIGINT});
+        // Ending in order takes milliseconds; a daemon stuck in a call that does not return
+        // is ended after this grace, so that its unit can always stop it.
+        SignalPipe signalPipe({SIGTERM, SIGINT}, 3000);
         QObject::connect(&signalPipe, &SignalPipe::received, &app, [](int signal) {
             daemonlog::detail(QStringLiteral("signal %1 received; ending").arg(signal));
             QCoreApplication::quit();

@@ -3,6 +3,7 @@
 package upgrade), links in a watched folder to files elsewhere, and SIGTERM while it waits
 on something that never comes."""
 
+import fcntl
 import os
 import shutil
 import signal
@@ -11,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from daemon_harness import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage  # noqa: E402
+from daemon_harness import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
 
 
 def action_programs(entry):
@@ -65,6 +66,47 @@ class OwnBinary(DaemonTestCase):
                 self.assertIsNone(daemon.process.poll(), daemon.log())
         self.assertEqual(daemon.count("Warning|Error|exception"), 0, daemon.log())
         self.assertEqual(daemon.stop(), 0)
+
+
+class Signals(DaemonTestCase):
+    def lock_is_free(self):
+        with open(os.path.join(self.home.runtime, "skiffmated.lock"), "a") as f:
+            try:
+                fcntl.flock(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except BlockingIOError:
+                return False
+            fcntl.flock(f, fcntl.LOCK_UN)
+            return True
+
+    def test_signal_while_the_configuration_file_is_a_fifo(self):
+        """A FIFO in the configuration file's place may hold whoever opens it for reading;
+        a signal still ends the daemon and frees its instance lock."""
+        for sig in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal.Signals(sig).name):
+                config = os.path.join(self.home.config, "skiffmate.cfg")
+                if os.path.lexists(config):
+                    os.unlink(config)
+                os.mkfifo(config)
+                daemon = self.start_daemon()
+
+                def state():
+                    # The kernel names where a waiting thread sleeps: opening a FIFO that no
+                    # writer opens never returns. A daemon that refuses the FIFO gets going.
+                    try:
+                        with open("/proc/%d/wchan" % daemon.process.pid) as f:
+                            if f.read() == "wait_for_partner":
+                                return "waiting on the FIFO"
+                    except FileNotFoundError:
+                        return "ended"
+                    return daemon.count("initial scan finished") and "running"
+
+                where = wait_until(state, what="the daemon to wait on the FIFO or to run")
+                daemon.process.send_signal(sig)
+                status = daemon.process.wait(timeout=15)
+                print(signal.Signals(sig).name, "while", where, "->", status)
+                self.assertIn(status, (0, -sig), daemon.log())
+                self.assertTrue(self.lock_is_free())
+                daemon.close()
 
 
 if __name__ == "__main__":
