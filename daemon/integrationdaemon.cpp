@@ -2,6 +2,7 @@
 #include "candidatefiles.h"
 #include "daemonsettings.h"
 #include "descriptorsweep.h"
+#include "executablemode.h"
 #include "log.h"
 #include "shared.h"
 
@@ -359,8 +360,24 @@ void IntegrationDaemon::inspectAndIntegrate(const QString& path) {
         return;
     }
 
-    if (!info.isExecutable())
-        makeExecutable(path);
+    if (!info.isExecutable()) {
+        const auto keys = _appImageDirectories.keys();
+        const QSet<QString> watched(keys.begin(), keys.end());
+        switch (makeExecutableWithin(path, watched)) {
+            case ExecutableOutcome::Executable:
+                break;
+            case ExecutableOutcome::LinkTargetElsewhere:
+                // A link may name any file of the user's: its mode is theirs to change.
+                daemonlog::warning(QStringLiteral("%1 links to %2, which is not executable and lies outside the "
+                                                  "watched directories; not integrated")
+                                       .arg(path, info.canonicalFilePath()));
+                return;
+            case ExecutableOutcome::Failed:
+                daemonlog::detail(QStringLiteral("cannot make %1 executable: %2")
+                                       .arg(path, QString::fromLocal8Bit(strerror(errno))));
+                break;
+        }
+    }
 
     if (entryIsCurrent(path)) {
         _integrated.insert(path);

@@ -5,6 +5,7 @@ on something that never comes."""
 
 import fcntl
 import os
+import re
 import shutil
 import signal
 import stat
@@ -66,6 +67,39 @@ class OwnBinary(DaemonTestCase):
                 self.assertIsNone(daemon.process.poll(), daemon.log())
         self.assertEqual(daemon.count("Warning|Error|exception"), 0, daemon.log())
         self.assertEqual(daemon.stop(), 0)
+
+
+class Links(DaemonTestCase):
+    def test_links_never_change_files_outside_the_watched_directories(self):
+        """A link in a watched directory is integrated when its file can be run already; the
+        daemon makes no file outside the watched directories executable."""
+        outside = os.path.join(self.home.root, "elsewhere")
+        os.makedirs(outside)
+        os.makedirs(self.home.applications)
+        daemon = self.start_ready_daemon()
+        # label, where the link's file lies, its mode, integrated, mode afterwards
+        cases = [
+            ("outside, not executable", outside, 0o644, False, 0o644),
+            ("outside, executable", outside, 0o750, True, 0o750),
+            ("outside, read-only for all", outside, 0o444, False, 0o444),
+            ("in the watched directory", self.home.applications, 0o644, True, 0o755),
+        ]
+        for label, directory, mode, integrated, mode_after in cases:
+            with self.subTest(label):
+                name = label.replace(" ", "").replace(",", "-")
+                target = os.path.join(directory, "." + name + ".AppImage" if directory == self.home.applications
+                                      else name + ".AppImage")
+                shutil.copyfile(fixture_appimage(), target)
+                os.chmod(target, mode)
+                link = os.path.join(self.home.applications, "Link-" + name + ".AppImage")
+                os.symlink(target, link)
+                if integrated:
+                    self.assertIntegrated(link)
+                else:
+                    daemon.wait_for(re.escape(link) + " links to " + re.escape(target) + ", which is not executable")
+                    self.assertNotIn(link, self.home.entries())
+                self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), mode_after)
+        self.assertIsNone(daemon.process.poll())
 
 
 class Signals(DaemonTestCase):
