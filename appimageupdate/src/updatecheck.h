@@ -26,8 +26,9 @@ struct CheckResult {
     FileIdentity checkedFile;       // the file whose SHA-1 was compared: an update replaces only it
 };
 
-// Control files larger than this are refused (a 4 GiB AppImage needs about 20 MiB).
-constexpr std::size_t MAX_CONTROL_FILE_BYTES = 128u * 1024 * 1024;
+// Control files larger than this are refused, so that one check holds at most about this
+// much (zsyncmake describes a 4 GiB AppImage in 5 to 20 MiB).
+constexpr std::size_t MAX_CONTROL_FILE_BYTES = 32u * 1024 * 1024;
 
 CheckResult checkForUpdate(const std::string& pathToAppImage, const StatusCallback& onStatus,
                            const std::atomic<bool>* cancel = nullptr);

@@ -60,6 +60,8 @@ private slots:
     void notARegularFile();
     void tricklingControlFile();
     void hugeControlFileRefusedWhileArriving();
+    void endlessControlFile_data();
+    void endlessControlFile();
 
 private:
     QString appImageWith(const QString& updateInformation, int version);
@@ -299,6 +301,32 @@ void UpdateCheckTest::hugeControlFileRefusedWhileArriving() {
     QVERIFY2(QString::fromStdString(result.message).contains("are supported"), result.message.c_str());
     QVERIFY2(server.stats().value("bytes_sent").toDouble() < size / 2,
              qPrintable(QString::number(server.stats().value("bytes_sent").toDouble())));
+}
+
+void UpdateCheckTest::endlessControlFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("header lines without end") << "header"
+                                              << "the header is too long";
+    QTest::newRow("block records without end") << "records"
+                                               << "more data than expected";
+}
+
+// A control file that never ends: the check stops after a bounded amount, which is all it
+// can have held. The server's count includes what the sockets buffer on the way.
+void UpdateCheckTest::endlessControlFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    testsupport::UpdateServer server(_root, {"--fault-only", ".zsync", "--endless-control-file", kind});
+    QVERIFY(server.start());
+    const QString path = appImageWith("zsync|" + server.url("App-x86_64.AppImage.zsync"), 1);
+    const CheckResult result = appimage::update::checkForUpdate(path.toStdString(), {});
+    QCOMPARE(int(result.status), int(CheckResult::Status::Failed));
+    QVERIFY2(QString::fromStdString(result.message).contains(message), result.message.c_str());
+    const double sent = server.stats().value("bytes_sent").toDouble();
+    qInfo("%s: %.1f MiB sent", qPrintable(kind), sent / 1024 / 1024);
+    QVERIFY2(sent <= double(appimage::update::MAX_CONTROL_FILE_BYTES) + 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+    QVERIFY2(sent <= 40.0 * 1024 * 1024, qPrintable(QString::number(sent)));
 }
 
 QTEST_GUILESS_MAIN(UpdateCheckTest)

@@ -192,6 +192,34 @@ class Updates(DaemonTestCase):
         finally:
             stalled.stop()
 
+    def test_endless_control_files(self):
+        """Servers whose control file never ends: each check stops after a bounded amount,
+        the round ends, nothing is told, the daemon runs on."""
+        bound = 32 * 1024 * 1024 + 8 * 1024 * 1024  # the library's limit, and what sockets buffer
+        for kind in ("header", "records"):
+            with self.subTest(kind):
+                self.tearDown()
+                self.setUp()
+                endless = Server("--fault-only", ".zsync", "--endless-control-file", kind, name="skiffmated-endless")
+                try:
+                    for index in range(3):
+                        self.place(fixture_appimage(update_info="zsync|" + endless.url("%d.zsync" % index)),
+                                   "Endless%d.AppImage" % index)
+                    daemon = self.checked_daemon()
+                    with urllib.request.urlopen(endless.url("__stats")) as response:
+                        stats = json.load(response)
+                    with open("/proc/%d/status" % daemon.process.pid) as f:
+                        peak = [line.split(":")[1].strip() for line in f if line.startswith("VmHWM")]
+                    print(kind, "sent", stats["bytes_sent"], "bytes for", stats["requests"], "checks; peak", peak)
+                    self.assertEqual(stats["requests"], 3)
+                    self.assertLessEqual(stats["bytes_sent"], 3 * bound)
+                    self.assertEqual(daemon.count("Warning: update check failed for .*Endless"), 3, daemon.log())
+                    self.assertEqual(self.notifications(), [])
+                    self.assertIsNone(daemon.process.poll())
+                    self.assertEqual(daemon.stop(), 0)
+                finally:
+                    endless.stop()
+
     def test_switched_off(self):
         self.server.publish(self.v2)
         self.place(self.v1)

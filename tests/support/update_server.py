@@ -61,6 +61,9 @@ def parse_args(argv):
     parser.add_argument("--multipart-fault", choices=["endless-headers", "endless-parts"],
                         help="answer requests for several ranges with a multipart body that never ends: "
                              "one part whose headers go on, or the requested parts repeated")
+    parser.add_argument("--endless-control-file", choices=["header", "records"],
+                        help="answer with a zsync control file that never ends: header lines without end, "
+                             "or a header describing a huge file followed by block records without end")
     parser.add_argument("--status", action="append", default=[], metavar="PATH=CODE",
                         help="answer PATH with this HTTP status and an empty body (repeatable)")
     parser.add_argument("--redirect", action="append", default=[], metavar="PATH=LOCATION",
@@ -170,6 +173,9 @@ class Handler(BaseHTTPRequestHandler):
                 self.send_header("Content-Length", "0")
                 self.end_headers()
                 return
+        if options.endless_control_file and path.endswith(options.fault_only):
+            self.send_endless_control_file(options.endless_control_file)
+            return
         filename = self.resolve(path)
         if filename is None:
             self.send_bytes(404, b"not found\n", "text/plain", send_body)
@@ -297,6 +303,32 @@ class Handler(BaseHTTPRequestHandler):
                             self.write_counted(f.read(last - first + 1))
             except OSError:
                 return
+
+    def send_endless_control_file(self, kind):
+        """A control file without end, until the client goes away."""
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        try:
+            if kind == "header":
+                self.write_counted(b"zsync: 0.6.2\n")
+                line = b"X-Filler: " + b"x" * 1000 + b"\n"
+                while not self.server.stopping.is_set():
+                    self.write_counted(line * 64)
+                    self.server.stats.write()
+            else:
+                # 8 Mi blocks of 2048 bytes, 20 bytes of checksums each: a table of 160 MiB
+                self.write_counted(b"zsync: 0.6.2\nFilename: App-x86_64.AppImage\nBlocksize: 2048\n"
+                                   b"Length: 17179869184\nHash-Lengths: 2,4,16\nURL: App-x86_64.AppImage\n"
+                                   b"SHA-1: " + b"0" * 40 + b"\n\n")
+                records = bytes(CHUNK)
+                while not self.server.stopping.is_set():
+                    self.write_counted(records)
+                    self.server.stats.write()
+        except OSError:
+            return
 
     def file_chunks(self, f, piece, faulty):
         first, last = piece

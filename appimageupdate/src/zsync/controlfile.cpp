@@ -22,8 +22,9 @@ constexpr uint64_t maxBlocksize = uint64_t(1) << 20;
 constexpr size_t maxHeaderLine = 64 * 1024;
 
 // The whole header, with the "Z-Map2" entries of a compressed version; real ones are a few
-// hundred bytes, or some megabytes of map for files of gigabytes.
-constexpr size_t maxHeaderBytes = 64 * 1024 * 1024;
+// hundred bytes, or up to a few megabytes of map for compressed files of gigabytes (which are
+// not AppImages). Held while it arrives: a header without end stops here.
+constexpr size_t maxHeaderBytes = 4 * 1024 * 1024;
 
 // 8 Mi blocks: files of 16 GiB at zsyncmake's smallest block size. The table then holds
 // 160 MiB; a control file describing more is refused before its records are read.
