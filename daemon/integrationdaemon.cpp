@@ -373,8 +373,8 @@ void IntegrationDaemon::inspectAndIntegrate(const QString& path) {
                                        .arg(path, info.canonicalFilePath()));
                 return;
             case ExecutableOutcome::Failed:
-                daemonlog::detail(QStringLiteral("cannot make %1 executable: %2")
-                                       .arg(path, QString::fromLocal8Bit(strerror(errno))));
+                daemonlog::detail(
+                    QStringLiteral("cannot make %1 executable: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
                 break;
         }
     }

@@ -196,15 +196,15 @@ void UpdateCheckTest::check_data() {
     QTest::newRow("github invalid JSON") << gh.arg("latest", "App-*.zsync").replace("|app|", "|notjson|") << 1 << failed
                                          << ""
                                          << "not valid JSON";
-    QTest::newRow("github bare JSON value") << gh.arg("bare", "App-*.zsync").replace("|app|", "|notjson|") << 1
-                                            << failed << ""
-                                            << "not valid JSON";
+    QTest::newRow("github bare JSON value")
+        << gh.arg("bare", "App-*.zsync").replace("|app|", "|notjson|") << 1 << failed << ""
+        << "not valid JSON";
     QTest::newRow("github list with odd entries")
         << gh.arg("latest-all", "App-*.zsync").replace("|app|", "|odd|") << 1 << available << "v2"
         << "";
-    QTest::newRow("github assets not a list") << gh.arg("v1", "App-*.zsync").replace("|app|", "|odd|") << 1 << failed
-                                              << ""
-                                              << "has no file matching";
+    QTest::newRow("github assets not a list")
+        << gh.arg("v1", "App-*.zsync").replace("|app|", "|odd|") << 1 << failed << ""
+        << "has no file matching";
     QTest::newRow("github owner with path")
         << gh.arg("latest", "App-*.zsync").replace("|owner|", "|../owner|") << 1 << failed << ""
         << "not a valid name";
@@ -325,7 +325,8 @@ void UpdateCheckTest::endlessControlFile() {
     QVERIFY2(QString::fromStdString(result.message).contains(message), result.message.c_str());
     const double sent = server.stats().value("bytes_sent").toDouble();
     qInfo("%s: %.1f MiB sent", qPrintable(kind), sent / 1024 / 1024);
-    QVERIFY2(sent <= double(appimage::update::MAX_CONTROL_FILE_BYTES) + 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+    QVERIFY2(sent <= double(appimage::update::MAX_CONTROL_FILE_BYTES) + 8 * 1024 * 1024,
+             qPrintable(QString::number(sent)));
     QVERIFY2(sent <= 40.0 * 1024 * 1024, qPrintable(QString::number(sent)));
 }
 
