@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -189,6 +190,13 @@ int main(int argc, char** argv) {
             return authorizationGate(args);
         if (command == "private-dirs")
             return privateDirectories();
+        if (command == "private-dirs-after-removal") {
+            // As after an upgrade or removal of the package while the program runs.
+            char* self = ::realpath("/proc/self/exe", nullptr);
+            const bool removed = self && ::unlink(self) == 0;
+            ::free(self);
+            return removed ? privateDirectories() : 3;
+        }
         if (command == "icon")
             return fallbackIcon(args.value(0));
         if (command == "buttons")

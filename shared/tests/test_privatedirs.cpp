@@ -120,6 +120,12 @@ private slots:
         QCOMPARE(output.values.value("privateLibDirPath"), expectedLibDir.replace("ROOT", rootPath));
         QCOMPARE(output.values.value("pathToPrivateDataDirectory"), expectedDataDir.replace("ROOT", rootPath));
         QCOMPARE(output.err, expectedStderr);
+
+        // The same answers once the program's file is gone while it runs.
+        const auto removed = runProbe(program, {"private-dirs-after-removal"});
+        QCOMPARE(removed.exitCode, 0);
+        QVERIFY(!QFile::exists(program));
+        QCOMPARE(removed.values, output.values);
     }
 
     void fallbackIcons_data() {
