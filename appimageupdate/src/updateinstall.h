@@ -29,7 +29,7 @@ constexpr const char* BACKUP_SUFFIX = ".zs-old";
 bool isSafeFileName(const std::string& name);
 
 // check must be an UpdateAvailable result for pathToAppImage; downloader must be made for
-// check.controlFile. overwrite: do not keep the replaced file as "<name>.zs-old".
+// check.release (downloaderfactory.h). overwrite: do not keep the replaced file as "<name>.zs-old".
 UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult& check, bool overwrite,
                            Downloader& downloader, const ProgressCallback& onProgress, const StatusCallback& onStatus,
                            const std::atomic<bool>* cancel = nullptr);

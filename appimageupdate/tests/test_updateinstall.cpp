@@ -90,7 +90,7 @@ CheckResult UpdateInstallTest::check(const QString& path) {
 }
 
 UpdateResult UpdateInstallTest::install(const QString& path, const CheckResult& check, bool overwrite) {
-    const auto downloader = appimage::update::makeDownloader(check.controlFile);
+    const auto downloader = appimage::update::makeDownloader(check.release);
     return appimage::update::installUpdate(path.toStdString(), check, overwrite, *downloader, {}, {});
 }
 
@@ -162,7 +162,7 @@ void UpdateInstallTest::faultyServer() {
     const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
     CheckResult checked = check(old);
     QCOMPARE(int(checked.status), int(CheckResult::Status::UpdateAvailable));
-    checked.controlFileUrl = faulty.url("App-x86_64.AppImage.zsync").toStdString();
+    checked.release.controlFileUrl = faulty.url("App-x86_64.AppImage.zsync").toStdString();
 
     const UpdateResult result = install(old, checked);
     QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
@@ -201,7 +201,7 @@ void UpdateInstallTest::unsafeFileName() {
         return;
     }
     QCOMPARE(int(checked.status), int(CheckResult::Status::UpdateAvailable));
-    QCOMPARE(QString::fromStdString(checked.controlFile.filename), filename);
+    QCOMPARE(QString::fromStdString(checked.release.controlFile->filename), filename);
 
     const UpdateResult result = install(old, checked);
     QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
