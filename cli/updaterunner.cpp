@@ -80,6 +80,11 @@ UpdateRunner::UpdateRunner(Mode mode, const QStringList& paths, int parallelJobs
 
 UpdateRunner::~UpdateRunner() = default;
 
+void UpdateRunner::setAllowKeyChange(bool allow) {
+    for (auto& job : _jobs)
+        job->updater->setAllowKeyChange(allow);
+}
+
 void UpdateRunner::runJob(UpdateJob& job) {
     using Updater = appimage::update::Updater;
     {

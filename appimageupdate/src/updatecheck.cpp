@@ -4,6 +4,7 @@
 #include "io/sha1.h"
 #include "io/sha256.h"
 #include "io/unixfile.h"
+#include "trust/signaturecheck.h"
 #include "updateinformation.h"
 
 #include "common/elffile.h"
@@ -87,7 +88,14 @@ public:
         status("New version: " + offered.fileName + " (" +
                (offered.size ? std::to_string(offered.size) + " bytes" : std::string("size not stated")) +
                (offered.date.empty() ? std::string() : ", " + offered.date) + ")");
-        return compare(fd.get(), uint64_t(st.st_size), path, std::move(result));
+        // What an update must keep: the key the installed version is signed with.
+        result.signature = readSignature(fd.get(), _cancel);
+        if (cancelled())
+            return fail(std::move(result), {});
+        status("The installed version is " + toString(result.signature) +
+               (result.signature.problem.empty() ? "." : " (" + result.signature.problem + ")."));
+        result = compare(fd.get(), uint64_t(st.st_size), path, std::move(result));
+        return result;
     }
 
 private:

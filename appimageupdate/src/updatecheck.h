@@ -7,6 +7,7 @@
 #include "io/unixfile.h"
 #include "sources/release.h"
 #include "sources/resolver.h"
+#include "appimage/update/signature.h"
 
 #include <atomic>
 #include <string>
@@ -24,6 +25,7 @@ struct CheckResult {
     Release release;               // the newest release, for UpdateAvailable and UpToDate
     std::string currentVersion;    // "X-AppImage-Version" of the local AppImage, when stated
     FileIdentity checkedFile;      // the file that was compared: an update replaces only it
+    Signature signature;           // of the checked file, for UpdateAvailable and UpToDate
 };
 
 struct CheckOptions {

@@ -5,6 +5,7 @@
 #include "io/sha256.h"
 #include "io/text.h"
 #include "io/unixfile.h"
+#include "trust/signaturecheck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -156,7 +157,7 @@ bool isSafeFileName(const std::string& name) {
 
 UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult& check, bool overwrite,
                            Downloader& downloader, const ProgressCallback& onProgress, const StatusCallback& onStatus,
-                           const std::atomic<bool>* cancel) {
+                           const std::atomic<bool>* cancel, bool allowKeyChange) {
     const Release& release = check.release;
     if (check.status != CheckResult::Status::UpdateAvailable)
         return failure("There is no update to install.", onStatus);
@@ -228,6 +229,19 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
         return failure("The downloaded file has the wrong size; the update was not installed.", onStatus);
     if (const auto refused = verifyChecksums(temporary.fd(), release, downloaded, cancel, onStatus))
         return *refused;
+    // The promise to users of signed applications: the same key, or a deliberate change.
+    const Signature newSignature = readSignature(temporary.fd(), cancel);
+    if (cancel && cancel->load())
+        return cancelledResult();
+    bool keyChangeRefused = false;
+    if (const auto refusal = signatureRefusal(check.signature, newSignature, allowKeyChange, &keyChangeRefused)) {
+        UpdateResult refused = failure(*refusal, onStatus);
+        refused.newSignature = newSignature;
+        refused.keyChangeRefused = keyChangeRefused;
+        return refused;
+    }
+    if (onStatus)
+        onStatus(signatureAcceptance(check.signature, newSignature));
     if (::fchmod(temporary.fd(), oldStat.st_mode & 07777) != 0)
         return failure("Could not set the permissions of the new file: " + systemErrorText(errno) + ".", onStatus);
     if (::fsync(temporary.fd()) != 0 || !temporary.close())
@@ -268,6 +282,7 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     removeSiblingPartialFiles(partialPath);
 
     result.status = UpdateResult::Status::Succeeded;
+    result.newSignature = newSignature;
     result.newFilePath = targetPath;
     result.newVersion = appImageVersion(targetPath);
     if (onStatus)

@@ -20,6 +20,8 @@ class Updater::Private {
 public:
     std::string pathToAppImage;
     bool overwrite = false;
+    bool allowKeyChange = false;
+    std::string externalUpdateInformation;
     std::atomic<bool> cancelled{false};
     // Held for the whole of check() and update(), so they run one at a time and the
     // destructor can wait for a running one.
@@ -70,6 +72,7 @@ Updater::CheckResult toPublic(const InternalCheck& check) {
         result.newFileName = check.release.fileName;
         result.newFileSize = check.release.size;
         result.newFileDate = check.release.date;
+        result.signature = check.signature;
     }
     return result;
 }
@@ -94,7 +97,9 @@ Updater::UpdateStatus updateStatusOf(Updater::CheckStatus status) {
 } // namespace
 
 void Updater::Private::runCheck() {
-    lastInternalCheck = checkForUpdate(pathToAppImage, onStatus, &cancelled);
+    CheckOptions options;
+    options.fallbackUpdateInformation = externalUpdateInformation;
+    lastInternalCheck = checkForUpdate(pathToAppImage, onStatus, &cancelled, options);
     lastCheck = toPublic(lastInternalCheck);
 }
 
@@ -120,6 +125,17 @@ void Updater::setProgressCallback(ProgressCallback onProgress) {
 void Updater::setStatusCallback(StatusCallback onStatus) {
     const std::lock_guard<std::mutex> lock(d->operation);
     d->onStatus = std::move(onStatus);
+}
+
+void Updater::setAllowKeyChange(bool allow) {
+    const std::lock_guard<std::mutex> lock(d->operation);
+    d->allowKeyChange = allow;
+}
+
+void Updater::setExternalUpdateInformation(const std::string& updateInformation) {
+    const std::lock_guard<std::mutex> lock(d->operation);
+    d->externalUpdateInformation = updateInformation;
+    d->lastCheck.reset();
 }
 
 void Updater::cancel() {
@@ -173,7 +189,9 @@ Updater::UpdateResult Updater::update() {
             d->onProgress(result.progress);
     };
     const auto installed = installUpdate(d->pathToAppImage, d->lastInternalCheck, d->overwrite, *downloader, onProgress,
-                                         d->onStatus, &d->cancelled);
+                                         d->onStatus, &d->cancelled, d->allowKeyChange);
+    result.newSignature = installed.newSignature;
+    result.keyChangeRefused = installed.keyChangeRefused;
     // The downloader's own count once it is done: a server that sent the whole file after
     // all leaves nothing reused.
     if (installed.status == ::appimage::update::UpdateResult::Status::Succeeded) {

@@ -27,6 +27,8 @@
 //   http_proxy, https_proxy, ALL_PROXY, no_proxy
 //                             proxies, as libcurl reads them
 
+#include "appimage/update/signature.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +58,8 @@ public:
         std::string newFileName;  // file name of the new version
         uint64_t newFileSize = 0; // in bytes
         std::string newFileDate;  // modification time as published (RFC 2822), may be empty
+        // The installed file's embedded signature, for UpdateAvailable and UpToDate.
+        Signature signature;
     };
 
     // Sizes in bytes. While the old file is being searched for reusable parts only
@@ -88,6 +92,11 @@ public:
         std::string oldFilePath;
         std::string newVersion; // for Updated: the version the new file states, when it states one
         Progress progress;      // the last progress reported
+        // Once the new version was downloaded: its embedded signature. An installed version
+        // that is signed is only replaced by one signed by the same key (see
+        // setAllowKeyChange); keyChangeRefused tells that this alone stood in the way.
+        Signature newSignature;
+        bool keyChangeRefused = false;
     };
 
     using ProgressCallback = std::function<void(const Progress&)>;
@@ -110,6 +119,13 @@ public:
     void setProgressCallback(ProgressCallback onProgress);
     // One line of status text per call, for logs and detail views.
     void setStatusCallback(StatusCallback onStatus);
+    // Accept a new version validly signed by another key than the installed one (a
+    // deliberate key change). Unsigned or invalid signatures stay refused for a signed one.
+    void setAllowKeyChange(bool allow);
+    // Update information kept outside the AppImage (a release source set for it), used
+    // when the AppImage carries none of its own: "github|<owner>|<repo>|<pattern>" and the
+    // like (see parseReleaseSource). Set it before starting an operation.
+    void setExternalUpdateInformation(const std::string& updateInformation);
 
     // Asks the server whether a newer version exists; downloads nothing but the
     // description. Blocks until it is known.
