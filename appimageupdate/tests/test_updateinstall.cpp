@@ -213,20 +213,7 @@ void UpdateInstallTest::unsafeFileName() {
 }
 
 bool UpdateInstallTest::makeCertificates() {
-    const QString ca = _dir.filePath("ca");
-    if (QFile::exists(ca + "/server.pem"))
-        return true;
-    QDir().mkpath(ca);
-    const QString openssl = OPENSSL_PROGRAM;
-    const QString extensions = ca + "/san.cnf";
-    testsupport::writeFile(extensions, "subjectAltName=IP:127.0.0.1,DNS:localhost\n");
-    return testsupport::run(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                      "/CN=Skiffmate Test CA", "-keyout", ca + "/ca.key", "-out", ca + "/ca.pem"}) &&
-           testsupport::run(openssl, {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
-                                      ca + "/server.key", "-out", ca + "/server.csr"}) &&
-           testsupport::run(openssl,
-                            {"x509", "-req", "-in", ca + "/server.csr", "-CA", ca + "/ca.pem", "-CAkey", ca + "/ca.key",
-                             "-CAcreateserial", "-days", "2", "-extfile", extensions, "-out", ca + "/server.pem"});
+    return testsupport::makeCertificates(_dir.filePath("ca"));
 }
 
 void UpdateInstallTest::tls_data() {

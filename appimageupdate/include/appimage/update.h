@@ -5,7 +5,9 @@
 //
 // An update never leaves a half-written AppImage: the new version is downloaded into a
 // temporary file beside the old one, verified against the length and SHA-1 checksum the
-// server publishes, and only then renamed into place. A failed or cancelled update leaves
+// server publishes (or, for sources without a control file, against the size and the
+// SHA-256 digest the release states; without a stated digest only the size, and the
+// signature rule below, hold), and only then renamed into place. A failed or cancelled update leaves
 // the old file as it was and removes its temporary file.
 //
 // Typical use, on any thread:
@@ -20,8 +22,10 @@
 //
 // Environment:
 //   SKIFFMATE_GITHUB_API_URL  base URL of the GitHub REST API used for "gh-releases-zsync"
-//                             update information (default https://api.github.com), for
-//                             mirrors and tests
+//                             update information and "github:" sources (default
+//                             https://api.github.com), for mirrors and tests
+//   SKIFFMATE_GITLAB_API_URL  base URL of the GitLab REST API for "gitlab:" sources
+//                             (default https://gitlab.com/api/v4)
 //   CURL_CA_BUNDLE, SSL_CERT_FILE, SSL_CERT_DIR
 //                             trusted certificate authorities (certificates are always checked)
 //   http_proxy, https_proxy, ALL_PROXY, no_proxy
@@ -124,7 +128,7 @@ public:
     void setAllowKeyChange(bool allow);
     // Update information kept outside the AppImage (a release source set for it), used
     // when the AppImage carries none of its own: "github|<owner>|<repo>|<pattern>" and the
-    // like (see parseReleaseSource). Set it before starting an operation.
+    // like, made by parseReleaseSource. Set it before starting an operation.
     void setExternalUpdateInformation(const std::string& updateInformation);
 
     // Asks the server whether a newer version exists; downloads nothing but the
@@ -149,6 +153,12 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+// A release source as a user names it: "github:<owner>/<repo>[/<asset pattern>]",
+// "gitlab:<owner>/<repo>[/<asset pattern>]" or "forgejo:<host>/<owner>/<repo>[/<asset pattern>]".
+// Returns the update information for Updater::setExternalUpdateInformation, or an empty
+// string with error set to a sentence a user understands.
+std::string parseReleaseSource(const std::string& source, std::string& error);
 
 // Human-readable names of the statuses ("update available", "up to date", ...), untranslated.
 const char* toString(Updater::CheckStatus status);

@@ -1,4 +1,5 @@
 #include "sources/resolver.h"
+#include "sources/hostedreleases.h"
 #include "sources/zsyncsources.h"
 
 namespace appimage {
@@ -17,6 +18,9 @@ struct Kind {
 const Kind KINDS[] = {
     {"zsync", makeZsyncResolver},
     {"gh-releases-zsync", makeZsyncResolver},
+    {"github", makeHostedReleasesResolver},
+    {"gitlab", makeHostedReleasesResolver},
+    {"forgejo", makeHostedReleasesResolver},
 };
 
 const Kind* findKind(const std::string& name) {
