@@ -160,6 +160,11 @@ private:
 // string with error set to a sentence a user understands.
 std::string parseReleaseSource(const std::string& source, std::string& error);
 
+// The file name of the desktop entry at the top of the AppImage ("org.example.App.desktop"):
+// it stays the same across the application's versions, whatever the file is called. Empty
+// when the AppImage has none or cannot be read.
+std::string desktopEntryName(const std::string& pathToAppImage);
+
 // Human-readable names of the statuses ("update available", "up to date", ...), untranslated.
 const char* toString(Updater::CheckStatus status);
 const char* toString(Updater::UpdateStatus status);

@@ -72,6 +72,10 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 } // namespace
 
+void QtUpdater::setExternalUpdateInformation(const std::string& updateInformation) {
+    d->updater.setExternalUpdateInformation(updateInformation);
+}
+
 QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(pathToAppImage)) {
     // Status messages may be emitted on a checking thread and delivered queued.
