@@ -32,8 +32,7 @@ int setSource(CommandParser& command, const QStringList& arguments) {
     }
     const std::string embedded = appimage::update::Updater(QFile::encodeName(path).toStdString()).updateInformation();
     if (!embedded.empty())
-        printWarning(QObject::tr("%1 carries update information of its own (%2), which is used instead as long as "
-                                 "it carries it")
+        printWarning(QObject::tr("%1 carries its own update information (%2), which takes precedence")
                          .arg(path, QString::fromStdString(embedded)));
     printLine(QObject::tr("%1: updates come from %2").arg(path, arguments[1]));
     return EXIT_OK;
@@ -95,11 +94,10 @@ int clearSources(CommandParser& command, const QStringList& paths) {
 int runSourceCommand(const QStringList& arguments) {
     CommandParser command(
         "source",
-        QObject::tr("Sets where new versions of an AppImage without update information are published, shows or "
-                    "removes it. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or "
-                    "forgejo:HOST/OWNER/REPO[/PATTERN]; the newest published release's file that ends in .AppImage, "
-                    "matches PATTERN (* is any text) and suits the AppImage's architecture is taken. The source "
-                    "stays with the application through its updates and when its file is renamed."),
+        QObject::tr("Sets, shows or removes where new versions of an AppImage without update information are "
+                    "published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or "
+                    "forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and "
+                    "renames."),
         "set PATH SOURCE | show [PATH...] | clear PATH...");
     command.addFlag("json", QObject::tr("show: print a JSON array with one object per source: path, source, key."));
     if (const auto done = command.parse(arguments))
