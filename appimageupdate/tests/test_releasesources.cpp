@@ -85,9 +85,12 @@ void ReleaseSourcesTest::initTestCase() {
     QVERIFY(QDir().mkpath(www + "/files") && QDir().mkpath(tls + "/files"));
     QVERIFY(testsupport::makeCertificates(_dir.filePath("ca")));
     _http = std::make_unique<testsupport::UpdateServer>(www);
+    QVERIFY(_http->start());
+    // An API answer that redirects from https to plain http is refused.
     _https = std::make_unique<testsupport::UpdateServer>(
-        tls, QStringList{"--tls-cert", _dir.filePath("ca/server.pem"), "--tls-key", _dir.filePath("ca/server.key")});
-    QVERIFY(_http->start() && _https->start());
+        tls, QStringList{"--tls-cert", _dir.filePath("ca/server.pem"), "--tls-key", _dir.filePath("ca/server.key"),
+                         "--redirect", "/api/v1/repos/o/redirected/releases=" + _http->url("github/repos/o/app/releases")});
+    QVERIFY(_https->start());
     qputenv("CURL_CA_BUNDLE", QFile::encodeName(_dir.filePath("ca/ca.pem")));
     qputenv("SKIFFMATE_GITHUB_API_URL", _http->url("github").toUtf8());
     qputenv("SKIFFMATE_GITLAB_API_URL", _http->url("gitlab").toUtf8());
@@ -233,8 +236,10 @@ void ReleaseSourcesTest::update_data() {
     QTest::newRow("gitlab: no sizes, no digests") << "gitlab:o/app" << "v1" << available << "v2" << true << "";
     QTest::newRow("gitlab: same version") << "gitlab:o/app" << "v2" << current << "v2" << false << "";
     QTest::newRow("forgejo over https") << "forgejo:127.0.0.1:%1/o/app" << "v1" << available << "v2" << true << "";
+    QTest::newRow("forgejo: answer redirected to plain http") << "forgejo:127.0.0.1:%1/o/redirected" << "v1" << failed
+                                                             << "" << false << "plain http would give up";
     QTest::newRow("forgejo: file over plain http") << "forgejo:127.0.0.1:%1/o/plain" << "v1" << failed << ""
-                                                   << false << "http";
+                                                   << false << "plain http would give up";
 }
 
 void ReleaseSourcesTest::update() {
