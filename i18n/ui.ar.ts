@@ -830,7 +830,7 @@ Please rename the file.</source>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
-        <translation>إجراء غير معروف "%1"؛ حدّد set أو show أو clear</translation>
+        <translation>إجراء غير معروف &quot;%1&quot;؛ حدّد set أو show أو clear</translation>
     </message>
     <message>
         <source>signed by %1</source>
@@ -1131,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>أصبح ملف AppImage الآن بالإصدار %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>موقَّع بالمفتاح %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>التوقيع غير صالح</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>غير موقَّع</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>التوقيع: %1</translation>
     </message>
 </context>
 </TS>

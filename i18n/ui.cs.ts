@@ -1132,5 +1132,21 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
         <source>Cancelling...</source>
         <translation>Ruší se...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podepsáno klíčem %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodepsáno</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
+    </message>
 </context>
 </TS>

@@ -830,7 +830,7 @@ Forsøge at kopiere den i stedet?</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
-        <translation>ukendt handling "%1"; angiv set, show eller clear</translation>
+        <translation>ukendt handling &quot;%1&quot;; angiv set, show eller clear</translation>
     </message>
     <message>
         <source>signed by %1</source>
@@ -1131,6 +1131,22 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
     <message>
         <source>Cancelling...</source>
         <translation>Annullerer...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signeret af %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>ikke signeret</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
     </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>The AppImage is now at version %1.</source>
         <translation>Το AppImage είναι πλέον στην έκδοση %1.</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>υπογεγραμμένο από %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>μη έγκυρη υπογραφή</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>χωρίς υπογραφή</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Υπογραφή: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <source>The AppImage is now at version %1.</source>
         <translation>La AppImage está ahora en la versión %1.</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma no válida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>sin firmar</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
 </context>
 </TS>

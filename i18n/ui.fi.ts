@@ -1132,5 +1132,21 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
         <source>Cancelling...</source>
         <translation>Perutaan...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>allekirjoittaja %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>virheellinen allekirjoitus</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>allekirjoittamaton</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Allekirjoitus: %1</translation>
+    </message>
 </context>
 </TS>

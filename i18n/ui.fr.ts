@@ -1132,5 +1132,21 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
         <source>The AppImage is now at version %1.</source>
         <translation>L’AppImage est maintenant à la version %1.</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signé par %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>signature invalide</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non signé</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signature : %1</translation>
+    </message>
 </context>
 </TS>

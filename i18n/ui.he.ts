@@ -830,7 +830,7 @@ Please rename the file.</source>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
-        <translation>פעולה לא מוכרת "%1"; יש לציין set,‏ show או clear</translation>
+        <translation>פעולה לא מוכרת &quot;%1&quot;; יש לציין set,‏ show או clear</translation>
     </message>
     <message>
         <source>signed by %1</source>
@@ -1131,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>ה־AppImage נמצא כעת בגרסה %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>חתום בידי %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>חתימה לא תקפה</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>לא חתום</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>חתימה: %1</translation>
     </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
         <source>Cancelling...</source>
         <translation>Megszakítás...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>aláírta: %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>érvénytelen aláírás</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>aláíratlan</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Aláírás: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmato da %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma non valida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non firmato</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
 </context>
 </TS>

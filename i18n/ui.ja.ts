@@ -1132,5 +1132,21 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage はバージョン %1 になりました。</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 による署名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>署名が無効</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>署名: %1</translation>
+    </message>
 </context>
 </TS>

@@ -830,7 +830,7 @@ Please rename the file.</source>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
-        <translation>알 수 없는 동작 "%1"; set, show 또는 clear를 지정하세요</translation>
+        <translation>알 수 없는 동작 &quot;%1&quot;; set, show 또는 clear를 지정하세요</translation>
     </message>
     <message>
         <source>signed by %1</source>
@@ -1131,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage가 이제 버전 %1입니다.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1(으)로 서명됨</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>서명이 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>서명되지 않음</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>서명: %1</translation>
     </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signert av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>usignert</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
+    </message>
 </context>
 </TS>

@@ -830,7 +830,7 @@ In plaats daarvan kopiëren?</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
-        <translation>onbekende actie "%1"; geef set, show of clear op</translation>
+        <translation>onbekende actie &quot;%1&quot;; geef set, show of clear op</translation>
     </message>
     <message>
         <source>signed by %1</source>
@@ -1131,6 +1131,22 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
     <message>
         <source>Cancelling...</source>
         <translation>Annuleren...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>ondertekend door %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>handtekening ongeldig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niet ondertekend</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Handtekening: %1</translation>
     </message>
 </context>
 </TS>

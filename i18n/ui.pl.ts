@@ -1132,5 +1132,21 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
         <source>Cancelling...</source>
         <translation>Anulowanie...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpisane przez %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>nieprawidłowy podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niepodpisane</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ Este AppImage não suporta atualização. Peça aos autores que incluam informa�
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>assinado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>assinatura inválida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>não assinado</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Assinatura: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
         <source>Cancelling...</source>
         <translation>Se anulează...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>semnat de %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>semnătură nevalidă</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nesemnat</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Semnătură: %1</translation>
+    </message>
 </context>
 </TS>

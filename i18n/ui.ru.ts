@@ -1132,5 +1132,21 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage обновлён до версии %1.</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>подписано ключом %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недействительная подпись</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без подписи</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Подпись: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
         <source>Cancelling...</source>
         <translation>Ruší sa...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpísané kľúčom %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodpísané</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signerad av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ogiltig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>osignerad</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
+    </message>
 </context>
 </TS>

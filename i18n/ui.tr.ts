@@ -830,7 +830,7 @@ Lütfen dosyayı yeniden adlandırın.</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
-        <translation>bilinmeyen eylem "%1"; set, show veya clear belirtin</translation>
+        <translation>bilinmeyen eylem &quot;%1&quot;; set, show veya clear belirtin</translation>
     </message>
     <message>
         <source>signed by %1</source>
@@ -1131,6 +1131,22 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage artık %1 sürümünde.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>imza geçersiz</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>imzasız</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>İmza: %1</translation>
     </message>
 </context>
 </TS>

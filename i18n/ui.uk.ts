@@ -1132,5 +1132,21 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage оновлено до версії %1.</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>підписано ключем %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недійсний підпис</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без підпису</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Підпис: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,21 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage 已更新到版本 %1。</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 签名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>签名无效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未签名</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>签名：%1</translation>
+    </message>
 </context>
 </TS>

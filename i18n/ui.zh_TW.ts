@@ -1132,5 +1132,21 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage 現在是版本 %1。</translation>
     </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 簽署</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>簽章無效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未簽署</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>簽章：%1</translation>
+    </message>
 </context>
 </TS>
