@@ -77,7 +77,8 @@ int runCheckCommand(const QStringList& arguments) {
     bool updatesAvailable = false;
     QJsonArray array;
     // The signature column is for people; piped lines keep their four fields.
-    QStringList headings{QObject::tr("APPIMAGE"), QObject::tr("STATUS"), QObject::tr("CURRENT"), QObject::tr("AVAILABLE")};
+    QStringList headings{QObject::tr("APPIMAGE"), QObject::tr("STATUS"), QObject::tr("CURRENT"),
+                         QObject::tr("AVAILABLE")};
     if (interactive)
         headings << QObject::tr("SIGNATURE");
     Table table(headings);

@@ -40,8 +40,8 @@ std::optional<Targets> selectTargets(CommandParser& command, int& exitStatus) {
     if (targets.all) {
         const bool sourcesSet = !releaseSources().isEmpty();
         for (const auto& appImage : integratedAppImages(true)) {
-            if (appImage.exists && (!appImage.updateInformation.isEmpty() ||
-                                    (sourcesSet && releaseSourceFor(appImage.path))))
+            if (appImage.exists &&
+                (!appImage.updateInformation.isEmpty() || (sourcesSet && releaseSourceFor(appImage.path))))
                 candidates << appImage.path;
         }
     }

@@ -3,11 +3,11 @@
 // The update check: resolve the AppImage's source to its newest release and compare that
 // with the local file.
 
+#include "appimage/update/signature.h"
 #include "download/downloader.h"
 #include "io/unixfile.h"
 #include "sources/release.h"
 #include "sources/resolver.h"
-#include "appimage/update/signature.h"
 
 #include <atomic>
 #include <string>

@@ -225,7 +225,8 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     if (onStatus)
         onStatus("Verifying the new version");
     struct stat newStat {};
-    if (::fstat(temporary.fd(), &newStat) != 0 || (release.size && static_cast<uint64_t>(newStat.st_size) != release.size))
+    if (::fstat(temporary.fd(), &newStat) != 0 ||
+        (release.size && static_cast<uint64_t>(newStat.st_size) != release.size))
         return failure("The downloaded file has the wrong size; the update was not installed.", onStatus);
     if (const auto refused = verifyChecksums(temporary.fd(), release, downloaded, cancel, onStatus))
         return *refused;

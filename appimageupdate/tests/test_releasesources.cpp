@@ -33,8 +33,11 @@ QJsonObject asset(const QString& name, const QString& url, qint64 size = -1, con
 }
 
 QJsonObject release(const QString& tag, const QJsonArray& assets, bool prerelease = false, bool draft = false) {
-    return {{"tag_name", tag}, {"draft", draft}, {"prerelease", prerelease},
-            {"published_at", "2026-02-01T10:00:00Z"}, {"assets", assets}};
+    return {{"tag_name", tag},
+            {"draft", draft},
+            {"prerelease", prerelease},
+            {"published_at", "2026-02-01T10:00:00Z"},
+            {"assets", assets}};
 }
 
 bool writeJson(const QString& path, const QJsonArray& list) {
@@ -76,8 +79,8 @@ void ReleaseSourcesTest::initTestCase() {
     QVERIFY(testsupport::makeVersions(_dir.filePath("app"), "", &_v1, &_v2));
     _v2near = _dir.filePath("near/App.AppImage");
     QDir().mkpath(_dir.filePath("near"));
-    QVERIFY(testsupport::makeAppImage(_v2near, {"--name", "App", "--version", "2", "--seed", "1", "--payload-size",
-                                                "1048576", "--update-info", ""}));
+    QVERIFY(testsupport::makeAppImage(
+        _v2near, {"--name", "App", "--version", "2", "--seed", "1", "--payload-size", "1048576", "--update-info", ""}));
     _wrong = _dir.filePath("wrong.AppImage");
     QVERIFY(testsupport::writeFile(_wrong, "not this one\n"));
 
@@ -88,15 +91,18 @@ void ReleaseSourcesTest::initTestCase() {
     QVERIFY(_http->start());
     // An API answer that redirects from https to plain http is refused.
     _https = std::make_unique<testsupport::UpdateServer>(
-        tls, QStringList{"--tls-cert", _dir.filePath("ca/server.pem"), "--tls-key", _dir.filePath("ca/server.key"),
-                         "--redirect", "/api/v1/repos/o/redirected/releases=" + _http->url("github/repos/o/app/releases")});
+        tls,
+        QStringList{"--tls-cert", _dir.filePath("ca/server.pem"), "--tls-key", _dir.filePath("ca/server.key"),
+                    "--redirect", "/api/v1/repos/o/redirected/releases=" + _http->url("github/repos/o/app/releases")});
     QVERIFY(_https->start());
     qputenv("CURL_CA_BUNDLE", QFile::encodeName(_dir.filePath("ca/ca.pem")));
     qputenv("SKIFFMATE_GITHUB_API_URL", _http->url("github").toUtf8());
     qputenv("SKIFFMATE_GITLAB_API_URL", _http->url("gitlab").toUtf8());
 
-    for (const auto& [from, name] : {std::pair{_v2, "App-2-x86_64.AppImage"}, {_wrong, "App-2-aarch64.AppImage"},
-                                     {_wrong, "App-2-i686.AppImage"}, {_wrong, "App-2.tar.gz"},
+    for (const auto& [from, name] : {std::pair{_v2, "App-2-x86_64.AppImage"},
+                                     {_wrong, "App-2-aarch64.AppImage"},
+                                     {_wrong, "App-2-i686.AppImage"},
+                                     {_wrong, "App-2.tar.gz"},
                                      {_v2near, "Near-x86_64.AppImage"}}) {
         QVERIFY(QFile::copy(from, www + "/files/" + name));
         QVERIFY(QFile::copy(from, tls + "/files/" + name));
@@ -111,7 +117,8 @@ void ReleaseSourcesTest::initTestCase() {
                            asset("App-2-x86_64.AppImage", f + "App-2-x86_64.AppImage", size, sha256Digest(_v2)),
                            asset("App-2-i686.AppImage", f + "App-2-i686.AppImage", 13)};
     const QJsonObject draft = release("v4", {asset("App-4-x86_64.AppImage", f + "missing")}, false, true);
-    const QJsonObject beta = release("v3-beta", {asset("App-3-x86_64.AppImage", f + "App-2-aarch64.AppImage", 13)}, true);
+    const QJsonObject beta =
+        release("v3-beta", {asset("App-3-x86_64.AppImage", f + "App-2-aarch64.AppImage", 13)}, true);
     const QString gh = www + "/github/repos/o/";
     QVERIFY(writeJson(gh + "app/releases/index.json", {draft, beta, release("v2", archs), release("v1", {})}));
     // Pre-releases fill the first page; the published release is on the second.
@@ -120,21 +127,20 @@ void ReleaseSourcesTest::initTestCase() {
     QVERIFY(writeJson(gh + "onlybeta/releases/index.json", {draft, beta}));
     QVERIFY(writeJson(gh + "noasset/releases/index.json",
                       {release("v2", {archs[0], archs[1], archs[3]}), release("v1", {archs[2]})}));
-    QVERIFY(writeJson(gh + "baddigest/releases/index.json",
-                      {release("v2", {asset("App-2-x86_64.AppImage", f + "App-2-x86_64.AppImage", size,
-                                            sha256Digest(_wrong))})}));
+    QVERIFY(writeJson(
+        gh + "baddigest/releases/index.json",
+        {release("v2", {asset("App-2-x86_64.AppImage", f + "App-2-x86_64.AppImage", size, sha256Digest(_wrong))})}));
     QVERIFY(writeJson(gh + "delta/releases/index.json",
                       {release("v2", {asset("Near-x86_64.AppImage", f + "Near-x86_64.AppImage"),
                                       asset("Near-x86_64.AppImage.zsync", f + "Near-x86_64.AppImage.zsync")})}));
     QVERIFY(writeJson(gh + "patterned/releases/index.json",
-                      {release("v2", {asset("Tool-2-x86_64.AppImage", f + "App-2-aarch64.AppImage", 13),
-                                      archs[2]})}));
+                      {release("v2", {asset("Tool-2-x86_64.AppImage", f + "App-2-aarch64.AppImage", 13), archs[2]})}));
 
     // GitLab: links under assets, no sizes or digests; an upcoming release is no release yet.
-    const QJsonObject links{{"links", QJsonArray{QJsonObject{{"name", "App-2-aarch64.AppImage"},
-                                                             {"direct_asset_url", f + "App-2-aarch64.AppImage"}},
-                                                 QJsonObject{{"name", "App-2-x86_64.AppImage"},
-                                                             {"url", f + "App-2-x86_64.AppImage"}}}}};
+    const QJsonObject links{
+        {"links",
+         QJsonArray{QJsonObject{{"name", "App-2-aarch64.AppImage"}, {"direct_asset_url", f + "App-2-aarch64.AppImage"}},
+                    QJsonObject{{"name", "App-2-x86_64.AppImage"}, {"url", f + "App-2-x86_64.AppImage"}}}}};
     QVERIFY(writeJson(www + "/gitlab/projects/o/app/releases/index.json",
                       {QJsonObject{{"tag_name", "v3"}, {"upcoming_release", true}, {"assets", QJsonObject()}},
                        QJsonObject{{"tag_name", "v2"}, {"released_at", "2026-02-01T10:00:00Z"}, {"assets", links}}}));
@@ -159,18 +165,30 @@ void ReleaseSourcesTest::parseSource_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("information"); // empty: refused
 
-    QTest::newRow("github") << "github:owner/repo" << "github|owner|repo|";
-    QTest::newRow("github with pattern") << "github:owner/repo/App-*.AppImage" << "github|owner|repo|App-*.AppImage";
-    QTest::newRow("gitlab") << "gitlab:group/project/*x86_64*" << "gitlab|group|project|*x86_64*";
-    QTest::newRow("forgejo") << "forgejo:codeberg.org/owner/repo" << "forgejo|codeberg.org|owner|repo|";
-    QTest::newRow("forgejo with port") << "forgejo:git.example:3000/o/r/a*" << "forgejo|git.example:3000|o|r|a*";
-    QTest::newRow("unknown kind") << "sourceforge:owner/repo" << "";
-    QTest::newRow("no repository") << "github:owner" << "";
-    QTest::newRow("path in a name") << "github:../repo" << "";
-    QTest::newRow("query in a name") << "github:owner/repo?x=1" << "";
-    QTest::newRow("forgejo without host") << "forgejo:owner/repo" << "";
-    QTest::newRow("forgejo host with path") << "forgejo:host@evil/o/r" << "";
-    QTest::newRow("bar in the pattern") << "github:o/r/a|b" << "";
+    QTest::newRow("github") << "github:owner/repo"
+                            << "github|owner|repo|";
+    QTest::newRow("github with pattern") << "github:owner/repo/App-*.AppImage"
+                                         << "github|owner|repo|App-*.AppImage";
+    QTest::newRow("gitlab") << "gitlab:group/project/*x86_64*"
+                            << "gitlab|group|project|*x86_64*";
+    QTest::newRow("forgejo") << "forgejo:codeberg.org/owner/repo"
+                             << "forgejo|codeberg.org|owner|repo|";
+    QTest::newRow("forgejo with port") << "forgejo:git.example:3000/o/r/a*"
+                                       << "forgejo|git.example:3000|o|r|a*";
+    QTest::newRow("unknown kind") << "sourceforge:owner/repo"
+                                  << "";
+    QTest::newRow("no repository") << "github:owner"
+                                   << "";
+    QTest::newRow("path in a name") << "github:../repo"
+                                    << "";
+    QTest::newRow("query in a name") << "github:owner/repo?x=1"
+                                     << "";
+    QTest::newRow("forgejo without host") << "forgejo:owner/repo"
+                                          << "";
+    QTest::newRow("forgejo host with path") << "forgejo:host@evil/o/r"
+                                            << "";
+    QTest::newRow("bar in the pattern") << "github:o/r/a|b"
+                                        << "";
 }
 
 void ReleaseSourcesTest::parseSource() {
@@ -194,11 +212,14 @@ void ReleaseSourcesTest::chooseAsset_data() {
     QTest::newRow("i386") << three << "" << int(EM_386) << 2;
     QTest::newRow("arm not in arm64") << QStringList{"App-arm64.AppImage"} << "" << int(EM_ARM) << -1;
     QTest::newRow("amd64 spelling") << QStringList{"app_amd64.appimage"} << "" << int(EM_X86_64) << 0;
-    QTest::newRow("no architecture named") << QStringList{"App-arm64.AppImage", "App.AppImage"} << "" << int(EM_X86_64) << 1;
-    QTest::newRow("named beats neutral") << QStringList{"App.AppImage", "App-x86_64.AppImage"} << "" << int(EM_X86_64) << 1;
+    QTest::newRow("no architecture named")
+        << QStringList{"App-arm64.AppImage", "App.AppImage"} << "" << int(EM_X86_64) << 1;
+    QTest::newRow("named beats neutral") << QStringList{"App.AppImage", "App-x86_64.AppImage"} << "" << int(EM_X86_64)
+                                         << 1;
     QTest::newRow("suffix required") << QStringList{"App-x86_64.AppImage.zsync", "App-x86_64.tar.gz"} << ""
                                      << int(EM_X86_64) << -1;
-    QTest::newRow("pattern") << QStringList{"Tool-x86_64.AppImage", "App-x86_64.AppImage"} << "App-*" << int(EM_X86_64) << 1;
+    QTest::newRow("pattern") << QStringList{"Tool-x86_64.AppImage", "App-x86_64.AppImage"} << "App-*" << int(EM_X86_64)
+                             << 1;
 }
 
 void ReleaseSourcesTest::chooseAsset() {
@@ -222,24 +243,33 @@ void ReleaseSourcesTest::update_data() {
 
     const int available = int(Updater::CheckStatus::UpdateAvailable), current = int(Updater::CheckStatus::UpToDate),
               failed = int(Updater::CheckStatus::Failed);
-    QTest::newRow("github: newest published, this architecture")
-        << "github:o/app" << "v1" << available << "v2" << true << "";
-    QTest::newRow("github: digest of the installed file") << "github:o/app" << "v2" << current << "v2" << false << "";
-    QTest::newRow("github: second page") << "github:o/paged" << "v1" << available << "v2" << true << "";
-    QTest::newRow("github: only pre-releases") << "github:o/onlybeta" << "v1" << failed << "" << false << "pre-releases";
-    QTest::newRow("github: no matching asset") << "github:o/noasset" << "v1" << failed << "" << false
-                                               << "has no AppImage file";
-    QTest::newRow("github: pattern") << "github:o/patterned/App-*" << "v1" << available << "v2" << true << "";
-    QTest::newRow("github: digest mismatch") << "github:o/baddigest" << "v1" << available << "v2" << false
-                                             << "SHA-256 digest";
-    QTest::newRow("github: repository unknown") << "github:o/missing" << "v1" << failed << "" << false << "404";
-    QTest::newRow("gitlab: no sizes, no digests") << "gitlab:o/app" << "v1" << available << "v2" << true << "";
-    QTest::newRow("gitlab: same version") << "gitlab:o/app" << "v2" << current << "v2" << false << "";
-    QTest::newRow("forgejo over https") << "forgejo:127.0.0.1:%1/o/app" << "v1" << available << "v2" << true << "";
-    QTest::newRow("forgejo: answer redirected to plain http") << "forgejo:127.0.0.1:%1/o/redirected" << "v1" << failed
-                                                             << "" << false << "plain http would give up";
-    QTest::newRow("forgejo: file over plain http") << "forgejo:127.0.0.1:%1/o/plain" << "v1" << failed << ""
-                                                   << false << "plain http would give up";
+    QTest::newRow("github: newest published, this architecture") << "github:o/app"
+                                                                 << "v1" << available << "v2" << true << "";
+    QTest::newRow("github: digest of the installed file") << "github:o/app"
+                                                          << "v2" << current << "v2" << false << "";
+    QTest::newRow("github: second page") << "github:o/paged"
+                                         << "v1" << available << "v2" << true << "";
+    QTest::newRow("github: only pre-releases") << "github:o/onlybeta"
+                                               << "v1" << failed << "" << false << "pre-releases";
+    QTest::newRow("github: no matching asset") << "github:o/noasset"
+                                               << "v1" << failed << "" << false << "has no AppImage file";
+    QTest::newRow("github: pattern") << "github:o/patterned/App-*"
+                                     << "v1" << available << "v2" << true << "";
+    QTest::newRow("github: digest mismatch") << "github:o/baddigest"
+                                             << "v1" << available << "v2" << false << "SHA-256 digest";
+    QTest::newRow("github: repository unknown") << "github:o/missing"
+                                                << "v1" << failed << "" << false << "404";
+    QTest::newRow("gitlab: no sizes, no digests") << "gitlab:o/app"
+                                                  << "v1" << available << "v2" << true << "";
+    QTest::newRow("gitlab: same version") << "gitlab:o/app"
+                                          << "v2" << current << "v2" << false << "";
+    QTest::newRow("forgejo over https") << "forgejo:127.0.0.1:%1/o/app"
+                                        << "v1" << available << "v2" << true << "";
+    QTest::newRow("forgejo: answer redirected to plain http")
+        << "forgejo:127.0.0.1:%1/o/redirected"
+        << "v1" << failed << "" << false << "plain http would give up";
+    QTest::newRow("forgejo: file over plain http") << "forgejo:127.0.0.1:%1/o/plain"
+                                                   << "v1" << failed << "" << false << "plain http would give up";
 }
 
 void ReleaseSourcesTest::update() {

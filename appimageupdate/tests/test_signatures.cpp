@@ -74,7 +74,8 @@ void SignatureTest::initTestCase() {
                                          "Key " + name + " <" + name + "@example.org>", "ed25519", "sign", "never"}));
         QString listing;
         QVERIFY(testsupport::run("gpg", {"--batch", "--with-colons", "--list-keys", name + "@example.org"}, &listing));
-        const auto match = QRegularExpression("^fpr:+([0-9A-F]{40}):", QRegularExpression::MultilineOption).match(listing);
+        const auto match =
+            QRegularExpression("^fpr:+([0-9A-F]{40}):", QRegularExpression::MultilineOption).match(listing);
         QVERIFY(match.hasMatch());
         _keys[name] = match.captured(1);
     }
@@ -142,19 +143,31 @@ void SignatureTest::update_data() {
 
     for (const bool whole : {false, true}) {
         const QString road = whole ? " (whole file)" : " (delta)";
-        QTest::newRow(qPrintable("same key" + road)) << "A" << "A" << false << whole << true << "the key of the installed";
-        QTest::newRow(qPrintable("other key" + road)) << "A" << "B" << false << whole << false << "another key";
-        QTest::newRow(qPrintable("signature stripped" + road)) << "A" << "" << false << whole << false << "is not signed";
+        QTest::newRow(qPrintable("same key" + road)) << "A"
+                                                     << "A" << false << whole << true << "the key of the installed";
+        QTest::newRow(qPrintable("other key" + road)) << "A"
+                                                      << "B" << false << whole << false << "another key";
+        QTest::newRow(qPrintable("signature stripped" + road)) << "A"
+                                                               << "" << false << whole << false << "is not signed";
         QTest::newRow(qPrintable("signature over other bytes" + road))
-            << "A" << "A/other-bytes" << false << whole << false << "does not match";
-        QTest::newRow(qPrintable("unsigned to signed" + road)) << "" << "A" << false << whole << true << "signed by";
-        QTest::newRow(qPrintable("key change allowed" + road)) << "A" << "B" << true << whole << true << "key change was allowed";
+            << "A"
+            << "A/other-bytes" << false << whole << false << "does not match";
+        QTest::newRow(qPrintable("unsigned to signed" + road)) << ""
+                                                               << "A" << false << whole << true << "signed by";
+        QTest::newRow(qPrintable("key change allowed" + road))
+            << "A"
+            << "B" << true << whole << true << "key change was allowed";
     }
-    QTest::newRow("unsigned to unsigned") << "" << "" << false << false << true << "not signed";
-    QTest::newRow("garbage signature") << "A" << "A/garbage" << false << false << false << "invalid";
-    QTest::newRow("key section names another key") << "A" << "A/embed B" << false << false << false << "another key";
-    QTest::newRow("stripped, even with a key change allowed") << "A" << "" << true << false << false << "is not signed";
-    QTest::newRow("invalid to unsigned installed") << "" << "A/other-bytes" << false << false << false << "invalid";
+    QTest::newRow("unsigned to unsigned") << ""
+                                          << "" << false << false << true << "not signed";
+    QTest::newRow("garbage signature") << "A"
+                                       << "A/garbage" << false << false << false << "invalid";
+    QTest::newRow("key section names another key") << "A"
+                                                   << "A/embed B" << false << false << false << "another key";
+    QTest::newRow("stripped, even with a key change allowed") << "A"
+                                                              << "" << true << false << false << "is not signed";
+    QTest::newRow("invalid to unsigned installed") << ""
+                                                   << "A/other-bytes" << false << false << false << "invalid";
 }
 
 void SignatureTest::update() {
@@ -180,8 +193,8 @@ void SignatureTest::update() {
     if (wholeFile) {
         // The road of sources without a control file: the file itself, its size and a digest.
         checked.release.controlFile.reset();
-        checked.release.fileUrl = appimage::update::http::resolveUrl(checked.release.controlFileUrl,
-                                                                     testsupport::APPIMAGE_NAME);
+        checked.release.fileUrl =
+            appimage::update::http::resolveUrl(checked.release.controlFileUrl, testsupport::APPIMAGE_NAME);
         checked.release.controlFileUrl.clear();
     }
     QStringList statuses;

@@ -253,7 +253,7 @@ void QtUpdater::showCheckResult() {
         const QString state = signature.state == Signature::State::Signed
                                   ? tr("signed by %1").arg(QString::fromStdString(signature.fingerprint))
                               : signature.state == Signature::State::Invalid ? tr("signature invalid")
-                                                                              : tr("unsigned");
+                                                                             : tr("unsigned");
         versions += QLatin1Char('\n') + tr("Signature: %1").arg(state);
     }
     d->versionLabel->setText(versions);

@@ -50,8 +50,8 @@ bool fetchControlFile(const std::string& url, const ResolveContext& context, Rel
     else if (response.outcome == http::Response::Outcome::Failed)
         error = "Could not fetch the update description from " + http::redactUrl(url) + ": " + response.error + ".";
     else if (response.status == 404)
-        error = "The update description was not found on the server (" + http::redactUrl(url) +
-                " answered 404 Not Found).";
+        error =
+            "The update description was not found on the server (" + http::redactUrl(url) + " answered 404 Not Found).";
     else if (!response.ok())
         error = "The server refused the update description: " + http::redactUrl(url) + " answered with HTTP status " +
                 std::to_string(response.status) + ".";

@@ -178,7 +178,8 @@ private:
                     return std::make_pair(std::move(release), url);
             }
         }
-        error = std::string("No release on ") + _service.name + " is a published release (drafts and pre-releases "
+        error = std::string("No release on ") + _service.name +
+                " is a published release (drafts and pre-releases "
                 "are not offered as updates).";
         return std::nullopt;
     }

@@ -11,7 +11,8 @@ std::string parseReleaseSource(const std::string& source, std::string& error) {
     const std::string kind = colon == std::string::npos ? std::string() : source.substr(0, colon);
     const bool forgejo = kind == "forgejo";
     if (kind != "github" && kind != "gitlab" && !forgejo) {
-        error = "\"" + source + "\" names no known release source; use github:<owner>/<repo>[/<asset pattern>], "
+        error = "\"" + source +
+                "\" names no known release source; use github:<owner>/<repo>[/<asset pattern>], "
                 "gitlab:<owner>/<repo>[/<asset pattern>] or forgejo:<host>/<owner>/<repo>[/<asset pattern>].";
         return {};
     }

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -201,7 +201,8 @@ Signature readSignature(int fd, const std::atomic<bool>* cancel) {
     std::vector<std::vector<ByteRange>> variants{
         {{signatureSection.offset, signatureSection.size}, {keySection.offset, keySection.size}}};
     if (readSection(fd, ".upd_info", updateSection) && updateSection.present)
-        variants.push_back({{signatureSection.offset, signatureSection.size}, {updateSection.offset, updateSection.size}});
+        variants.push_back(
+            {{signatureSection.offset, signatureSection.size}, {updateSection.offset, updateSection.size}});
     std::string firstProblem;
     for (const auto& zeroed : variants) {
         const std::string digest = sha256OfDescriptor(fd, cancel, zeroed);
@@ -243,8 +244,8 @@ std::string toString(const Signature& signature) {
     return "unsigned";
 }
 
-std::optional<std::string> signatureRefusal(const Signature& installed, const Signature& offered,
-                                            bool allowKeyChange, bool* keyChangeRefused) {
+std::optional<std::string> signatureRefusal(const Signature& installed, const Signature& offered, bool allowKeyChange,
+                                            bool* keyChangeRefused) {
     if (keyChangeRefused)
         *keyChangeRefused = false;
     // A signature that does not verify is never taken, whatever the installed version is.
@@ -269,8 +270,7 @@ std::string signatureAcceptance(const Signature& installed, const Signature& off
     if (installed.state == Signature::State::Signed && installed.fingerprint == offered.fingerprint)
         return "The new version is signed by " + offered.fingerprint + ", the key of the installed version.";
     if (installed.state == Signature::State::Signed)
-        return "The new version is signed by another key (" + offered.fingerprint +
-               "); the key change was allowed.";
+        return "The new version is signed by another key (" + offered.fingerprint + "); the key change was allowed.";
     return "The new version is signed by " + offered.fingerprint + ".";
 }
 

@@ -20,8 +20,8 @@ Signature readSignature(int fd, const std::atomic<bool>* cancel = nullptr);
 
 // Why the new version may not replace the installed one, or nothing when it may.
 // keyChangeRefused is set when only another (valid) key stands in the way.
-std::optional<std::string> signatureRefusal(const Signature& installed, const Signature& offered,
-                                            bool allowKeyChange, bool* keyChangeRefused = nullptr);
+std::optional<std::string> signatureRefusal(const Signature& installed, const Signature& offered, bool allowKeyChange,
+                                            bool* keyChangeRefused = nullptr);
 
 // What the update says about the new version's signature once it is accepted.
 std::string signatureAcceptance(const Signature& installed, const Signature& offered);
