@@ -40,7 +40,7 @@ int runCheckCommand(const QStringList& arguments) {
     addTargetOptions(command);
     command.addFlag("json", QObject::tr("Print a JSON array with one object per AppImage: path, status, message, "
                                         "updateInformation, currentVersion, newVersion, newFileName, newFileSize, "
-                                        "newFileDate."));
+                                        "newFileDate, signature."));
     command.setExtraExitStatusLines(
         {"  100  " + QObject::tr("updates are available (and no check failed)"), interruptedExitStatusLine()});
     if (const auto done = command.parse(arguments))
@@ -76,9 +76,16 @@ int runCheckCommand(const QStringList& arguments) {
 
     bool updatesAvailable = false;
     QJsonArray array;
-    Table table({QObject::tr("APPIMAGE"), QObject::tr("STATUS"), QObject::tr("CURRENT"), QObject::tr("AVAILABLE")});
+    // The signature column is for people; piped lines keep their four fields.
+    QStringList headings{QObject::tr("APPIMAGE"), QObject::tr("STATUS"), QObject::tr("CURRENT"),
+                         QObject::tr("AVAILABLE")};
+    if (interactive)
+        headings << QObject::tr("SIGNATURE");
+    Table table(headings);
     for (const auto& job : runner.jobs()) {
         const auto& check = job->check;
+        // The installed file's signature is read once the source answered.
+        const bool checked = check.status == Status::UpdateAvailable || check.status == Status::UpToDate;
         if (check.status == Status::UpdateAvailable)
             updatesAvailable = true;
         // Given by name, an AppImage that cannot be checked is an error; with --all only
@@ -96,10 +103,12 @@ int runCheckCommand(const QStringList& arguments) {
                                  {"newVersion", QString::fromStdString(check.newVersion)},
                                  {"newFileName", QString::fromStdString(check.newFileName)},
                                  {"newFileSize", double(check.newFileSize)},
-                                 {"newFileDate", QString::fromStdString(check.newFileDate)}});
+                                 {"newFileDate", QString::fromStdString(check.newFileDate)},
+                                 {"signature", checked ? signatureKeyword(check.signature) : QString()}});
         if (interactive) {
             table.addRow({QFileInfo(job->path).fileName(), checkPhrase(check.status),
-                          QString::fromStdString(check.currentVersion), offered(check)});
+                          QString::fromStdString(check.currentVersion), offered(check),
+                          checked ? signaturePhrase(check.signature) : QString()});
         } else {
             table.addRow({job->path, checkKeyword(check.status), QString::fromStdString(check.currentVersion),
                           QString::fromStdString(check.newVersion.empty() ? check.newFileName : check.newVersion)});

@@ -13,3 +13,4 @@ int runCheckCommand(const QStringList& arguments);
 int runUpdateCommand(const QStringList& arguments);
 int runCleanupCommand(const QStringList& arguments);
 int runStatusCommand(const QStringList& arguments);
+int runSourceCommand(const QStringList& arguments);

@@ -5,6 +5,7 @@
 #include "exitcodes.h"
 #include "integratedappimages.h"
 #include "jsonoutput.h"
+#include "statuswords.h"
 #include "table.h"
 #include "terminal.h"
 
@@ -14,7 +15,7 @@
 int runListCommand(const QStringList& arguments) {
     CommandParser command("list", QObject::tr("Lists the integrated AppImages."), QString());
     command.addFlag("json", QObject::tr("Print a JSON array with one object per AppImage: path, name, version, "
-                                        "updateInformation, desktopEntry, exists."));
+                                        "updateInformation, desktopEntry, exists, signature."));
     if (const auto done = command.parse(arguments))
         return *done;
     if (!command.parser().positionalArguments().isEmpty())
@@ -29,7 +30,10 @@ int runListCommand(const QStringList& arguments) {
                                      {"version", appImage.version},
                                      {"updateInformation", appImage.updateInformation},
                                      {"desktopEntry", appImage.desktopEntry},
-                                     {"exists", appImage.exists}});
+                                     {"exists", appImage.exists},
+                                     {"signature", appImage.exists ? signatureKeyword(appimage::update::readSignature(
+                                                                         appImage.path.toStdString()))
+                                                                   : QString()}});
         }
         printJson(array);
         return EXIT_OK;

@@ -29,6 +29,8 @@ const Subcommand SUBCOMMANDS[] = {
     {"list", QT_TRANSLATE_NOOP("QObject", "list the integrated AppImages"), runListCommand},
     {"check", QT_TRANSLATE_NOOP("QObject", "check for updates"), runCheckCommand},
     {"update", QT_TRANSLATE_NOOP("QObject", "update AppImages"), runUpdateCommand},
+    {"source", QT_TRANSLATE_NOOP("QObject", "set where AppImages without update information are published"),
+     runSourceCommand},
     {"cleanup", QT_TRANSLATE_NOOP("QObject", "remove menu entries of AppImages that are gone"), runCleanupCommand},
     {"status", QT_TRANSLATE_NOOP("QObject", "show how Skiffmate is set up"), runStatusCommand},
 };

@@ -39,3 +39,19 @@ QString checkPhrase(Status status) {
     }
     return QObject::tr("check failed");
 }
+
+QString signatureKeyword(const appimage::update::Signature& signature) {
+    return QString::fromStdString(appimage::update::toString(signature));
+}
+
+QString signaturePhrase(const appimage::update::Signature& signature) {
+    switch (signature.state) {
+        case appimage::update::Signature::State::Signed:
+            return QObject::tr("signed by %1").arg(QString::fromStdString(signature.fingerprint));
+        case appimage::update::Signature::State::Invalid:
+            return QObject::tr("signature invalid");
+        case appimage::update::Signature::State::Unsigned:
+            break;
+    }
+    return QObject::tr("unsigned");
+}

@@ -1,5 +1,7 @@
 #include "targets.h"
 
+#include "releasesources.h"
+
 #include "exitcodes.h"
 #include "integratedappimages.h"
 #include "terminal.h"
@@ -36,8 +38,10 @@ std::optional<Targets> selectTargets(CommandParser& command, int& exitStatus) {
     }
     QStringList candidates = given;
     if (targets.all) {
+        const bool sourcesSet = !releaseSources().isEmpty();
         for (const auto& appImage : integratedAppImages(true)) {
-            if (appImage.exists && !appImage.updateInformation.isEmpty())
+            if (appImage.exists &&
+                (!appImage.updateInformation.isEmpty() || (sourcesSet && releaseSourceFor(appImage.path))))
                 candidates << appImage.path;
         }
     }

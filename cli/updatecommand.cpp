@@ -23,6 +23,12 @@ struct Outcome {
     bool error = false;
 };
 
+QString newSignatureWords(const appimage::update::Signature& signature) {
+    return signature.state == appimage::update::Signature::State::Signed
+               ? QObject::tr("the new version is signed by %1").arg(QString::fromStdString(signature.fingerprint))
+               : QObject::tr("the new version is not signed");
+}
+
 Outcome describe(const UpdateJob& job) {
     const auto& check = job.check;
     const auto& update = job.update;
@@ -48,15 +54,20 @@ Outcome describe(const UpdateJob& job) {
             if (!update.oldFilePath.empty())
                 line +=
                     "; " + QObject::tr("the old version is kept as %1").arg(QString::fromStdString(update.oldFilePath));
-            return {line};
+            return {line + "; " + newSignatureWords(update.newSignature)};
         }
         case UpdateStatus::UpToDate:
             return {QObject::tr("%1: already up to date").arg(path)};
         case UpdateStatus::Cancelled:
             return {QObject::tr("%1: cancelled; the AppImage was not changed").arg(path)};
         default:
-            return {QObject::tr("%1: %2").arg(path, QString::fromStdString(update.message)), true};
+            break;
     }
+    QString line = QObject::tr("%1: %2").arg(path, QString::fromStdString(update.message));
+    if (update.keyChangeRefused)
+        line += " " + QObject::tr("If the publisher announced a new signing key, update again with %1.")
+                          .arg("--allow-key-change");
+    return {line, true};
 }
 
 // An updated AppImage that was integrated keeps its menu entry: the entry follows a new file
@@ -83,6 +94,9 @@ int runUpdateCommand(const QStringList& arguments) {
                                       "were and nothing half-downloaded is left."),
                           "[PATH...]");
     addTargetOptions(command);
+    command.addFlag("allow-key-change",
+                    QObject::tr("Accept a new version signed by another key than the installed one. Without it, "
+                                "a signed AppImage is only replaced by a version signed by the same key."));
     command.setExtraExitStatusLines({interruptedExitStatusLine()});
     if (const auto done = command.parse(arguments))
         return *done;
@@ -98,6 +112,7 @@ int runUpdateCommand(const QStringList& arguments) {
     const bool interactive = stdoutIsInteractiveTerminal();
     ProgressDisplay display;
     UpdateRunner runner(UpdateRunner::Mode::Update, targets->paths, targets->parallelJobs);
+    runner.setAllowKeyChange(command.parser().isSet("allow-key-change"));
     runner.setOnFinished([&](UpdateJob& job) {
         const Outcome outcome = describe(job);
         if (outcome.error)

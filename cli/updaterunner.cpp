@@ -1,5 +1,7 @@
 #include "updaterunner.h"
 
+#include "releasesources.h"
+
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
@@ -70,7 +72,10 @@ private:
 
 } // namespace
 
-UpdateJob::UpdateJob(const QString& path) : path(path), updater(std::make_unique<Updater>(path.toStdString())) {}
+UpdateJob::UpdateJob(const QString& path) : path(path), updater(std::make_unique<Updater>(path.toStdString())) {
+    // A release source set for an AppImage without update information counts as its own.
+    updater->setExternalUpdateInformation(externalUpdateInformationFor(path));
+}
 
 UpdateRunner::UpdateRunner(Mode mode, const QStringList& paths, int parallelJobs)
     : _mode(mode), _parallelJobs(qMax(1, parallelJobs)) {
@@ -79,6 +84,11 @@ UpdateRunner::UpdateRunner(Mode mode, const QStringList& paths, int parallelJobs
 }
 
 UpdateRunner::~UpdateRunner() = default;
+
+void UpdateRunner::setAllowKeyChange(bool allow) {
+    for (auto& job : _jobs)
+        job->updater->setAllowKeyChange(allow);
+}
 
 void UpdateRunner::runJob(UpdateJob& job) {
     using Updater = appimage::update::Updater;

@@ -50,6 +50,9 @@ public:
     void setOnFinished(std::function<void(UpdateJob&)> onFinished) { _onFinished = std::move(onFinished); }
     void setOnTick(std::function<void()> onTick) { _onTick = std::move(onTick); }
 
+    // Lets every job accept a new version signed by another key (Updater::setAllowKeyChange).
+    void setAllowKeyChange(bool allow);
+
     // Runs every job; false when it was interrupted by a signal.
     bool run();
 

@@ -2,10 +2,15 @@
 
 #include <appimage/update.h>
 
+#include "releasesources.h"
+
 #include <QFile>
 
 AppImageUpdateCheck::AppImageUpdateCheck(const QString& pathToAppImage)
-    : _updater(std::make_unique<appimage::update::Updater>(QFile::encodeName(pathToAppImage).toStdString())) {}
+    : _updater(std::make_unique<appimage::update::Updater>(QFile::encodeName(pathToAppImage).toStdString())) {
+    // A release source set for an AppImage without update information counts as its own.
+    _updater->setExternalUpdateInformation(externalUpdateInformationFor(pathToAppImage));
+}
 
 AppImageUpdateCheck::~AppImageUpdateCheck() = default;
 

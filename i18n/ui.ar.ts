@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>يتحقق من توفر التحديثات دون تنزيلها. يعرض جدولًا في الطرفية، وإلا فأسطرًا مفصولة بعلامات جدولة (المسار، الحالة، الإصدار الحالي، الإصدار الجديد).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>اطبع مصفوفة JSON فيها كائن لكل ملف AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>تتوفر تحديثات (ولم يفشل أي تحقق)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>يسرد ملفات AppImage المدمجة.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>اطبع مصفوفة JSON فيها كائن لكل ملف AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>لا يحتوي الإجراء «%1» في ملف سطح المكتب الخاص بملف AppImage على أمر للتشغيل («Exec») ولا يمكن دمجه.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>اطبع مصفوفة JSON فيها كائن لكل ملف AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>التوقيع</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>اطبع مصفوفة JSON فيها كائن لكل ملف AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>تحديد مكان نشر ملفات AppImage التي لا تحمل معلومات تحديث</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>يحتاج source set إلى ملف AppImage ومصدر</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: تأتي التحديثات من %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: لم يُحدَّد مصدر إصدارات</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>المصدر</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>لم يُحدَّد أي مصدر إصدارات.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: أُزيل مصدر الإصدارات</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: اطبع مصفوفة JSON فيها كائن لكل مصدر: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>حدّد set أو show أو clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>إجراء غير معروف &quot;%1&quot;؛ حدّد set أو show أو clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>موقَّع بالمفتاح %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>التوقيع غير صالح</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>غير موقَّع</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>الإصدار الجديد موقَّع بالمفتاح %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>الإصدار الجديد غير موقَّع</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>إذا أعلن الناشر عن مفتاح توقيع جديد، فحدّث مرة أخرى مع %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>اقبل إصدارًا جديدًا موقَّعًا بمفتاح غير مفتاح الإصدار المثبَّت. من دون هذا الخيار لا يُستبدل ملف AppImage الموقَّع إلا بإصدار موقَّع بالمفتاح نفسه.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>يحمل %1 معلومات تحديث خاصة به (%2)، ولها الأولوية</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>يحدد أو يعرض أو يزيل مكان نشر الإصدارات الجديدة لملف AppImage لا يحمل معلومات تحديث. SOURCE هو github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] أو forgejo:HOST/OWNER/REPO[/PATTERN]. يبقى المصدر مع التطبيق عبر التحديثات وتغيير الاسم.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>أصبح ملف AppImage الآن بالإصدار %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>موقَّع بالمفتاح %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>التوقيع غير صالح</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>غير موقَّع</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>التوقيع: %1</translation>
     </message>
 </context>
 </TS>

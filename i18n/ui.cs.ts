@@ -201,10 +201,6 @@ Smazat jej místo toho trvale? Tuto akci nelze vrátit zpět.</translation>
         <translation>Zjistí, zda jsou k dispozici aktualizace, aniž by je stahoval. V terminálu zobrazí tabulku, jinak řádky oddělené tabulátory (cesta, stav, současná verze, nová verze).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Vypíše pole JSON s jedním objektem pro každý AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>jsou k dispozici aktualizace (a žádná kontrola neselhala)</translation>
     </message>
@@ -327,10 +323,6 @@ Smazat jej místo toho trvale? Tuto akci nelze vrátit zpět.</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Vypíše integrované AppImage.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Vypíše pole JSON s jedním objektem pro každý AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>AppImage nelze přesunout do cílového umístění.
 Zkusit jej místo toho zkopírovat?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Vypíše pole JSON s jedním objektem pro každý AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>PODPIS</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Vypíše pole JSON s jedním objektem pro každý AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>nastavit, kde se zveřejňují AppImage bez informací o aktualizacích</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set vyžaduje AppImage a zdroj</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: aktualizace přicházejí z %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: není nastaven žádný zdroj vydání</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ZDROJ</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Není nastaven žádný zdroj vydání.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: zdroj vydání odstraněn</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: vypíše pole JSON s jedním objektem pro každý zdroj: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>zadejte set, show nebo clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>neznámá akce „%1“; zadejte set, show nebo clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podepsáno klíčem %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodepsáno</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>nová verze je podepsána klíčem %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>nová verze není podepsána</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Pokud vydavatel oznámil nový podpisový klíč, aktualizujte znovu s %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Přijmout novou verzi podepsanou jiným klíčem než nainstalovaná verze. Bez této volby je podepsaný AppImage nahrazen jen verzí podepsanou stejným klíčem.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 obsahuje vlastní informace o aktualizacích (%2), které mají přednost</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Nastaví, zobrazí nebo odstraní, kde se zveřejňují nové verze AppImage bez informací o aktualizacích. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] nebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zůstává u aplikace i po aktualizacích a přejmenování.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
     <message>
         <source>Cancelling...</source>
         <translation>Ruší se...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podepsáno klíčem %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodepsáno</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
     </message>
 </context>
 </TS>

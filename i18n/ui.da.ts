@@ -201,10 +201,6 @@ Slet den permanent i stedet? Dette kan ikke fortrydes.</translation>
         <translation>Undersøger, om der er opdateringer, uden at hente dem. Viser en tabel i en terminal og ellers tabulatorseparerede linjer (sti, status, nuværende version, ny version).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Udskriver et JSON-array med ét objekt pr. AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>der er opdateringer (og ingen undersøgelse mislykkedes)</translation>
     </message>
@@ -327,10 +323,6 @@ Slet den permanent i stedet? Dette kan ikke fortrydes.</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Viser de integrerede AppImages.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Udskriver et JSON-array med ét objekt pr. AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Kunne ikke flytte AppImage til destinationen.
 Forsøge at kopiere den i stedet?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Udskriver et JSON-array med ét objekt pr. AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>SIGNATUR</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Udskriver et JSON-array med ét objekt pr. AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>angiv, hvor AppImages uden opdateringsoplysninger udgives</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set kræver en AppImage og en kilde</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: opdateringer kommer fra %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: der er ikke angivet nogen udgivelseskilde</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>KILDE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Der er ikke angivet nogen udgivelseskilde.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: udgivelseskilden er fjernet</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: udskriv et JSON-array med ét objekt pr. kilde: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>angiv set, show eller clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>ukendt handling &quot;%1&quot;; angiv set, show eller clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signeret af %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>ikke signeret</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>den nye version er signeret af %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>den nye version er ikke signeret</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Hvis udgiveren har annonceret en ny signeringsnøgle, så opdater igen med %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Accepter en ny version, der er signeret med en anden nøgle end den installerede. Uden denne indstilling erstattes en signeret AppImage kun af en version, der er signeret med samme nøgle.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kunne ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 har sine egne opdateringsoplysninger (%2), som har forrang</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Angiver, viser eller fjerner, hvor nye versioner af en AppImage uden opdateringsoplysninger udgives. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gennem opdateringer og omdøbninger.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
     <message>
         <source>Cancelling...</source>
         <translation>Annullerer...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signeret af %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>ikke signeret</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
     </message>
 </context>
 </TS>

@@ -188,10 +188,6 @@ Stattdessen kopieren?</translation>
         <translation>Prüft, ob Aktualisierungen verfügbar sind, ohne sie herunterzuladen. Zeigt im Terminal eine Tabelle, sonst durch Tabulatoren getrennte Zeilen (Pfad, Status, aktuelle Version, neue Version).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Gibt ein JSON-Array mit einem Objekt je AppImage aus: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>Aktualisierungen sind verfügbar (und keine Prüfung ist fehlgeschlagen)</translation>
     </message>
@@ -314,10 +310,6 @@ Stattdessen kopieren?</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Listet die integrierten AppImages auf.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Gibt ein JSON-Array mit einem Objekt je AppImage aus: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Bitte benennen Sie die Datei um.</translation>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>Die Aktion „%1“ im Desktop-Eintrag des AppImages enthält keinen auszuführenden Befehl („Exec“) und kann nicht integriert werden.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Gibt ein JSON-Array mit einem Objekt je AppImage aus: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>SIGNATUR</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Gibt ein JSON-Array mit einem Objekt je AppImage aus: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>festlegen, wo AppImages ohne Aktualisierungsinformationen veröffentlicht werden</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set erwartet ein AppImage und eine Quelle</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: Aktualisierungen kommen von %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: keine Veröffentlichungsquelle festgelegt</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>QUELLE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Keine Veröffentlichungsquelle festgelegt.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: Veröffentlichungsquelle entfernt</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: gibt ein JSON-Array mit einem Objekt je Quelle aus: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>set, show oder clear angeben</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>unbekannte Aktion „%1“; set, show oder clear angeben</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signiert von %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>Signatur ungültig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nicht signiert</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>die neue Version ist von %1 signiert</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>die neue Version ist nicht signiert</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Wenn der Herausgeber einen neuen Signaturschlüssel angekündigt hat, erneut mit %1 aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Eine neue Version akzeptieren, die mit einem anderen Schlüssel als die installierte signiert ist. Ohne diese Option wird ein signiertes AppImage nur durch eine mit demselben Schlüssel signierte Version ersetzt.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 enthält eigene Aktualisierungsinformationen (%2), die Vorrang haben</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Legt fest, zeigt oder entfernt, wo neue Versionen eines AppImages ohne Aktualisierungsinformationen veröffentlicht werden. SOURCE ist github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] oder forgejo:HOST/OWNER/REPO[/PATTERN]. Die Quelle bleibt der Anwendung über Aktualisierungen und Umbenennungen hinweg erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>Das AppImage hat jetzt die Version %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signiert von %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>Signatur ungültig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nicht signiert</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
     </message>
 </context>
 </TS>

@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>Ελέγχει αν υπάρχουν διαθέσιμες ενημερώσεις, χωρίς να τις κατεβάζει. Σε τερματικό εμφανίζει πίνακα, αλλιώς γραμμές χωρισμένες με στηλοθέτες (διαδρομή, κατάσταση, τρέχουσα έκδοση, νέα έκδοση).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Εκτύπωση πίνακα JSON με ένα αντικείμενο ανά AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>υπάρχουν διαθέσιμες ενημερώσεις (και κανένας έλεγχος δεν απέτυχε)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Εμφανίζει τα ενσωματωμένα AppImage.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Εκτύπωση πίνακα JSON με ένα αντικείμενο ανά AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>Η ενέργεια «%1» της καταχώρισης desktop του AppImage δεν έχει εντολή εκτέλεσης («Exec») και δεν μπορεί να ενσωματωθεί.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Εκτύπωση πίνακα JSON με ένα αντικείμενο ανά AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>ΥΠΟΓΡΑΦΗ</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Εκτύπωση πίνακα JSON με ένα αντικείμενο ανά AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>ορισμός του πού δημοσιεύονται AppImage χωρίς πληροφορίες ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>το source set χρειάζεται ένα AppImage και μια πηγή</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: οι ενημερώσεις έρχονται από %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: δεν έχει οριστεί πηγή εκδόσεων</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ΠΗΓΗ</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Δεν έχει οριστεί πηγή εκδόσεων.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: η πηγή εκδόσεων αφαιρέθηκε</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: εκτύπωση πίνακα JSON με ένα αντικείμενο ανά πηγή: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>δώστε set, show ή clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>άγνωστη ενέργεια «%1»· δώστε set, show ή clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>υπογεγραμμένο από %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>μη έγκυρη υπογραφή</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>χωρίς υπογραφή</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>η νέα έκδοση είναι υπογεγραμμένη από %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>η νέα έκδοση δεν είναι υπογεγραμμένη</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Αν ο εκδότης ανακοίνωσε νέο κλειδί υπογραφής, ενημερώστε ξανά με %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Αποδοχή νέας έκδοσης υπογεγραμμένης με διαφορετικό κλειδί από την εγκατεστημένη. Χωρίς αυτό, ένα υπογεγραμμένο AppImage αντικαθίσταται μόνο από έκδοση υπογεγραμμένη με το ίδιο κλειδί.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>αδυναμία εγγραφής του %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>Το %1 περιέχει δικές του πληροφορίες ενημέρωσης (%2), που έχουν προτεραιότητα</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Ορίζει, εμφανίζει ή αφαιρεί το πού δημοσιεύονται οι νέες εκδόσεις ενός AppImage χωρίς πληροφορίες ενημέρωσης. Το SOURCE είναι github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ή forgejo:HOST/OWNER/REPO[/PATTERN]. Η πηγή μένει με την εφαρμογή μετά από ενημερώσεις και μετονομασίες.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>Το AppImage είναι πλέον στην έκδοση %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>υπογεγραμμένο από %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>μη έγκυρη υπογραφή</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>χωρίς υπογραφή</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Υπογραφή: %1</translation>
     </message>
 </context>
 </TS>

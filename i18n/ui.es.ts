@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>Comprueba si hay actualizaciones disponibles, sin descargarlas. Muestra una tabla en un terminal y, si no, líneas separadas por tabuladores (ruta, estado, versión actual, versión nueva).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Imprime un array JSON con un objeto por AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>hay actualizaciones disponibles (y ninguna comprobación ha fallado)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Lista las AppImages integradas.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Imprime un array JSON con un objeto por AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Cambie el nombre del archivo.</translation>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>La acción «%1» de la entrada de escritorio del AppImage no tiene ninguna orden que ejecutar («Exec») y no se puede integrar.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Imprime un array JSON con un objeto por AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>FIRMA</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Imprime un array JSON con un objeto por AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>indicar dónde se publican los AppImage sin información de actualización</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set necesita un AppImage y una fuente</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: las actualizaciones vienen de %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: no hay ninguna fuente de publicación definida</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>FUENTE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>No hay ninguna fuente de publicación definida.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: fuente de publicación eliminada</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: imprime un array JSON con un objeto por fuente: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>indique set, show o clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>acción desconocida «%1»; indique set, show o clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma no válida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>sin firmar</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>la nueva versión está firmada por %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>la nueva versión no está firmada</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Si el editor anunció una nueva clave de firma, vuelva a actualizar con %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Aceptar una nueva versión firmada con otra clave distinta de la instalada. Sin esta opción, un AppImage firmado solo se sustituye por una versión firmada con la misma clave.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 lleva su propia información de actualización (%2), que tiene prioridad</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Define, muestra o elimina dónde se publican las nuevas versiones de un AppImage sin información de actualización. SOURCE es github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La fuente acompaña a la aplicación en sus actualizaciones y cambios de nombre.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>La AppImage está ahora en la versión %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma no válida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>sin firmar</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
     </message>
 </context>
 </TS>

@@ -201,10 +201,6 @@ Poistetaanko se sen sijaan pysyvästi? Tätä ei voi perua.</translation>
         <translation>Tarkistaa, onko päivityksiä saatavilla, lataamatta niitä. Näyttää päätteessä taulukon ja muuten sarkaimin erotettuja rivejä (polku, tila, nykyinen versio, uusi versio).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Tulostaa JSON-taulukon, jossa on yksi olio kutakin AppImagea kohden: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>päivityksiä on saatavilla (eikä yksikään tarkistus epäonnistunut)</translation>
     </message>
@@ -327,10 +323,6 @@ Poistetaanko se sen sijaan pysyvästi? Tätä ei voi perua.</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Luettelee integroidut AppImaget.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Tulostaa JSON-taulukon, jossa on yksi olio kutakin AppImagea kohden: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>AppImagea ei voitu siirtää kohdesijaintiin.
 Yritetäänkö sen sijaan kopioida?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Tulostaa JSON-taulukon, jossa on yksi olio kutakin AppImagea kohden: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>ALLEKIRJOITUS</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Tulostaa JSON-taulukon, jossa on yksi olio kutakin AppImagea kohden: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>aseta, missä päivitystiedottomat AppImaget julkaistaan</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set vaatii AppImagen ja lähteen</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: päivitykset tulevat lähteestä %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: julkaisulähdettä ei ole asetettu</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>LÄHDE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Julkaisulähdettä ei ole asetettu.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: julkaisulähde poistettu</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: tulosta JSON-taulukko, jossa on yksi objekti lähdettä kohden: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>anna set, show tai clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>tuntematon toiminto ”%1”; anna set, show tai clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>allekirjoittaja %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>virheellinen allekirjoitus</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>allekirjoittamaton</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>uuden version on allekirjoittanut %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>uutta versiota ei ole allekirjoitettu</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Jos julkaisija on ilmoittanut uudesta allekirjoitusavaimesta, päivitä uudelleen valitsimella %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Hyväksy uusi versio, joka on allekirjoitettu eri avaimella kuin asennettu. Ilman tätä allekirjoitettu AppImage korvataan vain samalla avaimella allekirjoitetulla versiolla.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>tiedostoon %1 ei voitu kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 sisältää omat päivitystietonsa (%2), jotka ovat etusijalla</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Asettaa, näyttää tai poistaa paikan, jossa päivitystiedottoman AppImagen uudet versiot julkaistaan. SOURCE on github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] tai forgejo:HOST/OWNER/REPO[/PATTERN]. Lähde säilyy sovelluksella päivitysten ja uudelleennimeämisten yli.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
     <message>
         <source>Cancelling...</source>
         <translation>Perutaan...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>allekirjoittaja %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>virheellinen allekirjoitus</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>allekirjoittamaton</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Allekirjoitus: %1</translation>
     </message>
 </context>
 </TS>

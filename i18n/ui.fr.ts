@@ -188,10 +188,6 @@ Essayer plutôt de la copier ?</translation>
         <translation>Vérifie si des mises à jour sont disponibles, sans les télécharger. Affiche un tableau dans un terminal, sinon des lignes séparées par des tabulations (chemin, état, version actuelle, nouvelle version).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Affiche un tableau JSON avec un objet par AppImage : path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>des mises à jour sont disponibles (et aucune vérification n’a échoué)</translation>
     </message>
@@ -314,10 +310,6 @@ Essayer plutôt de la copier ?</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Liste les AppImages intégrées.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Affiche un tableau JSON avec un objet par AppImage : path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Veuillez renommer le fichier.</translation>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>L’action « %1 » de l’entrée de bureau de l’AppImage n’a aucune commande à exécuter (« Exec ») et ne peut pas être intégrée.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Affiche un tableau JSON avec un objet par AppImage : path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>SIGNATURE</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Affiche un tableau JSON avec un objet par AppImage : path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>indiquer où sont publiés les AppImages sans informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set attend un AppImage et une source</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1 : les mises à jour viennent de %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1 : aucune source de publication définie</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Aucune source de publication définie.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1 : source de publication supprimée</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show : affiche un tableau JSON avec un objet par source : path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>indiquez set, show ou clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>action inconnue « %1 » ; indiquez set, show ou clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signé par %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>signature invalide</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non signé</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>la nouvelle version est signée par %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>la nouvelle version n’est pas signée</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Si l’éditeur a annoncé une nouvelle clé de signature, relancez la mise à jour avec %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Accepter une nouvelle version signée par une autre clé que la version installée. Sans cette option, un AppImage signé n’est remplacé que par une version signée par la même clé.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 contient ses propres informations de mise à jour (%2), qui sont prioritaires</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Définit, affiche ou supprime l’endroit où sont publiées les nouvelles versions d’un AppImage sans informations de mise à jour. SOURCE vaut github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. La source suit l’application à travers ses mises à jour et ses renommages.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>L’AppImage est maintenant à la version %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signé par %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>signature invalide</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non signé</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signature : %1</translation>
     </message>
 </context>
 </TS>

@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>בודק אם קיימים עדכונים, בלי להוריד אותם. מציג טבלה במסוף, ואחרת שורות מופרדות בטאבים (נתיב, מצב, גרסה נוכחית, גרסה חדשה).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>להדפיס מערך JSON עם עצם אחד לכל AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>קיימים עדכונים (ואף בדיקה לא נכשלה)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>מציג את רשימת קובצי ה־AppImage המשולבים.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>להדפיס מערך JSON עם עצם אחד לכל AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>לפעולה „%1” ברשומת שולחן העבודה של ה־AppImage אין פקודה להפעלה („Exec”) ולא ניתן לשלב אותה.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>להדפיס מערך JSON עם עצם אחד לכל AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>חתימה</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>להדפיס מערך JSON עם עצם אחד לכל AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>להגדיר היכן מתפרסמים קובצי AppImage ללא מידע עדכון</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set דורש קובץ AppImage ומקור</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: העדכונים מגיעים מ־%2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: לא הוגדר מקור גרסאות</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>מקור</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>לא הוגדר מקור גרסאות.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: מקור הגרסאות הוסר</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: להדפיס מערך JSON עם עצם אחד לכל מקור: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>יש לציין set,‏ show או clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>פעולה לא מוכרת &quot;%1&quot;; יש לציין set,‏ show או clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>חתום בידי %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>חתימה לא תקפה</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>לא חתום</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>הגרסה החדשה חתומה בידי %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>הגרסה החדשה אינה חתומה</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>אם המפרסם הודיע על מפתח חתימה חדש, יש לעדכן שוב עם %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>לקבל גרסה חדשה שנחתמה במפתח אחר מזה של הגרסה המותקנת. בלי אפשרות זו, AppImage חתום יוחלף רק בגרסה שנחתמה באותו מפתח.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>לא ניתן לכתוב את %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 נושא מידע עדכון משלו (%2), והוא קודם</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>מגדיר, מציג או מסיר את המקום שבו מתפרסמות גרסאות חדשות של AppImage ללא מידע עדכון. SOURCE הוא github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] או forgejo:HOST/OWNER/REPO[/PATTERN]. המקור נשאר עם היישום גם אחרי עדכונים ושינויי שם.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>ה־AppImage נמצא כעת בגרסה %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>חתום בידי %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>חתימה לא תקפה</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>לא חתום</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>חתימה: %1</translation>
     </message>
 </context>
 </TS>

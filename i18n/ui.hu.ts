@@ -201,10 +201,6 @@ Inkább véglegesen törli? Ez nem vonható vissza.</translation>
         <translation>Ellenőrzi, hogy vannak-e elérhető frissítések, letöltés nélkül. Terminálban táblázatot jelenít meg, egyébként tabulátorral tagolt sorokat (útvonal, állapot, jelenlegi verzió, új verzió).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>JSON-tömböt ír ki, AppImage-enként egy objektummal: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>frissítések érhetők el (és egyetlen ellenőrzés sem hiúsult meg)</translation>
     </message>
@@ -327,10 +323,6 @@ Inkább véglegesen törli? Ez nem vonható vissza.</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Kilistázza az integrált AppImage-eket.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>JSON-tömböt ír ki, AppImage-enként egy objektummal: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Az AppImage nem helyezhető át a célhelyre.
 Megpróbálja inkább átmásolni?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>JSON-tömböt ír ki, AppImage-enként egy objektummal: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>ALÁÍRÁS</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>JSON-tömböt ír ki, AppImage-enként egy objektummal: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>annak megadása, hol jelennek meg a frissítési információ nélküli AppImage-ek</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>a source set egy AppImage-et és egy forrást vár</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: a frissítések forrása %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: nincs beállítva kiadási forrás</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>FORRÁS</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Nincs beállítva kiadási forrás.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: a kiadási forrás eltávolítva</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: JSON-tömb kiírása forrásonként egy objektummal: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>adja meg: set, show vagy clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>ismeretlen művelet: „%1”; adja meg: set, show vagy clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>aláírta: %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>érvénytelen aláírás</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>aláíratlan</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>az új verziót aláírta: %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>az új verzió nincs aláírva</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Ha a kiadó új aláírókulcsot jelentett be, frissítsen újra ezzel: %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>A telepítettől eltérő kulccsal aláírt új verzió elfogadása. Enélkül egy aláírt AppImage-et csak ugyanazzal a kulccsal aláírt verzió válthat fel.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 nem írható: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>A(z) %1 saját frissítési információt tartalmaz (%2), amely elsőbbséget élvez</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Beállítja, megjeleníti vagy eltávolítja, hol jelennek meg egy frissítési információ nélküli AppImage új verziói. A SOURCE értéke github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] vagy forgejo:HOST/OWNER/REPO[/PATTERN]. A forrás frissítések és átnevezések után is az alkalmazásnál marad.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
     <message>
         <source>Cancelling...</source>
         <translation>Megszakítás...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>aláírta: %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>érvénytelen aláírás</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>aláíratlan</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Aláírás: %1</translation>
     </message>
 </context>
 </TS>

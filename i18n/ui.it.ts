@@ -201,10 +201,6 @@ Eliminarla definitivamente invece? L’operazione non può essere annullata.</tr
         <translation>Controlla se sono disponibili aggiornamenti, senza scaricarli. In un terminale mostra una tabella, altrimenti righe separate da tabulazioni (percorso, stato, versione attuale, nuova versione).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Stampa un array JSON con un oggetto per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>sono disponibili aggiornamenti (e nessun controllo è fallito)</translation>
     </message>
@@ -327,10 +323,6 @@ Eliminarla definitivamente invece? L’operazione non può essere annullata.</tr
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Elenca le AppImage integrate.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Stampa un array JSON con un oggetto per AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Impossibile spostare l’AppImage nella posizione di destinazione.
 Copiarla invece?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Stampa un array JSON con un oggetto per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>FIRMA</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Stampa un array JSON con un oggetto per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>indicare dove vengono pubblicati gli AppImage senza informazioni di aggiornamento</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set richiede un AppImage e una sorgente</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: gli aggiornamenti arrivano da %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: nessuna sorgente di pubblicazione impostata</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SORGENTE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Nessuna sorgente di pubblicazione impostata.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: sorgente di pubblicazione rimossa</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: stampa un array JSON con un oggetto per sorgente: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>indicare set, show o clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>azione sconosciuta «%1»; indicare set, show o clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmato da %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma non valida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non firmato</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>la nuova versione è firmata da %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>la nuova versione non è firmata</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Se l’editore ha annunciato una nuova chiave di firma, aggiornare di nuovo con %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Accettare una nuova versione firmata con una chiave diversa da quella installata. Senza questa opzione, un AppImage firmato viene sostituito solo da una versione firmata con la stessa chiave.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 contiene informazioni di aggiornamento proprie (%2), che hanno la precedenza</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Imposta, mostra o rimuove il luogo in cui vengono pubblicate le nuove versioni di un AppImage senza informazioni di aggiornamento. SOURCE è github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La sorgente resta legata all’applicazione attraverso aggiornamenti e cambi di nome.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
     <message>
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmato da %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma non valida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non firmato</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
     </message>
 </context>
 </TS>

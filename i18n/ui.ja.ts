@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>更新があるかどうかを、ダウンロードせずに確認します。端末では表を、それ以外ではタブ区切りの行 (パス、状態、現在のバージョン、新しいバージョン) を表示します。</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>AppImage ごとに 1 つのオブジェクトを持つ JSON 配列を出力します: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate。</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>更新があります (確認の失敗はありません)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>統合済みの AppImage を一覧表示します。</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>AppImage ごとに 1 つのオブジェクトを持つ JSON 配列を出力します: path, name, version, updateInformation, desktopEntry, exists。</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>AppImage のデスクトップエントリーのアクション「%1」に実行するコマンド (「Exec」) がないため、統合できません。</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>AppImage ごとに 1 つのオブジェクトを持つ JSON 配列を出力します: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature。</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>AppImage ごとに 1 つのオブジェクトを持つ JSON 配列を出力します: path, name, version, updateInformation, desktopEntry, exists, signature。</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>更新情報のない AppImage の公開場所を設定します</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set には AppImage とソースが必要です</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: 更新の取得元は %2 です</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: リリースソースが設定されていません</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>リリースソースは設定されていません。</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: リリースソースを削除しました</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: ソースごとに 1 つのオブジェクトを持つ JSON 配列を出力します: path, source, key。</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>set、show、clear のいずれかを指定してください</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>不明な操作「%1」です。set、show、clear のいずれかを指定してください</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 による署名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>署名が無効</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>新しいバージョンは %1 によって署名されています</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>新しいバージョンは署名されていません</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>発行者が新しい署名鍵を告知している場合は、%1 を付けて再度更新してください。</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>インストール済みのバージョンとは別の鍵で署名された新しいバージョンを受け入れます。これがない場合、署名された AppImage は同じ鍵で署名されたバージョンでのみ置き換えられます。</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 は独自の更新情報 (%2) を持っており、そちらが優先されます</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>更新情報のない AppImage の新しいバージョンが公開される場所を設定、表示、または削除します。SOURCE は github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] または forgejo:HOST/OWNER/REPO[/PATTERN] です。ソースは更新や名前の変更の後もアプリケーションに残ります。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage はバージョン %1 になりました。</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 による署名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>署名が無効</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>署名: %1</translation>
     </message>
 </context>
 </TS>

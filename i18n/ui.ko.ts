@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>업데이트가 있는지 다운로드하지 않고 확인합니다. 터미널에서는 표를, 그 밖에는 탭으로 구분한 줄(경로, 상태, 현재 버전, 새 버전)을 표시합니다.</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>AppImage마다 객체 하나가 든 JSON 배열을 출력합니다: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>업데이트가 있음(실패한 확인 없음)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>통합된 AppImage 목록을 표시합니다.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>AppImage마다 객체 하나가 든 JSON 배열을 출력합니다: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>AppImage 데스크톱 항목의 &quot;%1&quot; 동작에 실행할 명령(&quot;Exec&quot;)이 없어 통합할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>AppImage마다 객체 하나가 든 JSON 배열을 출력합니다: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>서명</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>AppImage마다 객체 하나가 든 JSON 배열을 출력합니다: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>업데이트 정보가 없는 AppImage가 게시되는 위치 설정</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set에는 AppImage와 소스가 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: 업데이트 출처는 %2입니다</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: 릴리스 소스가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>설정된 릴리스 소스가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: 릴리스 소스를 제거했습니다</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: 소스마다 객체 하나를 담은 JSON 배열을 출력합니다: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>set, show 또는 clear를 지정하세요</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>알 수 없는 동작 &quot;%1&quot;; set, show 또는 clear를 지정하세요</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1(으)로 서명됨</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>서명이 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>서명되지 않음</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>새 버전은 %1(으)로 서명되었습니다</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>새 버전은 서명되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>게시자가 새 서명 키를 알렸다면 %1 옵션으로 다시 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>설치된 버전과 다른 키로 서명된 새 버전을 허용합니다. 이 옵션이 없으면 서명된 AppImage는 같은 키로 서명된 버전으로만 교체됩니다.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1에는 자체 업데이트 정보(%2)가 있으며 그것이 우선합니다</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>업데이트 정보가 없는 AppImage의 새 버전이 게시되는 위치를 설정, 표시 또는 제거합니다. SOURCE는 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 또는 forgejo:HOST/OWNER/REPO[/PATTERN]입니다. 소스는 업데이트와 이름 변경 후에도 애플리케이션에 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage가 이제 버전 %1입니다.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1(으)로 서명됨</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>서명이 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>서명되지 않음</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>서명: %1</translation>
     </message>
 </context>
 </TS>

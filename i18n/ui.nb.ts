@@ -201,10 +201,6 @@ Slette den permanent i stedet? Dette kan ikke angres.</translation>
         <translation>Sjekker om oppdateringer er tilgjengelige, uten å laste dem ned. Viser en tabell i en terminal og ellers tabulatorseparerte linjer (sti, status, nåværende versjon, ny versjon).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Skriver ut en JSON-tabell med ett objekt per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>oppdateringer er tilgjengelige (og ingen sjekk mislyktes)</translation>
     </message>
@@ -327,10 +323,6 @@ Slette den permanent i stedet? Dette kan ikke angres.</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Viser de integrerte AppImage-filene.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Skriver ut en JSON-tabell med ett objekt per AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Klarte ikke å flytte AppImage-fila til målplasseringen.
 Prøve å kopiere den i stedet?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Skriver ut en JSON-tabell med ett objekt per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>SIGNATUR</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Skriver ut en JSON-tabell med ett objekt per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>angi hvor AppImage-filer uten oppdateringsinformasjon publiseres</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set krever en AppImage og en kilde</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: oppdateringer kommer fra %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: ingen utgivelseskilde er angitt</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>KILDE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Ingen utgivelseskilde er angitt.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: utgivelseskilden er fjernet</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: skriv ut en JSON-tabell med ett objekt per kilde: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>angi set, show eller clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>ukjent handling «%1»; angi set, show eller clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signert av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>usignert</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>den nye versjonen er signert av %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>den nye versjonen er ikke signert</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Hvis utgiveren har kunngjort en ny signeringsnøkkel, oppdater på nytt med %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Godta en ny versjon som er signert med en annen nøkkel enn den installerte. Uten dette erstattes en signert AppImage bare av en versjon signert med samme nøkkel.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kunne ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 har egen oppdateringsinformasjon (%2), som går foran</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Angir, viser eller fjerner hvor nye versjoner av en AppImage uten oppdateringsinformasjon publiseres. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gjennom oppdateringer og navneendringer.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
     <message>
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signert av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>usignert</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
     </message>
 </context>
 </TS>

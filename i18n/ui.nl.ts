@@ -201,10 +201,6 @@ In plaats daarvan definitief verwijderen? Dit kan niet ongedaan worden gemaakt.<
         <translation>Controleert of er updates beschikbaar zijn, zonder ze te downloaden. Toont in een terminal een tabel en anders door tabs gescheiden regels (pad, status, huidige versie, nieuwe versie).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Geeft een JSON-array met één object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>er zijn updates beschikbaar (en geen controle is mislukt)</translation>
     </message>
@@ -327,10 +323,6 @@ In plaats daarvan definitief verwijderen? Dit kan niet ongedaan worden gemaakt.<
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Toont de geïntegreerde AppImages.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Geeft een JSON-array met één object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Kan de AppImage niet naar de doellocatie verplaatsen.
 In plaats daarvan kopiëren?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Geeft een JSON-array met één object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>HANDTEKENING</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Geeft een JSON-array met één object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>instellen waar AppImages zonder update-informatie worden gepubliceerd</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set verwacht een AppImage en een bron</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: updates komen van %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: geen publicatiebron ingesteld</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>BRON</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Geen publicatiebron ingesteld.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: publicatiebron verwijderd</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: toon een JSON-array met één object per bron: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>geef set, show of clear op</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>onbekende actie &quot;%1&quot;; geef set, show of clear op</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>ondertekend door %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>handtekening ongeldig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niet ondertekend</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>de nieuwe versie is ondertekend door %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>de nieuwe versie is niet ondertekend</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Als de uitgever een nieuwe ondertekeningssleutel heeft aangekondigd, werk dan opnieuw bij met %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Een nieuwe versie accepteren die met een andere sleutel is ondertekend dan de geïnstalleerde. Zonder deze optie wordt een ondertekende AppImage alleen vervangen door een versie die met dezelfde sleutel is ondertekend.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kon %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 bevat eigen update-informatie (%2), die voorrang heeft</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Stelt in, toont of verwijdert waar nieuwe versies van een AppImage zonder update-informatie worden gepubliceerd. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] of forgejo:HOST/OWNER/REPO[/PATTERN]. De bron blijft bij de toepassing, ook na updates en hernoemen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
     <message>
         <source>Cancelling...</source>
         <translation>Annuleren...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>ondertekend door %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>handtekening ongeldig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niet ondertekend</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Handtekening: %1</translation>
     </message>
 </context>
 </TS>

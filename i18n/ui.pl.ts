@@ -201,10 +201,6 @@ Usunąć go trwale? Tej operacji nie można cofnąć.</translation>
         <translation>Sprawdza, czy są dostępne aktualizacje, bez ich pobierania. W terminalu wyświetla tabelę, w przeciwnym razie wiersze rozdzielone tabulatorami (ścieżka, stan, bieżąca wersja, nowa wersja).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Wypisuje tablicę JSON z jednym obiektem na plik AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>są dostępne aktualizacje (i żadne sprawdzenie się nie powiodło)</translation>
     </message>
@@ -327,10 +323,6 @@ Usunąć go trwale? Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Wyświetla zintegrowane pliki AppImage.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Wypisuje tablicę JSON z jednym obiektem na plik AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Nie można przenieść pliku AppImage do miejsca docelowego.
 Spróbować go skopiować?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Wypisuje tablicę JSON z jednym obiektem na plik AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>PODPIS</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Wypisuje tablicę JSON z jednym obiektem na plik AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>ustaw, gdzie publikowane są AppImage bez informacji o aktualizacjach</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set wymaga pliku AppImage i źródła</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: aktualizacje pochodzą z %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: nie ustawiono źródła wydań</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ŹRÓDŁO</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Nie ustawiono źródła wydań.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: usunięto źródło wydań</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: wypisz tablicę JSON z jednym obiektem na źródło: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>podaj set, show lub clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>nieznana czynność „%1”; podaj set, show lub clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpisane przez %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>nieprawidłowy podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niepodpisane</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>nowa wersja jest podpisana przez %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>nowa wersja nie jest podpisana</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Jeśli wydawca ogłosił nowy klucz podpisu, zaktualizuj ponownie z %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Akceptuj nową wersję podpisaną innym kluczem niż zainstalowana. Bez tej opcji podpisany AppImage jest zastępowany tylko wersją podpisaną tym samym kluczem.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 zawiera własne informacje o aktualizacjach (%2), które mają pierwszeństwo</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Ustawia, pokazuje lub usuwa miejsce, w którym publikowane są nowe wersje AppImage bez informacji o aktualizacjach. SOURCE to github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] lub forgejo:HOST/OWNER/REPO[/PATTERN]. Źródło pozostaje przypisane do aplikacji po aktualizacjach i zmianach nazwy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
     <message>
         <source>Cancelling...</source>
         <translation>Anulowanie...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpisane przez %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>nieprawidłowy podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niepodpisane</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
     </message>
 </context>
 </TS>

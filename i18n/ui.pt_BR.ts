@@ -201,10 +201,6 @@ Excluí-lo permanentemente em vez disso? Isso não pode ser desfeito.</translati
         <translation>Verifica se há atualizações disponíveis, sem baixá-las. Mostra uma tabela em um terminal e, caso contrário, linhas separadas por tabulações (caminho, status, versão atual, nova versão).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Imprime uma matriz JSON com um objeto por AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>há atualizações disponíveis (e nenhuma verificação falhou)</translation>
     </message>
@@ -327,10 +323,6 @@ Excluí-lo permanentemente em vez disso? Isso não pode ser desfeito.</translati
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Lista os AppImages integrados.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Imprime uma matriz JSON com um objeto por AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Não foi possível mover o AppImage para o local de destino.
 Tentar copiá-lo em vez disso?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Imprime uma matriz JSON com um objeto por AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>ASSINATURA</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Imprime uma matriz JSON com um objeto por AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>definir onde são publicados AppImages sem informações de atualização</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set requer um AppImage e uma fonte</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: as atualizações vêm de %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: nenhuma fonte de publicação definida</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>FONTE</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Nenhuma fonte de publicação definida.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: fonte de publicação removida</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: imprime um array JSON com um objeto por fonte: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>informe set, show ou clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>ação desconhecida “%1”; informe set, show ou clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>assinado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>assinatura inválida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>não assinado</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>a nova versão está assinada por %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>a nova versão não está assinada</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Se o editor anunciou uma nova chave de assinatura, atualize novamente com %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Aceitar uma nova versão assinada com uma chave diferente da instalada. Sem esta opção, um AppImage assinado só é substituído por uma versão assinada com a mesma chave.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 tem suas próprias informações de atualização (%2), que têm prioridade</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Define, mostra ou remove onde são publicadas as novas versões de um AppImage sem informações de atualização. SOURCE é github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. A fonte acompanha o aplicativo em suas atualizações e renomeações.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Este AppImage não suporta atualização. Peça aos autores que incluam informa�
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>assinado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>assinatura inválida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>não assinado</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Assinatura: %1</translation>
     </message>
 </context>
 </TS>

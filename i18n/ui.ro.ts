@@ -201,10 +201,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>Verifică dacă sunt disponibile actualizări, fără a le descărca. Într-un terminal afișează un tabel, altfel rânduri separate prin tabulatori (cale, stare, versiune curentă, versiune nouă).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Afișează o matrice JSON cu un obiect pentru fiecare AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>sunt disponibile actualizări (și nicio verificare nu a eșuat)</translation>
     </message>
@@ -327,10 +323,6 @@ Delete it permanently instead? This cannot be undone.</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Listează AppImage-urile integrate.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Afișează o matrice JSON cu un obiect pentru fiecare AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>AppImage-ul nu a putut fi mutat în locația de destinație.
 Încercați să-l copiați în schimb?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Afișează o matrice JSON cu un obiect pentru fiecare AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>SEMNĂTURĂ</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Afișează o matrice JSON cu un obiect pentru fiecare AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>stabilește unde sunt publicate AppImage-urile fără informații de actualizare</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set necesită un AppImage și o sursă</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: actualizările vin de la %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: nu este setată nicio sursă de lansări</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SURSĂ</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Nu este setată nicio sursă de lansări.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: sursa de lansări a fost eliminată</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: afișează un tablou JSON cu un obiect pentru fiecare sursă: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>indicați set, show sau clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>acțiune necunoscută „%1”; indicați set, show sau clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>semnat de %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>semnătură nevalidă</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nesemnat</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>versiunea nouă este semnată de %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>versiunea nouă nu este semnată</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Dacă editorul a anunțat o nouă cheie de semnare, actualizați din nou cu %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Acceptă o versiune nouă semnată cu altă cheie decât cea instalată. Fără această opțiune, un AppImage semnat este înlocuit doar de o versiune semnată cu aceeași cheie.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>nu s-a putut scrie %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 conține propriile informații de actualizare (%2), care au prioritate</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Setează, afișează sau elimină locul unde sunt publicate versiunile noi ale unui AppImage fără informații de actualizare. SOURCE este github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] sau forgejo:HOST/OWNER/REPO[/PATTERN]. Sursa rămâne la aplicație după actualizări și redenumiri.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
     <message>
         <source>Cancelling...</source>
         <translation>Se anulează...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>semnat de %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>semnătură nevalidă</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nesemnat</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Semnătură: %1</translation>
     </message>
 </context>
 </TS>

@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>Проверяет наличие обновлений, не загружая их. В терминале выводит таблицу, иначе — строки, разделённые табуляцией (путь, состояние, текущая версия, новая версия).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Вывести массив JSON с одним объектом на каждый AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>доступны обновления (и ни одна проверка не завершилась ошибкой)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Выводит список интегрированных AppImage.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Вывести массив JSON с одним объектом на каждый AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>У действия «%1» в desktop-файле этого AppImage нет команды для запуска («Exec»), поэтому его невозможно интегрировать.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Вывести массив JSON с одним объектом на каждый AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>ПОДПИСЬ</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Вывести массив JSON с одним объектом на каждый AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>указать, где публикуются AppImage без сведений об обновлениях</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set требует AppImage и источник</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: обновления поступают из %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: источник выпусков не задан</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ИСТОЧНИК</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Источник выпусков не задан.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: источник выпусков удалён</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: вывести массив JSON с одним объектом на источник: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>укажите set, show или clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>неизвестное действие «%1»; укажите set, show или clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>подписано ключом %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недействительная подпись</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без подписи</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>новая версия подписана ключом %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>новая версия не подписана</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Если издатель объявил о новом ключе подписи, обновите ещё раз с %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Принять новую версию, подписанную другим ключом, чем установленная. Без этого параметра подписанный AppImage заменяется только версией, подписанной тем же ключом.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 содержит собственные сведения об обновлениях (%2), они имеют приоритет</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Задаёт, показывает или удаляет место, где публикуются новые версии AppImage без сведений об обновлениях. SOURCE — это github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] или forgejo:HOST/OWNER/REPO[/PATTERN]. Источник остаётся за приложением после обновлений и переименований.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage обновлён до версии %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>подписано ключом %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недействительная подпись</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без подписи</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Подпись: %1</translation>
     </message>
 </context>
 </TS>

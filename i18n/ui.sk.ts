@@ -201,10 +201,6 @@ Odstrániť ho namiesto toho natrvalo? Túto akciu nemožno vrátiť späť.</tr
         <translation>Zistí, či sú dostupné aktualizácie, bez ich sťahovania. V termináli zobrazí tabuľku, inak riadky oddelené tabulátormi (cesta, stav, súčasná verzia, nová verzia).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Vypíše pole JSON s jedným objektom pre každý AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>sú dostupné aktualizácie (a žiadna kontrola nezlyhala)</translation>
     </message>
@@ -327,10 +323,6 @@ Odstrániť ho namiesto toho natrvalo? Túto akciu nemožno vrátiť späť.</tr
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Vypíše integrované AppImage.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Vypíše pole JSON s jedným objektom pre každý AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>AppImage sa nepodarilo presunúť do cieľového umiestnenia.
 Skúsiť ho namiesto toho skopírovať?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Vypíše pole JSON s jedným objektom pre každý AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>PODPIS</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Vypíše pole JSON s jedným objektom pre každý AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>nastaviť, kde sa zverejňujú AppImage bez informácií o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set vyžaduje AppImage a zdroj</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: aktualizácie prichádzajú z %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: nie je nastavený žiadny zdroj vydaní</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ZDROJ</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Nie je nastavený žiadny zdroj vydaní.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: zdroj vydaní odstránený</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: vypíše pole JSON s jedným objektom pre každý zdroj: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>zadajte set, show alebo clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>neznáma akcia „%1“; zadajte set, show alebo clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpísané kľúčom %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodpísané</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>nová verzia je podpísaná kľúčom %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>nová verzia nie je podpísaná</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Ak vydavateľ oznámil nový podpisový kľúč, aktualizujte znova s %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Prijať novú verziu podpísanú iným kľúčom ako nainštalovaná verzia. Bez tejto voľby sa podpísaný AppImage nahradí len verziou podpísanou rovnakým kľúčom.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>nedá sa zapísať %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 obsahuje vlastné informácie o aktualizáciách (%2), ktoré majú prednosť</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Nastaví, zobrazí alebo odstráni, kde sa zverejňujú nové verzie AppImage bez informácií o aktualizáciách. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] alebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zostáva pri aplikácii aj po aktualizáciách a premenovaní.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
     <message>
         <source>Cancelling...</source>
         <translation>Ruší sa...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpísané kľúčom %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodpísané</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
     </message>
 </context>
 </TS>

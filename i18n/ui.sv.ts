@@ -201,10 +201,6 @@ Ta bort den permanent i stället? Detta kan inte ångras.</translation>
         <translation>Kontrollerar om uppdateringar finns, utan att hämta dem. Visar en tabell i en terminal och annars tabbseparerade rader (sökväg, status, nuvarande version, ny version).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Skriver ut en JSON-array med ett objekt per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>uppdateringar finns (och ingen kontroll misslyckades)</translation>
     </message>
@@ -327,10 +323,6 @@ Ta bort den permanent i stället? Detta kan inte ångras.</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Listar de integrerade AppImage-filerna.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Skriver ut en JSON-array med ett objekt per AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Try to copy AppImage instead?</source>
         <translation>Kunde inte flytta AppImage-filen till målplatsen.
 Försöka kopiera den i stället?</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Skriver ut en JSON-array med ett objekt per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>SIGNATUR</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Skriver ut en JSON-array med ett objekt per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>ange var AppImage-filer utan uppdateringsinformation publiceras</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set kräver en AppImage och en källa</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: uppdateringar kommer från %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: ingen utgivningskälla är angiven</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>KÄLLA</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Ingen utgivningskälla är angiven.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: utgivningskällan togs bort</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: skriv ut en JSON-array med ett objekt per källa: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>ange set, show eller clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>okänd åtgärd ”%1”; ange set, show eller clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signerad av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ogiltig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>osignerad</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>den nya versionen är signerad av %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>den nya versionen är inte signerad</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Om utgivaren har meddelat en ny signeringsnyckel, uppdatera igen med %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Godta en ny version som är signerad med en annan nyckel än den installerade. Utan detta ersätts en signerad AppImage bara av en version som är signerad med samma nyckel.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>kunde inte skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 har egen uppdateringsinformation (%2), som har företräde</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Anger, visar eller tar bort var nya versioner av en AppImage utan uppdateringsinformation publiceras. SOURCE är github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Källan följer programmet genom uppdateringar och namnbyten.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
     <message>
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signerad av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ogiltig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>osignerad</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
     </message>
 </context>
 </TS>

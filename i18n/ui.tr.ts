@@ -188,10 +188,6 @@ Bunun yerine AppImage kopyalansın mı?</translation>
         <translation>Güncellemelerin olup olmadığını, indirmeden denetler. Uçbirimde bir tablo, aksi halde sekmeyle ayrılmış satırlar (yol, durum, mevcut sürüm, yeni sürüm) gösterir.</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Her AppImage için bir nesne içeren bir JSON dizisi yazdır: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>güncellemeler mevcut (ve hiçbir denetim başarısız olmadı)</translation>
     </message>
@@ -314,10 +310,6 @@ Bunun yerine AppImage kopyalansın mı?</translation>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Bütünleştirilmiş AppImage&apos;ları listeler.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Her AppImage için bir nesne içeren bir JSON dizisi yazdır: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>AppImage&apos;ın masaüstü girdisindeki &quot;%1&quot; eyleminin çalıştırılacak bir komutu (&quot;Exec&quot;) yok ve bütünleştirilemez.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Her AppImage için bir nesne içeren bir JSON dizisi yazdır: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>İMZA</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Her AppImage için bir nesne içeren bir JSON dizisi yazdır: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>güncelleme bilgisi olmayan AppImage dosyalarının nerede yayımlandığını belirle</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set bir AppImage ve bir kaynak bekler</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: güncellemeler %2 kaynağından gelir</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: sürüm kaynağı ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>KAYNAK</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Sürüm kaynağı ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: sürüm kaynağı kaldırıldı</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: kaynak başına bir nesne içeren bir JSON dizisi yazdır: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>set, show veya clear belirtin</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>bilinmeyen eylem &quot;%1&quot;; set, show veya clear belirtin</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>imza geçersiz</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>imzasız</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>yeni sürüm %1 tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>yeni sürüm imzalı değil</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Yayıncı yeni bir imzalama anahtarı duyurduysa %1 ile yeniden güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Kurulu sürümden farklı bir anahtarla imzalanmış yeni sürümü kabul et. Bu seçenek olmadan imzalı bir AppImage yalnızca aynı anahtarla imzalanmış bir sürümle değiştirilir.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 kendi güncelleme bilgisini (%2) taşıyor ve bu bilgi önceliklidir</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Güncelleme bilgisi olmayan bir AppImage dosyasının yeni sürümlerinin nerede yayımlandığını ayarlar, gösterir veya kaldırır. SOURCE şunlardan biridir: github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] veya forgejo:HOST/OWNER/REPO[/PATTERN]. Kaynak, güncellemeler ve yeniden adlandırmalar boyunca uygulamayla kalır.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage artık %1 sürümünde.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>imza geçersiz</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>imzasız</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>İmza: %1</translation>
     </message>
 </context>
 </TS>

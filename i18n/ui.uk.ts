@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>Перевіряє наявність оновлень, не завантажуючи їх. У терміналі показує таблицю, інакше — рядки, розділені табуляцією (шлях, стан, поточна версія, нова версія).</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>Вивести масив JSON з одним об&apos;єктом на кожен AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>доступні оновлення (і жодна перевірка не завершилася помилкою)</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>Виводить список інтегрованих AppImage.</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>Вивести масив JSON з одним об&apos;єктом на кожен AppImage: path, name, version, updateInformation, desktopEntry, exists.</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>Дія «%1» у desktop-файлі цього AppImage не має команди для запуску («Exec»), тому його неможливо інтегрувати.</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>Вивести масив JSON з одним об&amp;apos;єктом на кожен AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>ПІДПИС</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>Вивести масив JSON з одним об&amp;apos;єктом на кожен AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>вказати, де публікуються AppImage без відомостей про оновлення</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set потребує AppImage і джерела</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1: оновлення надходять з %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1: джерело випусків не задано</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>ДЖЕРЕЛО</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>Джерело випусків не задано.</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1: джерело випусків вилучено</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show: вивести масив JSON з одним об’єктом на джерело: path, source, key.</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>вкажіть set, show або clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>невідома дія «%1»; вкажіть set, show або clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>підписано ключем %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недійсний підпис</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без підпису</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>нову версію підписано ключем %1</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>нову версію не підписано</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>Якщо видавець оголосив новий ключ підпису, оновіть ще раз з %1.</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>Прийняти нову версію, підписану іншим ключем, ніж встановлена. Без цього параметра підписаний AppImage замінюється лише версією, підписаною тим самим ключем.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 містить власні відомості про оновлення (%2), вони мають пріоритет</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Задає, показує або вилучає місце, де публікуються нові версії AppImage без відомостей про оновлення. SOURCE — це github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] або forgejo:HOST/OWNER/REPO[/PATTERN]. Джерело лишається за програмою після оновлень і перейменувань.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage оновлено до версії %1.</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>підписано ключем %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недійсний підпис</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без підпису</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Підпис: %1</translation>
     </message>
 </context>
 </TS>

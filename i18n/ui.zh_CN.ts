@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>检查是否有可用更新，但不下载。在终端中显示表格，否则显示以制表符分隔的行（路径、状态、当前版本、新版本）。</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>输出 JSON 数组，每个 AppImage 一个对象：path、status、message、updateInformation、currentVersion、newVersion、newFileName、newFileSize、newFileDate。</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>有可用更新（且所有检查均未失败）</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>列出已集成的 AppImage。</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>输出 JSON 数组，每个 AppImage 一个对象：path、name、version、updateInformation、desktopEntry、exists。</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>此 AppImage 桌面项中的动作“%1”没有要运行的命令（“Exec”），无法集成。</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>输出 JSON 数组，每个 AppImage 一个对象：path、status、message、updateInformation、currentVersion、newVersion、newFileName、newFileSize、newFileDate、signature。</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>输出 JSON 数组，每个 AppImage 一个对象：path、name、version、updateInformation、desktopEntry、exists、signature。</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>设置没有更新信息的 AppImage 的发布位置</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set 需要一个 AppImage 和一个来源</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1：更新来自 %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1：未设置发布来源</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>未设置任何发布来源。</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1：已移除发布来源</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show：输出 JSON 数组，每个来源一个对象：path、source、key。</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>请指定 set、show 或 clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>未知操作“%1”；请指定 set、show 或 clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 签名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>签名无效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未签名</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>新版本由 %1 签名</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>新版本未签名</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>如果发布者宣布了新的签名密钥，请使用 %1 再次更新。</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>接受由与已安装版本不同的密钥签名的新版本。没有此选项时，已签名的 AppImage 只会被由同一密钥签名的版本替换。</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 带有自己的更新信息（%2），该信息优先</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>设置、显示或移除没有更新信息的 AppImage 的新版本发布位置。SOURCE 为 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。来源在更新和重命名之后仍随应用程序保留。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage 已更新到版本 %1。</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 签名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>签名无效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未签名</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>签名：%1</translation>
     </message>
 </context>
 </TS>

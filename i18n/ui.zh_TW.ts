@@ -188,10 +188,6 @@ Try to copy AppImage instead?</source>
         <translation>檢查是否有可用的更新，但不下載。在終端機中顯示表格，否則顯示以 Tab 分隔的行（路徑、狀態、目前版本、新版本）。</translation>
     </message>
     <message>
-        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate.</source>
-        <translation>輸出 JSON 陣列，每個 AppImage 一個物件：path、status、message、updateInformation、currentVersion、newVersion、newFileName、newFileSize、newFileDate。</translation>
-    </message>
-    <message>
         <source>updates are available (and no check failed)</source>
         <translation>有可用的更新（且沒有任何檢查失敗）</translation>
     </message>
@@ -314,10 +310,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>Lists the integrated AppImages.</source>
         <translation>列出已整合的 AppImage。</translation>
-    </message>
-    <message>
-        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists.</source>
-        <translation>輸出 JSON 陣列，每個 AppImage 一個物件：path、name、version、updateInformation、desktopEntry、exists。</translation>
     </message>
     <message>
         <source>list takes no arguments</source>
@@ -788,6 +780,98 @@ Please rename the file.</source>
         <source>The action &quot;%1&quot; of the AppImage&apos;s desktop entry has no command to run (&quot;Exec&quot;) and cannot be integrated.</source>
         <translation>此 AppImage 桌面項目中的動作「%1」沒有要執行的指令（「Exec」），無法整合。</translation>
     </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, status, message, updateInformation, currentVersion, newVersion, newFileName, newFileSize, newFileDate, signature.</source>
+        <translation>輸出 JSON 陣列，每個 AppImage 一個物件：path、status、message、updateInformation、currentVersion、newVersion、newFileName、newFileSize、newFileDate、signature。</translation>
+    </message>
+    <message>
+        <source>SIGNATURE</source>
+        <translation>簽章</translation>
+    </message>
+    <message>
+        <source>Print a JSON array with one object per AppImage: path, name, version, updateInformation, desktopEntry, exists, signature.</source>
+        <translation>輸出 JSON 陣列，每個 AppImage 一個物件：path、name、version、updateInformation、desktopEntry、exists、signature。</translation>
+    </message>
+    <message>
+        <source>set where AppImages without update information are published</source>
+        <translation>設定沒有更新資訊的 AppImage 的發布位置</translation>
+    </message>
+    <message>
+        <source>source set takes an AppImage and a source</source>
+        <translation>source set 需要一個 AppImage 和一個來源</translation>
+    </message>
+    <message>
+        <source>%1: updates come from %2</source>
+        <translation>%1：更新來自 %2</translation>
+    </message>
+    <message>
+        <source>%1: no release source is set</source>
+        <translation>%1：未設定發布來源</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>No release source is set.</source>
+        <translation>未設定任何發布來源。</translation>
+    </message>
+    <message>
+        <source>%1: release source removed</source>
+        <translation>%1：已移除發布來源</translation>
+    </message>
+    <message>
+        <source>show: print a JSON array with one object per source: path, source, key.</source>
+        <translation>show：輸出 JSON 陣列，每個來源一個物件：path、source、key。</translation>
+    </message>
+    <message>
+        <source>say set, show or clear</source>
+        <translation>請指定 set、show 或 clear</translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; say set, show or clear</source>
+        <translation>未知的動作「%1」；請指定 set、show 或 clear</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 簽署</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>簽章無效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未簽署</translation>
+    </message>
+    <message>
+        <source>the new version is signed by %1</source>
+        <translation>新版本由 %1 簽署</translation>
+    </message>
+    <message>
+        <source>the new version is not signed</source>
+        <translation>新版本未簽署</translation>
+    </message>
+    <message>
+        <source>If the publisher announced a new signing key, update again with %1.</source>
+        <translation>如果發布者宣布了新的簽署金鑰，請加上 %1 再次更新。</translation>
+    </message>
+    <message>
+        <source>Accept a new version signed by another key than the installed one. Without it, a signed AppImage is only replaced by a version signed by the same key.</source>
+        <translation>接受以不同於已安裝版本的金鑰簽署的新版本。沒有此選項時，已簽署的 AppImage 只會被以同一金鑰簽署的版本取代。</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 carries its own update information (%2), which takes precedence</source>
+        <translation>%1 帶有自己的更新資訊（%2），該資訊優先</translation>
+    </message>
+    <message>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>設定、顯示或移除沒有更新資訊的 AppImage 新版本的發布位置。SOURCE 為 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。來源在更新與重新命名後仍隨應用程式保留。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1047,6 +1131,22 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage 現在是版本 %1。</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 簽署</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>簽章無效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未簽署</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>簽章：%1</translation>
     </message>
 </context>
 </TS>

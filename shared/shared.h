@@ -19,5 +19,6 @@
 #include "permissions.h"
 #include "privatedirs.h"
 #include "programmain.h"
+#include "releasesources.h"
 #include "removal.h"
 #include "workflow.h"

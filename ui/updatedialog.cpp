@@ -14,6 +14,8 @@
 
 #include <appimage/update/qt-ui.h>
 
+#include "releasesources.h"
+
 #include "ui_updatedialog.h"
 
 using appimage::update::qt::QtUpdater;
@@ -35,6 +37,7 @@ UpdateDialog::UpdateDialog(const QString& pathToAppImage)
     // Status messages may be emitted on the worker thread and then cross to this thread
     // queued, which needs the argument type known by name.
     qRegisterMetaType<std::string>("std::string");
+    _updater->setExternalUpdateInformation(externalUpdateInformationFor(pathToAppImage));
 
     _ui->setupUi(this);
     _ui->stackedWidget->setCurrentIndex(0);

@@ -1,4 +1,5 @@
 #include "appimageversion.h"
+#include "appimage/update.h"
 #include "image/imagefilesystem.h"
 #include "io/elfsection.h"
 #include "io/unixfile.h"
@@ -67,6 +68,15 @@ std::string appImageVersion(const std::string& pathToAppImage) {
         return {};
     const auto entry = fileSystem->readTopFile(".desktop", maxDesktopEntryBytes);
     return entry ? versionFromDesktopEntry(*entry) : std::string();
+}
+
+std::string desktopEntryName(const std::string& pathToAppImage) {
+    const FileDescriptor fd = openRegularFile(pathToAppImage);
+    if (!fd.valid())
+        return {};
+    const auto fileSystem = openFileSystem(fd.get());
+    const auto name = fileSystem ? fileSystem->topFileName(".desktop") : std::nullopt;
+    return name ? *name : std::string();
 }
 
 } // namespace update

@@ -1,14 +1,14 @@
 #include "updatecheck.h"
 #include "appimageversion.h"
-#include "github.h"
 #include "io/http.h"
 #include "io/sha1.h"
-#include "io/text.h"
+#include "io/sha256.h"
 #include "io/unixfile.h"
+#include "trust/signaturecheck.h"
 #include "updateinformation.h"
 
-#include <algorithm>
-#include <cctype>
+#include "common/elffile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 
@@ -17,9 +17,17 @@ namespace update {
 
 namespace {
 
+// "v1.2" and "1.2" name the same release.
+std::string withoutVersionPrefix(const std::string& version) {
+    return (version.size() > 1 && (version[0] == 'v' || version[0] == 'V') && std::isdigit((unsigned char)version[1]))
+               ? version.substr(1)
+               : version;
+}
+
 class Check {
 public:
-    Check(const StatusCallback& onStatus, const std::atomic<bool>* cancel) : _onStatus(onStatus), _cancel(cancel) {}
+    Check(const StatusCallback& onStatus, const std::atomic<bool>* cancel, const CheckOptions& options)
+        : _onStatus(onStatus), _cancel(cancel), _options(options) {}
 
     void status(const std::string& message) const {
         if (_onStatus)
@@ -51,6 +59,8 @@ public:
         result.checkedFile = FileIdentity::of(st);
         status("Reading the update information of " + path);
         result.updateInformation = readUpdateInformation(path);
+        if (result.updateInformation.empty())
+            result.updateInformation = _options.fallbackUpdateInformation;
         if (result.updateInformation.empty()) {
             result.status = CheckResult::Status::NoUpdateInformation;
             result.message = "The AppImage carries no update information.";
@@ -58,123 +68,80 @@ public:
             return result;
         }
         std::string error;
-        const auto source = parseUpdateInformation(result.updateInformation, error);
-        if (!source)
+        const auto resolver = makeResolver(result.updateInformation, error, &result.unsupported);
+        if (!resolver)
             return fail(result, error);
         result.currentVersion = appImageVersion(path);
-        status("Update information: " + (source->kind == UpdateSource::Kind::Zsync
-                                             ? "zsync|" + http::redactUrl(source->url)
-                                             : result.updateInformation));
+        status("Update information: " + resolver->describe());
 
-        std::string controlFileUrl;
-        if (source->kind == UpdateSource::Kind::GitHubReleases) {
-            status("Looking up release \"" + source->release + "\" of " + source->owner + "/" + source->repo + " on " +
-                   http::redactUrl(gitHubApiBaseUrl()));
-            const auto release = findGitHubRelease(*source, _cancel, error);
-            if (!release)
-                return fail(result, error);
-            if (http::isDowngrade(gitHubApiBaseUrl(), release->controlFileUrl))
-                return fail(result, http::downgradeRefusal(gitHubApiBaseUrl(), release->controlFileUrl) + ".");
-            result.newVersion = release->tagName;
-            controlFileUrl = release->controlFileUrl;
-            status("Release " + release->tagName + " offers " + release->assetName);
-        } else {
-            controlFileUrl = source->url;
-        }
-
-        status("Fetching the update description from " + http::redactUrl(controlFileUrl));
-        // Parsed as it arrives, so that what is held is the block table, never the file's text.
-        zsync::ControlFileReader reader;
-        std::string damage;
-        bool tooLong = false;
-        bool success = false;
-        std::size_t received = 0;
-        http::Request request;
-        request.url = controlFileUrl;
-        request.cancel = _cancel;
-        request.onResponse = [&](const http::Response& head) {
-            success = head.status >= 200 && head.status < 300;
-            return true;
-        };
-        request.onBody = [&](const char* data, std::size_t size) {
-            received += size;
-            if (received > MAX_CONTROL_FILE_BYTES) {
-                tooLong = true;
-                return false;
-            }
-            if (!success)
-                return true;
-            try {
-                reader.feed(data, size);
-            } catch (const zsync::ControlFileError& e) {
-                damage = e.what();
-                return false;
-            }
-            return true;
-        };
-        http::Response response = http::get(request);
-        if (!damage.empty())
-            return fail(result, "The update description is damaged: " + damage);
-        if (tooLong) {
-            response.outcome = http::Response::Outcome::Failed;
-            response.error = "The server sent more data than expected";
-        }
-        if (response.outcome == http::Response::Outcome::Aborted)
-            return fail(result, "The update check was cancelled.");
-        if (response.outcome == http::Response::Outcome::Failed)
-            return fail(result, "Could not fetch the update description from " + http::redactUrl(controlFileUrl) +
-                                    ": " + response.error + ".");
-        if (response.status == 404)
-            return fail(result, "The update description was not found on the server (" +
-                                    http::redactUrl(controlFileUrl) + " answered 404 Not Found).");
-        if (!response.ok())
-            return fail(result, "The server refused the update description: " + http::redactUrl(controlFileUrl) +
-                                    " answered with HTTP status " + std::to_string(response.status) + ".");
-        // A relative "URL" is resolved against the address as published, not a redirect
-        // target: release hosts redirect to signed one-off storage addresses.
-        result.controlFileUrl = controlFileUrl;
-
-        try {
-            result.controlFile = reader.finish();
-        } catch (const zsync::ControlFileError& e) {
-            return fail(result, std::string("The update description is damaged: ") + e.what());
-        }
-        if (result.controlFile.sha1.size() != 40)
-            return fail(result, "The update description does not state the new version's SHA-1 checksum.");
-        status("New version: " + result.controlFile.filename + " (" + std::to_string(result.controlFile.length) +
-               " bytes, " + result.controlFile.mtime + ")");
-
-        // A file of another length cannot be the new version: no need to read it here, the
-        // update reads it once for its unchanged parts.
-        if (uint64_t(st.st_size) != result.controlFile.length) {
-            result.status = CheckResult::Status::UpdateAvailable;
-            status("An update is available.");
-            return result;
-        }
-        status("Computing the checksum of the local file");
-        const std::string localSha1 = sha1OfDescriptor(fd.get(), _cancel);
-        if (localSha1.empty())
-            return fail(result, "Could not read the AppImage " + path + " to compute its checksum.");
-        if (lowercase(result.controlFile.sha1) == localSha1) {
-            result.status = CheckResult::Status::UpToDate;
-            status("The AppImage is up to date.");
-        } else {
-            result.status = CheckResult::Status::UpdateAvailable;
-            status("An update is available.");
-        }
+        ResolveContext context;
+        context.onStatus = _onStatus;
+        context.cancel = _cancel;
+        context.maxControlFileBytes = _options.maxControlFileBytes;
+        if (const auto elf = skiffmate::ElfFile::read(fd.get()))
+            context.elfMachine = elf->header().machine;
+        auto release = resolver->resolve(context, error);
+        if (!release)
+            return fail(result, error);
+        result.release = std::move(*release);
+        const Release& offered = result.release;
+        status("New version: " + offered.fileName + " (" +
+               (offered.size ? std::to_string(offered.size) + " bytes" : std::string("size not stated")) +
+               (offered.date.empty() ? std::string() : ", " + offered.date) + ")");
+        // What an update must keep: the key the installed version is signed with.
+        result.signature = readSignature(fd.get(), _cancel);
+        if (cancelled())
+            return fail(std::move(result), {});
+        status("The installed version is " + toString(result.signature) +
+               (result.signature.problem.empty() ? "." : " (" + result.signature.problem + ")."));
+        result = compare(fd.get(), uint64_t(st.st_size), path, std::move(result));
         return result;
     }
 
 private:
+    CheckResult available(CheckResult result) const {
+        result.status = CheckResult::Status::UpdateAvailable;
+        status("An update is available.");
+        return result;
+    }
+
+    CheckResult compare(int fd, uint64_t localSize, const std::string& path, CheckResult result) const {
+        const Release& offered = result.release;
+        // A file of another length cannot be the new version: no need to read it here, the
+        // update reads it once for its unchanged parts.
+        if (offered.size && localSize != offered.size)
+            return available(std::move(result));
+        bool same = false;
+        if (!offered.sha1.empty() || !offered.sha256.empty()) {
+            status("Computing the checksum of the local file");
+            const std::string local =
+                offered.sha1.empty() ? sha256OfDescriptor(fd, _cancel) : sha1OfDescriptor(fd, _cancel);
+            if (local.empty())
+                return fail(result, "Could not read the AppImage " + path + " to compute its checksum.");
+            same = local == (offered.sha1.empty() ? offered.sha256 : offered.sha1);
+        } else {
+            // Nothing to compare the bytes with: the release is this file when it states the
+            // same version (and size, where the source states one).
+            same = !offered.version.empty() && !result.currentVersion.empty() &&
+                   withoutVersionPrefix(offered.version) == withoutVersionPrefix(result.currentVersion);
+        }
+        if (!same)
+            return available(std::move(result));
+        result.status = CheckResult::Status::UpToDate;
+        status("The AppImage is up to date.");
+        return result;
+    }
+
     const StatusCallback& _onStatus;
     const std::atomic<bool>* _cancel;
+    const CheckOptions& _options;
 };
 
 } // namespace
 
 CheckResult checkForUpdate(const std::string& pathToAppImage, const StatusCallback& onStatus,
-                           const std::atomic<bool>* cancel) {
-    return Check(onStatus, cancel).run(pathToAppImage);
+                           const std::atomic<bool>* cancel, const CheckOptions& options) {
+    return Check(onStatus, cancel, options).run(pathToAppImage);
 }
 
 } // namespace update

@@ -1,11 +1,13 @@
 #pragma once
 
-// The update check: find the control file for an AppImage and compare its SHA-1 with the
-// local file's.
+// The update check: resolve the AppImage's source to its newest release and compare that
+// with the local file.
 
+#include "appimage/update/signature.h"
 #include "download/downloader.h"
 #include "io/unixfile.h"
-#include "zsync/controlfile.h"
+#include "sources/release.h"
+#include "sources/resolver.h"
 
 #include <atomic>
 #include <string>
@@ -18,20 +20,22 @@ struct CheckResult {
     enum class Status { UpdateAvailable = 1, UpToDate = 0, NoUpdateInformation = -1, Failed = 2, Cancelled = 3 };
     Status status = Status::Failed;
     std::string message;           // the reason, for Failed (also sent as a status message)
-    std::string updateInformation; // as stored in the AppImage
-    std::string controlFileUrl; // the control file's address as published (before redirects): base of a relative "URL"
-    zsync::ControlFile controlFile; // parsed, for UpdateAvailable and UpToDate
-    std::string currentVersion;     // "X-AppImage-Version" of the local AppImage, when stated
-    std::string newVersion;         // release tag when the source names one
-    FileIdentity checkedFile;       // the file whose SHA-1 was compared: an update replaces only it
+    std::string updateInformation; // as stored in the AppImage, or as given for it
+    bool unsupported = false;      // Failed because the information names an unknown kind
+    Release release;               // the newest release, for UpdateAvailable and UpToDate
+    std::string currentVersion;    // "X-AppImage-Version" of the local AppImage, when stated
+    FileIdentity checkedFile;      // the file that was compared: an update replaces only it
+    Signature signature;           // of the checked file, for UpdateAvailable and UpToDate
 };
 
-// Control files larger than this are refused, so that one check holds at most about this
-// much (zsyncmake describes a 4 GiB AppImage in 5 to 20 MiB).
-constexpr std::size_t MAX_CONTROL_FILE_BYTES = 32u * 1024 * 1024;
+struct CheckOptions {
+    // Used when the AppImage carries no update information of its own.
+    std::string fallbackUpdateInformation;
+    std::size_t maxControlFileBytes = MAX_CONTROL_FILE_BYTES;
+};
 
 CheckResult checkForUpdate(const std::string& pathToAppImage, const StatusCallback& onStatus,
-                           const std::atomic<bool>* cancel = nullptr);
+                           const std::atomic<bool>* cancel = nullptr, const CheckOptions& options = {});
 
 } // namespace update
 } // namespace appimage

@@ -2,8 +2,10 @@
 #include "appimageversion.h"
 #include "download/partialfiles.h"
 #include "io/sha1.h"
+#include "io/sha256.h"
 #include "io/text.h"
 #include "io/unixfile.h"
+#include "trust/signaturecheck.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -106,6 +109,40 @@ UpdateResult failure(const std::string& message, const StatusCallback& onStatus)
     return result;
 }
 
+UpdateResult cancelledResult() {
+    UpdateResult result;
+    result.status = UpdateResult::Status::Cancelled;
+    result.message = "The update was cancelled.";
+    return result;
+}
+
+// The checksums the source stated for the new file; a result only when it is refused.
+std::optional<UpdateResult> verifyChecksums(int fd, const Release& release, const DownloadResult& downloaded,
+                                            const std::atomic<bool>* cancel, const StatusCallback& onStatus) {
+    if (!release.sha1.empty()) {
+        // One pass over the new file: the downloader's own checksum when it computed one.
+        const std::string newSha1 = downloaded.sha1.empty() ? sha1OfDescriptor(fd, cancel) : downloaded.sha1;
+        if (newSha1.empty() && cancel && cancel->load())
+            return cancelledResult();
+        if (newSha1 != release.sha1)
+            return failure("The downloaded file is damaged (its SHA-1 checksum does not match); "
+                           "the update was not installed.",
+                           onStatus);
+    }
+    if (!release.sha256.empty()) {
+        const std::string newSha256 = sha256OfDescriptor(fd, cancel);
+        if (newSha256.empty() && cancel && cancel->load())
+            return cancelledResult();
+        if (newSha256 != release.sha256)
+            return failure("The downloaded file does not match the SHA-256 digest the release states; "
+                           "the update was not installed.",
+                           onStatus);
+    }
+    if (release.sha1.empty() && release.sha256.empty() && onStatus)
+        onStatus("The source states no checksum for the new version; it was checked for its size only.");
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isSafeFileName(const std::string& name) {
@@ -120,12 +157,12 @@ bool isSafeFileName(const std::string& name) {
 
 UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult& check, bool overwrite,
                            Downloader& downloader, const ProgressCallback& onProgress, const StatusCallback& onStatus,
-                           const std::atomic<bool>* cancel) {
-    const zsync::ControlFile& control = check.controlFile;
+                           const std::atomic<bool>* cancel, bool allowKeyChange) {
+    const Release& release = check.release;
     if (check.status != CheckResult::Status::UpdateAvailable)
         return failure("There is no update to install.", onStatus);
-    if (!isSafeFileName(control.filename))
-        return failure("The update description names the new file \"" + control.filename +
+    if (!isSafeFileName(release.fileName))
+        return failure("The update description names the new file \"" + release.fileName +
                            "\", which is not a plain file name; the update was refused.",
                        onStatus);
 
@@ -152,21 +189,21 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
         return failure(changed, onStatus);
 
     const std::string directory = directoryOf(oldPath);
-    const std::string targetPath = (directory == "/" ? "" : directory) + "/" + control.filename;
+    const std::string targetPath = (directory == "/" ? "" : directory) + "/" + release.fileName;
     // Only the AppImage itself is replaced; any other existing name is left alone.
-    const bool replacesItself = control.filename == fileNameOf(oldPath);
+    const bool replacesItself = release.fileName == fileNameOf(oldPath);
     struct stat targetStat {};
     if (!replacesItself && ::lstat(targetPath.c_str(), &targetStat) == 0)
-        return failure("The update description names the new file \"" + control.filename + "\", but " + targetPath +
+        return failure("The update description names the new file \"" + release.fileName + "\", but " + targetPath +
                            " already exists; the update was refused.",
                        onStatus);
 
-    TemporaryFile temporary(partialFileTemplate(directory, control.filename));
+    TemporaryFile temporary(partialFileTemplate(directory, release.fileName));
     if (!temporary.valid())
         return failure("Could not create a file in " + directory + ": " + systemErrorText(errno) + ".", onStatus);
 
     DownloadRequest request;
-    request.controlFileUrl = check.controlFileUrl;
+    request.controlFileUrl = release.baseUrl();
     request.oldFilePath = oldPath;
     request.outputPath = temporary.path();
     request.outputFd = temporary.fd();
@@ -188,21 +225,24 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     if (onStatus)
         onStatus("Verifying the new version");
     struct stat newStat {};
-    if (::fstat(temporary.fd(), &newStat) != 0 || static_cast<uint64_t>(newStat.st_size) != control.length)
+    if (::fstat(temporary.fd(), &newStat) != 0 ||
+        (release.size && static_cast<uint64_t>(newStat.st_size) != release.size))
         return failure("The downloaded file has the wrong size; the update was not installed.", onStatus);
-    // One pass over the new file: the downloader's own checksum when it computed one.
-    const std::string newSha1 = downloaded.sha1.empty() ? sha1OfDescriptor(temporary.fd(), cancel) : downloaded.sha1;
-    if (newSha1.empty() && cancel && cancel->load()) {
-        UpdateResult result;
-        result.status = UpdateResult::Status::Cancelled;
-        result.message = "The update was cancelled.";
-        return result;
+    if (const auto refused = verifyChecksums(temporary.fd(), release, downloaded, cancel, onStatus))
+        return *refused;
+    // The promise to users of signed applications: the same key, or a deliberate change.
+    const Signature newSignature = readSignature(temporary.fd(), cancel);
+    if (cancel && cancel->load())
+        return cancelledResult();
+    bool keyChangeRefused = false;
+    if (const auto refusal = signatureRefusal(check.signature, newSignature, allowKeyChange, &keyChangeRefused)) {
+        UpdateResult refused = failure(*refusal, onStatus);
+        refused.newSignature = newSignature;
+        refused.keyChangeRefused = keyChangeRefused;
+        return refused;
     }
-    if (newSha1 != lowercase(control.sha1))
-        return failure("The downloaded file is damaged (its SHA-1 checksum does not match); "
-                       "the update was not installed.",
-                       onStatus);
-
+    if (onStatus)
+        onStatus(signatureAcceptance(check.signature, newSignature));
     if (::fchmod(temporary.fd(), oldStat.st_mode & 07777) != 0)
         return failure("Could not set the permissions of the new file: " + systemErrorText(errno) + ".", onStatus);
     if (::fsync(temporary.fd()) != 0 || !temporary.close())
@@ -216,7 +256,7 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     if (replacesItself && !overwrite) {
         // Keep the replaced file: a hard link keeps the name pointing at a whole file at
         // every moment; where links are impossible, fall back to renaming it away.
-        const std::string backupPath = backupPathFor(directory, control.filename);
+        const std::string backupPath = backupPathFor(directory, release.fileName);
         if (::unlink(backupPath.c_str()) != 0 && errno != ENOENT)
             return failure("Could not replace " + backupPath + ": " + systemErrorText(errno) + ".", onStatus);
         if (::link(targetPath.c_str(), backupPath.c_str()) != 0) {
@@ -243,6 +283,7 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
     removeSiblingPartialFiles(partialPath);
 
     result.status = UpdateResult::Status::Succeeded;
+    result.newSignature = newSignature;
     result.newFilePath = targetPath;
     result.newVersion = appImageVersion(targetPath);
     if (onStatus)

@@ -19,6 +19,8 @@ struct UpdateResult {
     std::string newFilePath; // for Succeeded
     std::string backupPath;  // for Succeeded: "<name>.zs-old" when a file was kept, else empty
     std::string newVersion;  // for Succeeded: "X-AppImage-Version" of the new file, when stated
+    Signature newSignature;  // once the new file was downloaded and verified
+    bool keyChangeRefused = false; // Failed only because another valid key signed the new file
 };
 
 // Suffix of the file kept when the new version replaces a file of the same name.
@@ -29,10 +31,12 @@ constexpr const char* BACKUP_SUFFIX = ".zs-old";
 bool isSafeFileName(const std::string& name);
 
 // check must be an UpdateAvailable result for pathToAppImage; downloader must be made for
-// check.controlFile. overwrite: do not keep the replaced file as "<name>.zs-old".
+// check.release (downloaderfactory.h). overwrite: do not keep the replaced file as "<name>.zs-old".
+// allowKeyChange: a new version validly signed by another key than check.signature's may
+// replace a signed one.
 UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult& check, bool overwrite,
                            Downloader& downloader, const ProgressCallback& onProgress, const StatusCallback& onStatus,
-                           const std::atomic<bool>* cancel = nullptr);
+                           const std::atomic<bool>* cancel = nullptr, bool allowKeyChange = false);
 
 } // namespace update
 } // namespace appimage

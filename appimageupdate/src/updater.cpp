@@ -4,6 +4,7 @@
 
 #include "appimage/update.h"
 #include "download/deltadownloader.h"
+#include "download/downloaderfactory.h"
 #include "updatecheck.h"
 #include "updateinformation.h"
 #include "updateinstall.h"
@@ -19,6 +20,8 @@ class Updater::Private {
 public:
     std::string pathToAppImage;
     bool overwrite = false;
+    bool allowKeyChange = false;
+    std::string externalUpdateInformation;
     std::atomic<bool> cancelled{false};
     // Held for the whole of check() and update(), so they run one at a time and the
     // destructor can wait for a running one.
@@ -39,12 +42,6 @@ public:
 namespace {
 
 using InternalCheck = ::appimage::update::CheckResult;
-
-// Formats this library cannot follow, as opposed to a known format that is written wrongly.
-bool isUnsupportedFormat(const std::string& updateInformation) {
-    const std::string format = updateInformation.substr(0, updateInformation.find('|'));
-    return format != "zsync" && format != "gh-releases-zsync";
-}
 
 Updater::CheckResult toPublic(const InternalCheck& check) {
     Updater::CheckResult result;
@@ -67,16 +64,15 @@ Updater::CheckResult toPublic(const InternalCheck& check) {
             result.status = Updater::CheckStatus::Cancelled;
             break;
         case InternalCheck::Status::Failed:
-            result.status = !check.updateInformation.empty() && isUnsupportedFormat(check.updateInformation)
-                                ? Updater::CheckStatus::Unsupported
-                                : Updater::CheckStatus::Failed;
+            result.status = check.unsupported ? Updater::CheckStatus::Unsupported : Updater::CheckStatus::Failed;
             break;
     }
     if (result.status == Updater::CheckStatus::UpdateAvailable || result.status == Updater::CheckStatus::UpToDate) {
-        result.newVersion = check.newVersion;
-        result.newFileName = check.controlFile.filename;
-        result.newFileSize = check.controlFile.length;
-        result.newFileDate = check.controlFile.mtime;
+        result.newVersion = check.release.version;
+        result.newFileName = check.release.fileName;
+        result.newFileSize = check.release.size;
+        result.newFileDate = check.release.date;
+        result.signature = check.signature;
     }
     return result;
 }
@@ -101,7 +97,9 @@ Updater::UpdateStatus updateStatusOf(Updater::CheckStatus status) {
 } // namespace
 
 void Updater::Private::runCheck() {
-    lastInternalCheck = checkForUpdate(pathToAppImage, onStatus, &cancelled);
+    CheckOptions options;
+    options.fallbackUpdateInformation = externalUpdateInformation;
+    lastInternalCheck = checkForUpdate(pathToAppImage, onStatus, &cancelled, options);
     lastCheck = toPublic(lastInternalCheck);
 }
 
@@ -127,6 +125,17 @@ void Updater::setProgressCallback(ProgressCallback onProgress) {
 void Updater::setStatusCallback(StatusCallback onStatus) {
     const std::lock_guard<std::mutex> lock(d->operation);
     d->onStatus = std::move(onStatus);
+}
+
+void Updater::setAllowKeyChange(bool allow) {
+    const std::lock_guard<std::mutex> lock(d->operation);
+    d->allowKeyChange = allow;
+}
+
+void Updater::setExternalUpdateInformation(const std::string& updateInformation) {
+    const std::lock_guard<std::mutex> lock(d->operation);
+    d->externalUpdateInformation = updateInformation;
+    d->lastCheck.reset();
 }
 
 void Updater::cancel() {
@@ -155,13 +164,19 @@ Updater::UpdateResult Updater::update() {
     }
 
     // The delta downloader knows how much of the new file came from the old one; while it
-    // searches the old file, everything it reports as done is reused.
-    DeltaDownloader downloader(d->lastInternalCheck.controlFile);
+    // searches the old file, everything it reports as done is reused. The whole-file road
+    // downloads everything.
+    const auto downloader = makeDownloader(d->lastInternalCheck.release);
+    const auto* delta = dynamic_cast<const DeltaDownloader*>(downloader.get());
     const auto progressOf = [&](uint64_t done, uint64_t total) {
-        const auto& statistics = downloader.statistics();
         Progress progress;
         progress.bytesTotal = total;
         progress.bytesDone = std::min(done, total);
+        if (!delta) {
+            progress.bytesDownloaded = progress.bytesDone;
+            return progress;
+        }
+        const auto& statistics = delta->statistics();
         const bool seeding =
             !statistics.wholeDownload && statistics.bytesReused == 0 && statistics.bytesDownloaded == 0;
         progress.bytesReused = seeding ? progress.bytesDone : std::min(statistics.bytesReused, progress.bytesDone);
@@ -173,12 +188,16 @@ Updater::UpdateResult Updater::update() {
         if (d->onProgress)
             d->onProgress(result.progress);
     };
-    const auto installed = installUpdate(d->pathToAppImage, d->lastInternalCheck, d->overwrite, downloader, onProgress,
-                                         d->onStatus, &d->cancelled);
+    const auto installed = installUpdate(d->pathToAppImage, d->lastInternalCheck, d->overwrite, *downloader, onProgress,
+                                         d->onStatus, &d->cancelled, d->allowKeyChange);
+    result.newSignature = installed.newSignature;
+    result.keyChangeRefused = installed.keyChangeRefused;
     // The downloader's own count once it is done: a server that sent the whole file after
     // all leaves nothing reused.
-    if (installed.status == ::appimage::update::UpdateResult::Status::Succeeded)
-        result.progress = progressOf(d->lastCheck->newFileSize, d->lastCheck->newFileSize);
+    if (installed.status == ::appimage::update::UpdateResult::Status::Succeeded) {
+        const uint64_t size = d->lastCheck->newFileSize ? d->lastCheck->newFileSize : result.progress.bytesTotal;
+        result.progress = progressOf(size, size);
+    }
     result.message = installed.message;
     switch (installed.status) {
         case ::appimage::update::UpdateResult::Status::Succeeded: {

@@ -114,12 +114,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "check failed: %s\n", check.message.c_str());
             return 1;
         }
-        appimage::update::WholeFileDownloader downloader(check.controlFile.url, check.controlFile.length);
+        appimage::update::WholeFileDownloader downloader(check.release.fileUrl, check.release.size);
         {
             // The transfer alone, into a plain file: the like of curl -o.
             const QByteArray output = QFile::encodeName(dir.filePath("download-output"));
             appimage::update::DownloadRequest request;
-            request.controlFileUrl = check.controlFileUrl;
+            request.controlFileUrl = check.release.controlFileUrl;
             request.outputPath = output.toStdString();
             request.outputFd = ::open(output.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             timer.restart();

@@ -167,6 +167,7 @@ void QtUpdaterTest::update() {
     QVERIFY(updateButton && progressBar && pages);
     QTRY_VERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("New version: App-x86_64.AppImage"));
     QVERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("Current version: version 1"));
+    QVERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("Signature: unsigned"));
     QVERIFY(updateButton->isEnabled());
 
     QTest::mouseClick(updateButton, Qt::LeftButton);

@@ -224,17 +224,17 @@ void UpdateCheckTest::check() {
         path.toStdString(), [&](const std::string& message) { messages << QString::fromStdString(message); });
 
     QVERIFY2(int(result.status) == expected, qPrintable(messages.join('\n')));
-    QCOMPARE(QString::fromStdString(result.newVersion), newVersion);
+    QCOMPARE(QString::fromStdString(result.release.version), newVersion);
     if (expected == int(CheckResult::Status::Failed)) {
         QVERIFY2(QString::fromStdString(result.message).contains(messageMentions), result.message.c_str());
         // The reason is also the last status message.
         QCOMPARE(messages.last(), QString::fromStdString(result.message));
     }
     if (expected == int(CheckResult::Status::UpdateAvailable) || expected == int(CheckResult::Status::UpToDate)) {
-        QCOMPARE(QString::fromStdString(result.controlFile.filename), QString(testsupport::APPIMAGE_NAME));
+        QCOMPARE(QString::fromStdString(result.release.controlFile->filename), QString(testsupport::APPIMAGE_NAME));
         // The version the local AppImage states in its desktop entry.
         QCOMPARE(QString::fromStdString(result.currentVersion), QString::number(version));
-        QVERIFY(QString::fromStdString(result.controlFileUrl).startsWith(_server->baseUrl()));
+        QVERIFY(QString::fromStdString(result.release.controlFileUrl).startsWith(_server->baseUrl()));
     }
 }
 

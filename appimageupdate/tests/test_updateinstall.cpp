@@ -90,7 +90,7 @@ CheckResult UpdateInstallTest::check(const QString& path) {
 }
 
 UpdateResult UpdateInstallTest::install(const QString& path, const CheckResult& check, bool overwrite) {
-    const auto downloader = appimage::update::makeDownloader(check.controlFile);
+    const auto downloader = appimage::update::makeDownloader(check.release);
     return appimage::update::installUpdate(path.toStdString(), check, overwrite, *downloader, {}, {});
 }
 
@@ -162,7 +162,7 @@ void UpdateInstallTest::faultyServer() {
     const QString old = installOldVersion(testsupport::APPIMAGE_NAME);
     CheckResult checked = check(old);
     QCOMPARE(int(checked.status), int(CheckResult::Status::UpdateAvailable));
-    checked.controlFileUrl = faulty.url("App-x86_64.AppImage.zsync").toStdString();
+    checked.release.controlFileUrl = faulty.url("App-x86_64.AppImage.zsync").toStdString();
 
     const UpdateResult result = install(old, checked);
     QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
@@ -201,7 +201,7 @@ void UpdateInstallTest::unsafeFileName() {
         return;
     }
     QCOMPARE(int(checked.status), int(CheckResult::Status::UpdateAvailable));
-    QCOMPARE(QString::fromStdString(checked.controlFile.filename), filename);
+    QCOMPARE(QString::fromStdString(checked.release.controlFile->filename), filename);
 
     const UpdateResult result = install(old, checked);
     QCOMPARE(int(result.status), int(UpdateResult::Status::Failed));
@@ -213,20 +213,7 @@ void UpdateInstallTest::unsafeFileName() {
 }
 
 bool UpdateInstallTest::makeCertificates() {
-    const QString ca = _dir.filePath("ca");
-    if (QFile::exists(ca + "/server.pem"))
-        return true;
-    QDir().mkpath(ca);
-    const QString openssl = OPENSSL_PROGRAM;
-    const QString extensions = ca + "/san.cnf";
-    testsupport::writeFile(extensions, "subjectAltName=IP:127.0.0.1,DNS:localhost\n");
-    return testsupport::run(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                      "/CN=Skiffmate Test CA", "-keyout", ca + "/ca.key", "-out", ca + "/ca.pem"}) &&
-           testsupport::run(openssl, {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
-                                      ca + "/server.key", "-out", ca + "/server.csr"}) &&
-           testsupport::run(openssl,
-                            {"x509", "-req", "-in", ca + "/server.csr", "-CA", ca + "/ca.pem", "-CAkey", ca + "/ca.key",
-                             "-CAcreateserial", "-days", "2", "-extfile", extensions, "-out", ca + "/server.pem"});
+    return testsupport::makeCertificates(_dir.filePath("ca"));
 }
 
 void UpdateInstallTest::tls_data() {

@@ -132,6 +132,21 @@ bool makeVersions(const QString& dir, const QString& updateInformation, QString*
     return true;
 }
 
+bool makeCertificates(const QString& ca) {
+    if (QFile::exists(ca + "/server.pem"))
+        return true;
+    QDir().mkpath(ca);
+    const QString openssl = QStringLiteral(OPENSSL_PROGRAM);
+    const QString extensions = ca + "/san.cnf";
+    writeFile(extensions, "subjectAltName=IP:127.0.0.1,DNS:localhost\n");
+    return run(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                         "/CN=Skiffmate Test CA", "-keyout", ca + "/ca.key", "-out", ca + "/ca.pem"}) &&
+           run(openssl, {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                         ca + "/server.key", "-out", ca + "/server.csr"}) &&
+           run(openssl, {"x509", "-req", "-in", ca + "/server.csr", "-CA", ca + "/ca.pem", "-CAkey", ca + "/ca.key",
+                         "-CAcreateserial", "-days", "2", "-extfile", extensions, "-out", ca + "/server.pem"});
+}
+
 bool publish(const QString& newVersion, const QString& root) {
     const QString target = root + QLatin1Char('/') + QLatin1String(APPIMAGE_NAME);
     QFile::remove(target);

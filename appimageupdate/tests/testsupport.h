@@ -70,4 +70,8 @@ bool makeVersions(const QString& dir, const QString& updateInformation, QString*
 // whose URL is the relative "<name>".
 bool publish(const QString& newVersion, const QString& root);
 
+// A test CA (ca/ca.pem) and a server certificate for 127.0.0.1 signed by it
+// (ca/server.pem, ca/server.key), made with openssl once per folder.
+bool makeCertificates(const QString& ca);
+
 } // namespace testsupport

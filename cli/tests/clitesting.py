@@ -62,7 +62,8 @@ class Home:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def make_appimage(output, version="1.0", update_info=None, payload_size=0, seed=1, name="Fixture", app_type=2):
+def make_appimage(output, version="1.0", update_info=None, payload_size=0, seed=1, name="Fixture", app_type=2,
+                  extra=()):
     os.makedirs(os.path.dirname(output), exist_ok=True)
     argv = [required_env("PYTHON3"), required_env("FIXTURE_MAKE_APPIMAGE"),
             "--runtime", required_env("FIXTURE_RUNTIME_DYN64"), "--output", output,
@@ -71,6 +72,7 @@ def make_appimage(output, version="1.0", update_info=None, payload_size=0, seed=
         argv += ["--update-info", update_info]
     if payload_size:
         argv += ["--payload-size", str(payload_size)]
+    argv += list(extra)
     subprocess.run(argv, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     os.chmod(output, 0o755)
     return output
@@ -207,3 +209,28 @@ def sha1(path):
     import hashlib
     with open(path, "rb") as f:
         return hashlib.sha1(f.read()).hexdigest()
+
+
+class GnupgHome:
+    """A GnuPG home of the test's own with signing keys made for this run (never the user's)."""
+
+    def __init__(self, parent, names=("A", "B")):
+        self.path = os.path.join(parent, "gnupg")
+        os.makedirs(self.path, mode=0o700)
+        self.env = dict(os.environ, GNUPGHOME=self.path)
+        self.keys = {}
+        for name in names:
+            subprocess.run(["gpg", "--batch", "--passphrase", "", "--quick-gen-key",
+                            "Key %s <%s@example.org>" % (name, name), "ed25519", "sign", "never"],
+                           env=self.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            listing = subprocess.run(["gpg", "--batch", "--with-colons", "--list-keys", name + "@example.org"],
+                                     env=self.env, check=True, stdout=subprocess.PIPE, text=True).stdout
+            self.keys[name] = next(line.split(":")[9] for line in listing.splitlines() if line.startswith("fpr:"))
+
+    def signing(self, key, *more):
+        """make_appimage arguments that sign with key ("A" or "B")."""
+        return ["--sign", self.keys[key], "--gnupghome", self.path] + list(more)
+
+    def stop(self):
+        subprocess.run(["gpgconf", "--homedir", self.path, "--kill", "all"], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -119,7 +119,7 @@ class IntegrationCommandsTest(unittest.TestCase):
         listed = {item["name"].split(" (")[0]: item for item in parse_json(result.stdout)}
         self.assertEqual(set(listed), {"Tool", "Other"})
         for item in listed.values():
-            self.assertEqual(set(item), {"path", "name", "version", "updateInformation", "desktopEntry", "exists"})
+            self.assertEqual(set(item), {"path", "name", "version", "updateInformation", "desktopEntry", "exists", "signature"})
             self.assertTrue(item["exists"])
             self.assertTrue(os.path.isfile(item["desktopEntry"]))
             self.assertEqual(os.path.dirname(item["path"]), self.home.destination)

@@ -89,7 +89,7 @@ class UpdateCommandsTest(unittest.TestCase):
                     self.assertTrue(report[0]["message"])
         report = parse_json(run_cli(self.home, "check", "--json", available.old).stdout)[0]
         self.assertEqual(set(report), {"path", "status", "message", "updateInformation", "currentVersion",
-                                       "newVersion", "newFileName", "newFileSize", "newFileDate"})
+                                       "newVersion", "newFileName", "newFileSize", "newFileDate", "signature"})
         self.assertEqual(report["newFileName"], available.new_name)
         self.assertEqual(report["newFileSize"], os.path.getsize(available.new))
         self.assertEqual(report["updateInformation"], available.update_info)

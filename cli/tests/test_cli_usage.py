@@ -8,7 +8,7 @@ import unittest
 
 from clitesting import Home, run_cli
 
-COMMANDS = ["integrate", "unintegrate", "remove", "list", "check", "update", "cleanup", "status"]
+COMMANDS = ["integrate", "unintegrate", "remove", "list", "check", "update", "source", "cleanup", "status"]
 
 
 class UsageTest(unittest.TestCase):
@@ -93,6 +93,10 @@ class UsageTest(unittest.TestCase):
             ("skiffmate-cli help st", ["status"]),
             ("skiffmate-cli integrate ", ["Apps", "One.AppImage", "two.appimage"]),
             ("skiffmate-cli list ", []),
+            ("skiffmate-cli update --a", ["--all", "--allow-key-change"]),
+            ("skiffmate-cli source ", ["clear", "set", "show"]),
+            ("skiffmate-cli source set One.AppImage g", ["github:", "gitlab:"]),
+            ("skiffmate-cli source show ", ["Apps", "One.AppImage", "two.appimage"]),
         ]
         for line, expected in cases:
             with self.subTest(line):

@@ -141,6 +141,35 @@ class Updates(DaemonTestCase):
                 self.assertIn("update", shown[0]["actions"])
                 self.assertEqual(shown[0]["app_name"], "Skiffmate")
 
+    def test_release_source_counts_as_update_information(self):
+        """An AppImage without update information whose release source was set is checked
+        like any other: its update is notified."""
+        plain = fixture_appimage(name="Sourced", version="1.0")
+        newer = fixture_appimage(name="Sourced", version="2.0")
+        files = os.path.join(self.server.root, "files")
+        os.makedirs(files, exist_ok=True)
+        shutil.copyfile(newer, os.path.join(files, "Sourced-2-x86_64.AppImage"))
+        releases = os.path.join(self.server.root, "github", "repos", "o", "sourced", "releases")
+        os.makedirs(releases, exist_ok=True)
+        with open(os.path.join(releases, "index.json"), "w") as f:
+            json.dump([{"tag_name": "v2", "draft": False, "prerelease": False,
+                        "assets": [{"name": "Sourced-2-x86_64.AppImage", "size": os.path.getsize(newer),
+                                    "browser_download_url": self.server.url("files/Sourced-2-x86_64.AppImage")}]}],
+                      f)
+        store = os.path.join(self.home.data, "skiffmate", "release-sources.json")
+        os.makedirs(os.path.dirname(store), exist_ok=True)
+        with open(store, "w") as f:
+            json.dump({"version": 1, "sources": [{"key": "desktop:sourced.desktop", "source": "github:o/sourced"}]}, f)
+        os.environ["SKIFFMATE_GITHUB_API_URL"] = self.server.url("github")
+        try:
+            self.place(plain, "Sourced.AppImage")
+            self.checked_daemon()
+            shown = wait_until(self.notifications, what="a notification")
+        finally:
+            del os.environ["SKIFFMATE_GITHUB_API_URL"]
+        self.assertEqual(shown[0]["summary"], "Update available")
+        self.assertIn("Sourced.AppImage", shown[0]["body"])
+
     def test_interval_is_kept_across_restarts(self):
         self.server.publish(self.v2)
         self.place(self.v1)

@@ -1,6 +1,8 @@
-// The update information parser on arbitrary text, and the wildcard matcher that the GitHub
-// releases form uses on asset names.
+// The update information parser on arbitrary text, the resolvers made from it, release
+// sources as users name them, and the wildcard matcher that release forms use on asset names.
 
+#include "appimage/update.h"
+#include "sources/resolver.h"
 #include "updateinformation.h"
 
 #include <cstdlib>
@@ -17,6 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Either a result or a reason, never neither.
     if (!source.has_value() && error.empty()) {
         std::cerr << "rejected without a reason" << std::endl;
+        std::abort();
+    }
+
+    // Every kind gets a resolver or a reason; a release source becomes information of a
+    // kind that has one.
+    std::string why;
+    if (!makeResolver(text, why) && why.empty()) {
+        std::cerr << "no resolver and no reason" << std::endl;
+        std::abort();
+    }
+    std::string sourceError;
+    const std::string information = parseReleaseSource(text, sourceError);
+    if (information.empty() == sourceError.empty() || (!information.empty() && !makeResolver(information, why))) {
+        std::cerr << "release source parsed inconsistently" << std::endl;
         std::abort();
     }
 

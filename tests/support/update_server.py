@@ -11,7 +11,9 @@ Paths:
                       (so a GitHub-style API tree works: repos/O/R/releases/index.json,
                       repos/O/R/releases/latest.json, repos/O/R/releases/tags/TAG.json)
   /__stats            JSON counters: {"requests", "range_requests", "bytes_sent"}
-  Query strings are ignored. In served .json files the text @BASE_URL@ is replaced by
+  /some/name?page=N   for N > 1: root/some/name.page-N.json (or index.page-N.json of a
+                      directory), so paged release lists can be served; other query
+                      parameters are ignored. In served .json files the text @BASE_URL@ is replaced by
   the server's own base URL (e.g. http://127.0.0.1:PORT), so release descriptions can
   point at files on this server.
 
@@ -31,7 +33,7 @@ import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
-from urllib.parse import unquote, urlsplit
+from urllib.parse import parse_qs, unquote, urlsplit
 
 CHUNK = 64 * 1024
 
@@ -142,15 +144,16 @@ class Handler(BaseHTTPRequestHandler):
 
     # -- locating files -----------------------------------------------------------------
 
-    def resolve(self, path):
+    def resolve(self, path, page=1):
         root = self.server.root
         candidate = os.path.realpath(os.path.join(root, path.lstrip("/")))
         if candidate != root and not candidate.startswith(root + os.sep):
             return None
+        suffix = ".json" if page <= 1 else ".page-%d.json" % page
         if os.path.isdir(candidate):
-            candidate = os.path.join(candidate, "index.json")
-        elif not os.path.exists(candidate) and os.path.isfile(candidate + ".json"):
-            candidate += ".json"
+            candidate = os.path.join(candidate, "index" + suffix)
+        elif page > 1 or (not os.path.exists(candidate) and os.path.isfile(candidate + ".json")):
+            candidate += suffix
         return candidate if os.path.isfile(candidate) else None
 
     def handle_request(self, send_body):
@@ -176,7 +179,12 @@ class Handler(BaseHTTPRequestHandler):
         if options.endless_control_file and path.endswith(options.fault_only):
             self.send_endless_control_file(options.endless_control_file)
             return
-        filename = self.resolve(path)
+        query = parse_qs(urlsplit(self.path).query)
+        try:
+            page = int(query.get("page", ["1"])[0])
+        except ValueError:
+            page = 1
+        filename = self.resolve(path, page)
         if filename is None:
             self.send_bytes(404, b"not found\n", "text/plain", send_body)
             return

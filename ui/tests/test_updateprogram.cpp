@@ -247,6 +247,11 @@ private slots:
             << int(UpdateScenario::UPDATE_AVAILABLE) << 1 << ENGLISH << false << 7 << 2 << ""
             << ""
             << "";
+        // The updater's window instead of "No update information found".
+        QTest::newRow("no update information, release source set")
+            << int(UpdateScenario::RELEASE_SOURCE) << 2 << ENGLISH << false << 1 << 0 << ""
+            << ""
+            << "";
         QTest::newRow("up to date: Close accepts")
             << int(UpdateScenario::UP_TO_DATE) << 2 << ENGLISH << false << -1 << 0 << "No updates found"
             << "Could not find updates for AppImage %1"
@@ -289,7 +294,7 @@ private slots:
         QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
         const auto path = relative ? QFileInfo(scenario.appImagePath()).fileName() : scenario.appImagePath();
 
-        QStringList probeSettings;
+        QStringList probeSettings = scenario.environment();
         if (updaterResult >= 0)
             probeSettings << QString("UPDATE_PROBE_UPDATER_RESULT=%1").arg(updaterResult);
         const auto run = runUpdate({path}, scenario.directory(), locale, probeSettings);

@@ -1,6 +1,8 @@
 #include "updatescenario.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 
 namespace {
@@ -54,6 +56,13 @@ UpdateScenario::UpdateScenario(Kind kind, int type) {
     QString updateInformation;
     if (kind == SERVER_DOWN) {
         updateInformation = QString("zsync|http://127.0.0.1:%1/Skiff_Demo.AppImage.zsync").arg(unusedPort());
+    } else if (kind == RELEASE_SOURCE) {
+        _error = startServer({});
+        if (_error.isEmpty())
+            _error = setUpReleaseSource();
+        if (_error.isEmpty())
+            _error = makeAppImage(_appImagePath, type, {}, "1.0");
+        return;
     } else if (kind != NO_UPDATE_INFORMATION) {
         QStringList faults;
         if (kind == SERVER_STALLS)
@@ -79,6 +88,30 @@ UpdateScenario::UpdateScenario(Kind kind, int type) {
     }
     _error = runTool("zsyncmake",
                      {"-o", _dir.filePath("www/Skiff_Demo.AppImage.zsync"), "-u", "Skiff_Demo-2.0.AppImage", offered});
+}
+
+QString UpdateScenario::setUpReleaseSource() {
+    const QString offered = _dir.filePath("www/files/Skiff_Demo-2.0-x86_64.AppImage");
+    QDir(_dir.path()).mkpath("www/files");
+    QDir(_dir.path()).mkpath("www/github/repos/o/skiff/releases");
+    QDir(_dir.path()).mkpath("data/skiffmate");
+    const QString error = makeAppImage(offered, 2, {}, "2.0");
+    if (!error.isEmpty())
+        return error;
+    const QString base = "http://127.0.0.1:" + _port;
+    QFile releases(_dir.filePath("www/github/repos/o/skiff/releases/index.json"));
+    QFile sources(_dir.filePath("data/skiffmate/release-sources.json"));
+    if (!releases.open(QIODevice::WriteOnly) || !sources.open(QIODevice::WriteOnly))
+        return "cannot write the release list or the sources";
+    releases.write(QString(R"([{"tag_name": "v2.0", "draft": false, "prerelease": false, "assets": [
+        {"name": "Skiff_Demo-2.0-x86_64.AppImage", "size": %1, "browser_download_url": "%2/files/Skiff_Demo-2.0-x86_64.AppImage"}]}])")
+                       .arg(QFileInfo(offered).size())
+                       .arg(base)
+                       .toUtf8());
+    // Kept under the name of the desktop entry inside the AppImage, as source set keeps it.
+    sources.write(R"({"version": 1, "sources": [{"key": "desktop:skiff-demo.desktop", "source": "github:o/skiff"}]})");
+    _environment << "XDG_DATA_HOME=" + _dir.filePath("data") << "SKIFFMATE_GITHUB_API_URL=" + base + "/github";
+    return {};
 }
 
 UpdateScenario::~UpdateScenario() {

@@ -17,6 +17,9 @@ public:
         NO_UPDATE_INFORMATION,
         SERVER_DOWN,   // nothing listens at the address in the update information
         SERVER_STALLS, // the server never sends the update description's body
+        // no update information in the AppImage, but a release source set for it whose
+        // GitHub stand-in offers a newer version
+        RELEASE_SOURCE,
     };
 
     // type: the AppImage type, 1 or 2.
@@ -30,6 +33,9 @@ public:
     QString error() const { return _error; }
     QString appImagePath() const { return _appImagePath; }
     QString directory() const { return _dir.path(); }
+    // NAME=value settings the program under test needs (the kept release sources and the
+    // API's address for RELEASE_SOURCE).
+    QStringList environment() const { return _environment; }
 
     // Builds an AppImage with the fixture builder; empty on success, else the reason.
     static QString makeAppImage(const QString& output, int type, const QString& updateInformation,
@@ -37,10 +43,12 @@ public:
 
 private:
     QString startServer(const QStringList& extraArguments);
+    QString setUpReleaseSource();
 
     QTemporaryDir _dir;
     QString _appImagePath;
     QString _error;
     std::unique_ptr<QProcess> _server;
     QString _port;
+    QStringList _environment;
 };

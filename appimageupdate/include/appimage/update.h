@@ -5,7 +5,9 @@
 //
 // An update never leaves a half-written AppImage: the new version is downloaded into a
 // temporary file beside the old one, verified against the length and SHA-1 checksum the
-// server publishes, and only then renamed into place. A failed or cancelled update leaves
+// server publishes (or, for sources without a control file, against the size and the
+// SHA-256 digest the release states; without a stated digest only the size, and the
+// signature rule below, hold), and only then renamed into place. A failed or cancelled update leaves
 // the old file as it was and removes its temporary file.
 //
 // Typical use, on any thread:
@@ -20,12 +22,16 @@
 //
 // Environment:
 //   SKIFFMATE_GITHUB_API_URL  base URL of the GitHub REST API used for "gh-releases-zsync"
-//                             update information (default https://api.github.com), for
-//                             mirrors and tests
+//                             update information and "github:" sources (default
+//                             https://api.github.com), for mirrors and tests
+//   SKIFFMATE_GITLAB_API_URL  base URL of the GitLab REST API for "gitlab:" sources
+//                             (default https://gitlab.com/api/v4)
 //   CURL_CA_BUNDLE, SSL_CERT_FILE, SSL_CERT_DIR
 //                             trusted certificate authorities (certificates are always checked)
 //   http_proxy, https_proxy, ALL_PROXY, no_proxy
 //                             proxies, as libcurl reads them
+
+#include "appimage/update/signature.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +62,8 @@ public:
         std::string newFileName;  // file name of the new version
         uint64_t newFileSize = 0; // in bytes
         std::string newFileDate;  // modification time as published (RFC 2822), may be empty
+        // The installed file's embedded signature, for UpdateAvailable and UpToDate.
+        Signature signature;
     };
 
     // Sizes in bytes. While the old file is being searched for reusable parts only
@@ -88,6 +96,11 @@ public:
         std::string oldFilePath;
         std::string newVersion; // for Updated: the version the new file states, when it states one
         Progress progress;      // the last progress reported
+        // Once the new version was downloaded: its embedded signature. An installed version
+        // that is signed is only replaced by one signed by the same key (see
+        // setAllowKeyChange); keyChangeRefused tells that this alone stood in the way.
+        Signature newSignature;
+        bool keyChangeRefused = false;
     };
 
     using ProgressCallback = std::function<void(const Progress&)>;
@@ -110,6 +123,13 @@ public:
     void setProgressCallback(ProgressCallback onProgress);
     // One line of status text per call, for logs and detail views.
     void setStatusCallback(StatusCallback onStatus);
+    // Accept a new version validly signed by another key than the installed one (a
+    // deliberate key change). Unsigned or invalid signatures stay refused for a signed one.
+    void setAllowKeyChange(bool allow);
+    // Update information kept outside the AppImage (a release source set for it), used
+    // when the AppImage carries none of its own: "github|<owner>|<repo>|<pattern>" and the
+    // like, made by parseReleaseSource. Set it before starting an operation.
+    void setExternalUpdateInformation(const std::string& updateInformation);
 
     // Asks the server whether a newer version exists; downloads nothing but the
     // description. Blocks until it is known.
@@ -133,6 +153,17 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+// A release source as a user names it: "github:<owner>/<repo>[/<asset pattern>]",
+// "gitlab:<owner>/<repo>[/<asset pattern>]" or "forgejo:<host>/<owner>/<repo>[/<asset pattern>]".
+// Returns the update information for Updater::setExternalUpdateInformation, or an empty
+// string with error set to a sentence a user understands.
+std::string parseReleaseSource(const std::string& source, std::string& error);
+
+// The file name of the desktop entry at the top of the AppImage ("org.example.App.desktop"):
+// it stays the same across the application's versions, whatever the file is called. Empty
+// when the AppImage has none or cannot be read.
+std::string desktopEntryName(const std::string& pathToAppImage);
 
 // Human-readable names of the statuses ("update available", "up to date", ...), untranslated.
 const char* toString(Updater::CheckStatus status);

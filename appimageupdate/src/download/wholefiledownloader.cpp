@@ -3,7 +3,9 @@
 #include "io/sha1.h"
 #include "io/unixfile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 namespace appimage {
@@ -31,6 +33,9 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request) {
         request.onStatus("Downloading " + http::redactUrl(url));
 
     uint64_t received = 0;
+    // A source that states no size still gets a bound; progress then follows Content-Length.
+    const uint64_t limit = _length ? _length : MAX_UNSTATED_LENGTH;
+    uint64_t total = _length;
     // The file arrives in order: hashing it on the way saves reading it again.
     Sha1 sha1;
     std::string writeError;
@@ -38,9 +43,13 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request) {
     http::Request get;
     get.url = url;
     get.cancel = request.cancel;
-    get.onResponse = [](const http::Response& head) { return head.status >= 200 && head.status < 300; };
+    get.onResponse = [&](const http::Response& head) {
+        if (!_length)
+            total = std::strtoull(head.header("content-length").c_str(), nullptr, 10);
+        return head.status >= 200 && head.status < 300;
+    };
     get.onBody = [&](const char* data, std::size_t size) {
-        if (size > _length - received) {
+        if (size > limit - received) {
             tooLong = true;
             return false;
         }
@@ -51,7 +60,7 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request) {
         sha1.add(data, size);
         received += size;
         if (request.onProgress)
-            request.onProgress(received, _length);
+            request.onProgress(received, std::max(total, received));
         return true;
     };
     if (request.onProgress)
@@ -66,7 +75,7 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request) {
         result.message = "Could not write " + request.outputPath + ": " + writeError + ".";
     } else if (tooLong) {
         result.message =
-            "The server sent more data than the new version's size of " + std::to_string(_length) + " bytes.";
+            "The server sent more data than the new version's size of " + std::to_string(limit) + " bytes.";
     } else if (response.outcome == http::Response::Outcome::Failed) {
         result.message = "The download of " + http::redactUrl(url) + " failed: " + response.error + ".";
     } else if (response.status == 404) {
@@ -75,7 +84,7 @@ DownloadResult WholeFileDownloader::download(const DownloadRequest& request) {
     } else if (!response.ok()) {
         result.message = "The server refused the download: " + http::redactUrl(url) + " answered with HTTP status " +
                          std::to_string(response.status) + ".";
-    } else if (received != _length) {
+    } else if (_length && received != _length) {
         result.message =
             "The download ended after " + std::to_string(received) + " of " + std::to_string(_length) + " bytes.";
     } else {

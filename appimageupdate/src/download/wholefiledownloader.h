@@ -10,10 +10,13 @@
 namespace appimage {
 namespace update {
 
+constexpr uint64_t MAX_UNSTATED_LENGTH = uint64_t(16) << 30;
+
 class WholeFileDownloader : public Downloader {
 public:
     // url: the control file's "URL", possibly relative to its own address; empty when the
-    // description offers only a compressed copy. length: the new file's size in bytes.
+    // description offers only a compressed copy. length: the new file's size in bytes, 0
+    // when the source does not state it (then at most MAX_UNSTATED_LENGTH is accepted).
     WholeFileDownloader(std::string url, uint64_t length);
 
     DownloadResult download(const DownloadRequest& request) override;

@@ -64,6 +64,19 @@ std::optional<std::string> ImageFileSystem::readTopFile(const std::string& suffi
     return std::nullopt;
 }
 
+std::optional<std::string> ImageFileSystem::topFileName(const std::string& suffix) {
+    const auto top = root();
+    const auto entries = top ? list(*top) : std::nullopt;
+    if (!entries)
+        return std::nullopt;
+    for (const Entry& entry : *entries) {
+        const std::string& name = entry.name;
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return name;
+    }
+    return std::nullopt;
+}
+
 // Goes down from the top one name at a time, following every link on the way.
 std::optional<ImageFileSystem::Located> ImageFileSystem::walk(const std::vector<std::string>& path, int depth) {
     if (depth > maxLinkDepth)

@@ -39,6 +39,8 @@ public:
     // is longer than it), relative symbolic links followed inside the image. Nothing when
     // there is none, it is no regular file, it is larger than maxSize or the image is damaged.
     std::optional<std::string> readTopFile(const std::string& suffix, std::size_t maxSize);
+    // The name of that entry (readTopFile's choice), or nothing.
+    std::optional<std::string> topFileName(const std::string& suffix);
 
 private:
     struct Located {

@@ -72,6 +72,10 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 } // namespace
 
+void QtUpdater::setExternalUpdateInformation(const std::string& updateInformation) {
+    d->updater.setExternalUpdateInformation(updateInformation);
+}
+
 QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(pathToAppImage)) {
     // Status messages may be emitted on a checking thread and delivered queued.
@@ -244,6 +248,13 @@ void QtUpdater::showCheckResult() {
                                         : mtime)
                 : tr("release %1 (%2)").arg(QString::fromStdString(check->newVersion), newFile);
         versions += QLatin1Char('\n') + tr("New version: %1").arg(newVersion);
+        // The key an update has to keep, so that users see what they trusted.
+        const Signature& signature = check->signature;
+        const QString state = signature.state == Signature::State::Signed
+                                  ? tr("signed by %1").arg(QString::fromStdString(signature.fingerprint))
+                              : signature.state == Signature::State::Invalid ? tr("signature invalid")
+                                                                             : tr("unsigned");
+        versions += QLatin1Char('\n') + tr("Signature: %1").arg(state);
     }
     d->versionLabel->setText(versions);
     switch (check->status) {

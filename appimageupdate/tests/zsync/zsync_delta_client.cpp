@@ -228,7 +228,7 @@ int install(const std::string& appImage) {
         report(false, "no update available: " + check.message);
         return 1;
     }
-    DeltaDownloader downloader(check.controlFile);
+    DeltaDownloader downloader(*check.release.controlFile);
     const UpdateResult result = installUpdate(appImage, check, false, downloader, nullptr, printStatus);
     const bool ok = result.status == UpdateResult::Status::Succeeded;
     // What an update loaded, its version reading of the new file included.

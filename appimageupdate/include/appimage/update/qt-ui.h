@@ -30,6 +30,8 @@ public:
 
     // Whether the final page offers to start the updated AppImage.
     void enableRunUpdatedAppImageButton(bool enabled);
+    // See Updater::setExternalUpdateInformation; call before checking.
+    void setExternalUpdateInformation(const std::string& updateInformation);
 
     // 1: an update is available, 0: up to date, -1: no update information,
     // 3: cancelled (the dialog is being destroyed), any other value: the check failed

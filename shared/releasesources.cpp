@@ -1,0 +1,121 @@
+#include "releasesources.h"
+
+#include <appimage/update.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// A store of a few entries per application; anything far larger is no store of ours.
+constexpr qint64 maxStoreBytes = 4 * 1024 * 1024;
+
+QString storePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/skiffmate/release-sources.json");
+}
+
+QList<ReleaseSource> readStore() {
+    QFile file(storePath());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxStoreBytes)
+        return {};
+    QList<ReleaseSource> sources;
+    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object().value("sources").toArray();
+    for (const auto& value : entries) {
+        const QJsonObject entry = value.toObject();
+        ReleaseSource source{entry.value("key").toString(), entry.value("source").toString(),
+                             entry.value("path").toString()};
+        if (!source.key.isEmpty() && !source.source.isEmpty())
+            sources.append(source);
+    }
+    return sources;
+}
+
+// Replaced as a whole: a reader sees the old list or the new one.
+bool writeStore(const QList<ReleaseSource>& sources, QString* error) {
+    QJsonArray entries;
+    for (const auto& source : sources)
+        entries.append(QJsonObject{{"key", source.key}, {"source", source.source}, {"path", source.lastPath}});
+    const QString path = storePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{"version", 1}, {"sources", entries}}).toJson()) < 0 || !file.commit()) {
+        if (error)
+            *error = QObject::tr("could not write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString releaseSourceKey(const QString& pathToAppImage) {
+    const std::string name = appimage::update::desktopEntryName(QFile::encodeName(pathToAppImage).toStdString());
+    if (!name.empty())
+        return QStringLiteral("desktop:") + QString::fromStdString(name);
+    return QStringLiteral("path:") + QFileInfo(pathToAppImage).canonicalFilePath();
+}
+
+QList<ReleaseSource> releaseSources() {
+    return readStore();
+}
+
+std::optional<ReleaseSource> releaseSourceFor(const QString& pathToAppImage) {
+    const auto sources = readStore();
+    if (sources.isEmpty())
+        return std::nullopt;
+    const QString key = releaseSourceKey(pathToAppImage);
+    for (const auto& source : sources) {
+        if (source.key == key)
+            return source;
+    }
+    return std::nullopt;
+}
+
+bool setReleaseSource(const QString& pathToAppImage, const QString& source, QString* error) {
+    std::string problem;
+    if (appimage::update::parseReleaseSource(source.toStdString(), problem).empty()) {
+        if (error)
+            *error = QString::fromStdString(problem);
+        return false;
+    }
+    auto sources = readStore();
+    const QString key = releaseSourceKey(pathToAppImage);
+    const ReleaseSource entry{key, source, QFileInfo(pathToAppImage).absoluteFilePath()};
+    bool replaced = false;
+    for (auto& existing : sources) {
+        if (existing.key == key) {
+            existing = entry;
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        sources.append(entry);
+    return writeStore(sources, error);
+}
+
+bool clearReleaseSource(const QString& pathToAppImage, QString* error) {
+    auto sources = readStore();
+    const QString key = releaseSourceKey(pathToAppImage);
+    const auto removed =
+        std::remove_if(sources.begin(), sources.end(), [&](const ReleaseSource& s) { return s.key == key; });
+    if (removed == sources.end())
+        return false;
+    sources.erase(removed, sources.end());
+    return writeStore(sources, error);
+}
+
+std::string externalUpdateInformationFor(const QString& pathToAppImage) {
+    const auto source = releaseSourceFor(pathToAppImage);
+    if (!source)
+        return {};
+    std::string error;
+    return appimage::update::parseReleaseSource(source->source.toStdString(), error);
+}
