@@ -82,6 +82,9 @@ TEST(FileIo, PipeTransferSurvivesSignals) {
         }
     });
 
+    // On a busy machine the bomber may first run after the transfer: start once it hits.
+    while (signalsHandled.load() == 0)
+        std::this_thread::yield();
     const bool written = skiffmate::writeAll(writeEnd.get(), sent.data(), sent.size());
     writeEnd.close();
     // the bomber stops before the reader is joined: a joined thread's handle is gone
