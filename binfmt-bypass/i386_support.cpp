@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/fileio.h"
 #include "common/filedescriptor.h"
+#include "common/fileio.h"
 #include "common/spawn.h"
 
 namespace {
@@ -19,6 +19,8 @@ namespace {
 // the file at 0x08048000, and the code "mov eax, 1; xor ebx, ebx; int 0x80" (exit(0)).
 constexpr std::uint32_t LOAD_ADDRESS = 0x08048000;
 constexpr std::uint32_t HEADERS_SIZE = 52 + 32;
+// the probe's exit status when the system would not execute it
+constexpr int REFUSED = 126;
 
 void put16(unsigned char* at, std::uint16_t value) {
     at[0] = value & 0xff;
@@ -36,23 +38,23 @@ struct ExitProgram {
     ExitProgram() {
         const unsigned char ident[] = {0x7f, 'E', 'L', 'F', 1 /* 32-bit */, 1 /* little endian */, 1 /* version */};
         std::memcpy(bytes, ident, sizeof ident);
-        put16(bytes + 16, 2);                            // e_type: ET_EXEC
-        put16(bytes + 18, 3);                            // e_machine: EM_386
-        put32(bytes + 20, 1);                            // e_version
-        put32(bytes + 24, LOAD_ADDRESS + HEADERS_SIZE);  // e_entry: the code after the headers
-        put32(bytes + 28, 52);                           // e_phoff
-        put16(bytes + 40, 52);                           // e_ehsize
-        put16(bytes + 42, 32);                           // e_phentsize
-        put16(bytes + 44, 1);                            // e_phnum
+        put16(bytes + 16, 2);                           // e_type: ET_EXEC
+        put16(bytes + 18, 3);                           // e_machine: EM_386
+        put32(bytes + 20, 1);                           // e_version
+        put32(bytes + 24, LOAD_ADDRESS + HEADERS_SIZE); // e_entry: the code after the headers
+        put32(bytes + 28, 52);                          // e_phoff
+        put16(bytes + 40, 52);                          // e_ehsize
+        put16(bytes + 42, 32);                          // e_phentsize
+        put16(bytes + 44, 1);                           // e_phnum
 
         unsigned char* program = bytes + 52;
-        put32(program + 0, 1);                           // p_type: PT_LOAD
-        put32(program + 8, LOAD_ADDRESS);                // p_vaddr
-        put32(program + 12, LOAD_ADDRESS);               // p_paddr
-        put32(program + 16, sizeof bytes);               // p_filesz
-        put32(program + 20, sizeof bytes);               // p_memsz
-        put32(program + 24, 5);                          // p_flags: read and execute
-        put32(program + 28, 0x1000);                     // p_align
+        put32(program + 0, 1);             // p_type: PT_LOAD
+        put32(program + 8, LOAD_ADDRESS);  // p_vaddr
+        put32(program + 12, LOAD_ADDRESS); // p_paddr
+        put32(program + 16, sizeof bytes); // p_filesz
+        put32(program + 20, sizeof bytes); // p_memsz
+        put32(program + 24, 5);            // p_flags: read and execute
+        put32(program + 28, 0x1000);       // p_align
 
         const unsigned char code[] = {0xb8, 1, 0, 0, 0, 0x31, 0xdb, 0xcd, 0x80};
         std::memcpy(bytes + HEADERS_SIZE, code, sizeof code);
@@ -61,28 +63,28 @@ struct ExitProgram {
 
 } // namespace
 
-bool system_runs_i386_programs() {
+bool system_refuses_i386_programs() {
     static const ExitProgram program;
-    // open across the execution: an emulator that binfmt_misc starts for it opens it there
     const skiffmate::FileDescriptor fd(memfd_create("i386-probe", MFD_CLOEXEC));
     if (!fd.valid() || !skiffmate::writeAll(fd.get(), program.bytes, sizeof program.bytes))
         return false;
 
     const pid_t pid = fork();
     switch (pid) {
-    case -1:
-        return false;
-    case 0: {
-        fcntl(fd.get(), F_SETFD, 0);
-        char name[] = "i386-probe";
-        char* const argv[] = {name, nullptr};
-        char* const envp[] = {nullptr};
-        fexecve(fd.get(), argv, envp);
-        _exit(127);
-    }
-    default:
-        break;
+        case -1:
+            return false;
+        case 0: {
+            // open across the execution: an emulator that binfmt_misc starts for it opens it there
+            fcntl(fd.get(), F_SETFD, 0);
+            char name[] = "i386-probe";
+            char* const argv[] = {name, nullptr};
+            char* const envp[] = {nullptr};
+            fexecve(fd.get(), argv, envp);
+            _exit(errno == ENOEXEC ? REFUSED : 127);
+        }
+        default:
+            break;
     }
     int status = 0;
-    return skiffmate::waitForChild(pid, status) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return skiffmate::waitForChild(pid, status) && WIFEXITED(status) && WEXITSTATUS(status) == REFUSED;
 }

@@ -219,7 +219,7 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
     if (exec_error != 0) {
         log_error("failed to execute patched runtime: %s\n", std::strerror(exec_error));
         // "Exec format error" alone does not tell the user that the kernel has no IA-32 support
-        if (exec_error == ENOEXEC && elf->header().machine == EM_386 && !system_runs_i386_programs())
+        if (exec_error == ENOEXEC && elf->header().machine == EM_386 && system_refuses_i386_programs())
             log_error("%s is a 32-bit AppImage, and this system cannot run 32-bit programs\n", appimage_path.c_str());
     }
 

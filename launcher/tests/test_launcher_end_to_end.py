@@ -2,6 +2,7 @@
 binfmt_misc instance has the interpreter registered by skiffmate-binfmt and whose
 /usr/bin/Skiffmate is the built launcher; the dialog is answered by the window probe."""
 import os
+import re
 import stat
 import subprocess
 import sys
@@ -195,6 +196,28 @@ class LauncherEndToEnd(lt.TempDirTestCase):
             box = home.windows()[-1]
             self.assertEqual((box["class"], box["title"], box["text"]), ("QMessageBox", "Error",
                                                                         "Not a regular file: " + fifo))
+
+    def test_integrate_and_run_leaves_the_applications_output_alone(self):
+        # the application's standard output carries only what it writes itself: libappimage's
+        # lines about the icons it extracts and the cache tools' reports stay off it, and show
+        # on standard error only with DEBUG set
+        for debug in (None, "1"):
+            with self.subTest(DEBUG=debug):
+                home = self.new_home()
+                appimage = lt.make_appimage(os.path.join(home.path, "Fixture.AppImage"))
+                done = self.execute(home, appimage, args=["--exit=0"], answers=["integrateButton"],
+                                    FIXTURE_REPORT=None, DEBUG=debug)
+                self.assertEqual(done.returncode, 0, done.stderr.decode())
+                self.assertEqual(len(home.desktop_entries()), 1)
+                out = done.stdout.decode()
+                self.assertTrue(out.startswith("pid="), out)
+                self.assertEqual([line for line in out.splitlines() if not re.match(r"[\w:\[\]]+=", line)], [])
+                err = done.stderr.decode()
+                if debug:
+                    self.assertRegex(err, r"\[libappimage\] Extracting usr/share/icons/\S+ to ")
+                else:
+                    self.assertNotIn("Extracting", err)
+                    self.assertNotIn("does not exist", err)
 
     def test_failed_integration_offers_a_run(self):
         # a destination that cannot be created: the move and the copy fail, the user is told,
