@@ -41,8 +41,8 @@ class IntegrationCommandsTest(unittest.TestCase):
 
     def test_other_programs_chatter_stays_off_standard_output(self):
         # libappimage's line for every icon it extracts and the cache tools' reports are not the
-        # CLI's output: none on standard output, and on standard error only with DEBUG set.
-        # The cache tools are stand-ins that talk on both streams.
+        # CLI's output: none on standard output, and on standard error only with --verbose or
+        # DEBUG. The cache tools are stand-ins that talk on both streams.
         tools = self.home.path("bin")
         os.makedirs(tools)
         for tool in ("gtk-update-icon-cache", "update-mime-database"):
@@ -51,23 +51,26 @@ class IntegrationCommandsTest(unittest.TestCase):
             os.chmod(os.path.join(tools, tool), 0o755)
         env_path = tools + os.pathsep + os.environ.get("PATH", "")
         chatter = ("Extracting", "chatter on stdout", "chatter on stderr")
-        for debug in (None, "1"):
-            with self.subTest(DEBUG=debug):
-                env = self.home.env(PATH=env_path, **({"DEBUG": debug} if debug else {}))
-                source = self.appimage("Tool%s.AppImage" % (debug or ""))
-                runs = [run_cli(self.home, "integrate", source, env=env)]
-                target = [p for p in (os.path.join(self.home.destination, n) for n in os.listdir(self.home.destination))
-                          if os.path.basename(p).startswith("Tool%s_" % (debug or ""))][0]
-                runs.append(run_cli(self.home, "unintegrate", target, env=env))
-                runs.append(run_cli(self.home, "integrate", target, env=env))
+        # (name, options, environment, chatter shown)
+        cases = [("quiet", [], {}, False), ("--verbose", ["--verbose"], {}, True),
+                 ("DEBUG", [], {"DEBUG": ""}, True)]
+        for index, (name, options, extra_env, shown) in enumerate(cases):
+            with self.subTest(name):
+                env = self.home.env(PATH=env_path, **extra_env)
+                source = self.appimage("Tool%d.AppImage" % index)
+                runs = [run_cli(self.home, "integrate", *options, source, env=env)]
+                target = [os.path.join(self.home.destination, n) for n in os.listdir(self.home.destination)
+                          if n.startswith("Tool%d_" % index)][0]
+                runs.append(run_cli(self.home, "unintegrate", *options, target, env=env))
+                runs.append(run_cli(self.home, "integrate", *options, target, env=env))
                 for result in runs:
                     self.assertEqual(result.returncode, 0, result.stderr)
                     for text in chatter:
                         self.assertNotIn(text, result.stdout)
-                        if not debug:
+                        if not shown:
                             self.assertNotIn(text, result.stderr)
                 self.assertEqual(runs[0].stdout, "Integrated %s, moved to %s\n" % (source, target))
-                if debug:
+                if shown:
                     self.assertRegex(runs[0].stderr, r"\[libappimage\] Extracting usr/share/icons/\S+ to ")
                     self.assertIn("update-mime-database chatter on stdout", runs[0].stderr)
                     self.assertIn("gtk-update-icon-cache chatter on stderr", runs[0].stderr)
