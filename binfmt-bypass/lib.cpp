@@ -16,9 +16,9 @@
 #include "common/appimagemagic.h"
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
+#include "common/i386support.h"
 #include "common/regularfile.h"
 #include "elf_runtime.h"
-#include "i386_support.h"
 #include "logging.h"
 #include "runtime_child.h"
 
@@ -219,7 +219,7 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
     if (exec_error != 0) {
         log_error("failed to execute patched runtime: %s\n", std::strerror(exec_error));
         // "Exec format error" alone does not tell the user that the kernel has no IA-32 support
-        if (exec_error == ENOEXEC && elf->header().machine == EM_386 && system_refuses_i386_programs())
+        if (exec_error == ENOEXEC && elf->header().machine == EM_386 && skiffmate::systemRefusesI386Programs())
             log_error("%s is a 32-bit AppImage, and this system cannot run 32-bit programs\n", appimage_path.c_str());
     }
 

@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>اعرض أيضًا على الخطأ القياسي ما تُبلغ عنه libappimage وأدوات ذاكرة التخزين المؤقت لسطح المكتب.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 هو AppImage بمعمارية 32 بت، وهذا النظام لا يستطيع تشغيل برامج 32 بت.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Zkusit jej místo toho zkopírovat?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Zobrazit na standardním chybovém výstupu také to, co hlásí libappimage a nástroje pro mezipaměti pracovního prostředí.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 je 32bitový AppImage a tento systém nedokáže spouštět 32bitové programy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Forsøge at kopiere den i stedet?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Vis også på standardfejl, hvad libappimage og skrivebordets cache-værktøjer rapporterer.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 er en 32-bit-AppImage, og dette system kan ikke køre 32-bit-programmer.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Bitte benennen Sie die Datei um.</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Auf der Standardfehlerausgabe auch anzeigen, was libappimage und die Cache-Werkzeuge der Arbeitsumgebung melden.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 ist ein 32-Bit-AppImage, und dieses System kann keine 32-Bit-Programme ausführen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

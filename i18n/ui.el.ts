@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Εμφάνιση επίσης στο τυπικό σφάλμα όσων αναφέρουν η libappimage και τα εργαλεία προσωρινής μνήμης της επιφάνειας εργασίας.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>Το %1 είναι AppImage 32 bit και αυτό το σύστημα δεν μπορεί να εκτελέσει προγράμματα 32 bit.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Cambie el nombre del archivo.</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Mostrar también en la salida de error estándar lo que informan libappimage y las herramientas de caché del escritorio.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 es un AppImage de 32 bits y este sistema no puede ejecutar programas de 32 bits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Näytä vakiovirheessä myös se, mitä libappimage ja työpöydän välimuistityökalut raportoivat.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 on 32-bittinen AppImage, eikä tämä järjestelmä voi suorittaa 32-bittisiä ohjelmia.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Veuillez renommer le fichier.</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Afficher aussi sur la sortie d’erreur standard ce que signalent libappimage et les outils de cache du bureau.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 est un AppImage 32 bits, et ce système ne peut pas exécuter de programmes 32 bits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>הצג גם בפלט השגיאות התקני את מה ש־libappimage וכלי המטמון של שולחן העבודה מדווחים.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 הוא AppImage של 32 סיביות, ומערכת זו אינה יכולה להריץ תוכניות של 32 סיביות.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Megpróbálja inkább átmásolni?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>A szabványos hibakimeneten azt is megjeleníti, amit a libappimage és az asztali környezet gyorsítótár-eszközei jelentenek.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>A(z) %1 egy 32 bites AppImage, ez a rendszer pedig nem tud 32 bites programokat futtatni.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

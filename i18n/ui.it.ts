@@ -876,6 +876,10 @@ Copiarla invece?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Mostra anche sullo standard error ciò che segnalano libappimage e gli strumenti di cache del desktop.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 è un AppImage a 32 bit e questo sistema non può eseguire programmi a 32 bit.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

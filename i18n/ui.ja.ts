@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>libappimage とデスクトップのキャッシュツールが報告する内容も標準エラー出力に表示します。</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 は 32 ビットの AppImage ですが、このシステムでは 32 ビットのプログラムを実行できません。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>libappimage와 데스크톱 캐시 도구가 보고하는 내용도 표준 오류에 표시합니다.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1은(는) 32비트 AppImage이며, 이 시스템은 32비트 프로그램을 실행할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

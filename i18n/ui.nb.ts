@@ -876,6 +876,10 @@ Prøve å kopiere den i stedet?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Vis også på standardfeil hva libappimage og skrivebordets hurtigbufferverktøy rapporterer.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 er en 32-biters AppImage, og dette systemet kan ikke kjøre 32-biters programmer.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

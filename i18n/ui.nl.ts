@@ -876,6 +876,10 @@ In plaats daarvan kopiëren?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Ook op standaardfout tonen wat libappimage en de cachehulpmiddelen van de desktop melden.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 is een 32-bits AppImage en dit systeem kan geen 32-bits programma&apos;s uitvoeren.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

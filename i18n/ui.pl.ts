@@ -876,6 +876,10 @@ Spróbować go skopiować?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Pokazuj także na standardowym wyjściu błędów to, co zgłaszają libappimage i narzędzia pamięci podręcznej pulpitu.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 to 32-bitowy AppImage, a ten system nie może uruchamiać programów 32-bitowych.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Tentar copiá-lo em vez disso?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Mostrar também na saída de erro padrão o que a libappimage e as ferramentas de cache da área de trabalho informam.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 é um AppImage de 32 bits e este sistema não consegue executar programas de 32 bits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Try to copy AppImage instead?</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Afișează și pe ieșirea de eroare standard ce raportează libappimage și instrumentele de cache ale mediului desktop.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 este un AppImage pe 32 de biți, iar acest sistem nu poate rula programe pe 32 de biți.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Также показывать в стандартном потоке ошибок то, что сообщают libappimage и инструменты кэша рабочего стола.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 — 32-битный AppImage, а эта система не может запускать 32-битные программы.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Zobraziť na štandardnom chybovom výstupe aj to, čo hlásia libappimage a nástroje vyrovnávacej pamäte pracovného prostredia.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 je 32-bitový AppImage a tento systém nedokáže spúšťať 32-bitové programy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

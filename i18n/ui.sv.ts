@@ -876,6 +876,10 @@ Försöka kopiera den i stället?</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Visa även på standardfel vad libappimage och skrivbordets cacheverktyg rapporterar.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 är en 32-bitars AppImage, och det här systemet kan inte köra 32-bitarsprogram.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

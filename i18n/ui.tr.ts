@@ -876,6 +876,10 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>libappimage ve masaüstünün önbellek araçlarının bildirdiklerini de standart hata çıktısında göster.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 32 bit bir AppImage ve bu sistem 32 bit programları çalıştıramıyor.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

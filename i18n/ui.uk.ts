@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>Також показувати в стандартному потоці помилок те, що повідомляють libappimage та інструменти кешу робочого середовища.</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 — 32-бітний AppImage, а ця система не може запускати 32-бітні програми.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>同时在标准错误输出上显示 libappimage 和桌面缓存工具报告的内容。</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 是 32 位 AppImage，而此系统无法运行 32 位程序。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -876,6 +876,10 @@ Please rename the file.</source>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
         <translation>同時在標準錯誤輸出上顯示 libappimage 與桌面快取工具回報的內容。</translation>
     </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 是 32 位元 AppImage，而此系統無法執行 32 位元程式。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -1,4 +1,14 @@
-#include "i386_support.h"
+#pragma once
+
+// Whether this system executes i386 programs at all. A kernel may be built or booted without
+// IA-32 support, and no binfmt_misc emulator may stand in for it; every 32-bit program then
+// fails with "Exec format error", which alone tells a user nothing. Asked only about an
+// AppImage whose runtime is an i386 program.
+
+#include "common/elffile.h"
+#include "common/filedescriptor.h"
+#include "common/fileio.h"
+#include "common/spawn.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,11 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/filedescriptor.h"
-#include "common/fileio.h"
-#include "common/spawn.h"
+namespace skiffmate {
 
-namespace {
+namespace i386_detail {
 
 // A complete static i386 ELF executable: the ELF header, one PT_LOAD program header that maps
 // the file at 0x08048000, and the code "mov eax, 1; xor ebx, ebx; int 0x80" (exit(0)).
@@ -22,12 +30,12 @@ constexpr std::uint32_t HEADERS_SIZE = 52 + 32;
 // the probe's exit status when the system would not execute it
 constexpr int REFUSED = 126;
 
-void put16(unsigned char* at, std::uint16_t value) {
+inline void put16(unsigned char* at, std::uint16_t value) {
     at[0] = value & 0xff;
     at[1] = value >> 8;
 }
 
-void put32(unsigned char* at, std::uint32_t value) {
+inline void put32(unsigned char* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         at[i] = (value >> (8 * i)) & 0xff;
 }
@@ -61,12 +69,23 @@ struct ExitProgram {
     }
 };
 
-} // namespace
+} // namespace i386_detail
 
-bool system_refuses_i386_programs() {
+// True when the file open at fd starts with an i386 ELF header (class 32, EM_386), as the
+// runtime of a 32-bit AppImage does.
+inline bool isI386Program(int fd) {
+    const auto elf = ElfFile::read(fd);
+    return elf && !elf->header().is64 && elf->header().machine == 3;
+}
+
+// Executes a tiny i386 program (it only exits) from an in-memory file: true when the system
+// refuses it with "Exec format error". False when it runs, and when the question cannot be
+// asked (nothing is then blamed on the system). Costs one short child process.
+inline bool systemRefusesI386Programs() {
+    using namespace i386_detail;
     static const ExitProgram program;
-    const skiffmate::FileDescriptor fd(memfd_create("i386-probe", MFD_CLOEXEC));
-    if (!fd.valid() || !skiffmate::writeAll(fd.get(), program.bytes, sizeof program.bytes))
+    const FileDescriptor fd(memfd_create("i386-probe", MFD_CLOEXEC));
+    if (!fd.valid() || !writeAll(fd.get(), program.bytes, sizeof program.bytes))
         return false;
 
     const pid_t pid = fork();
@@ -86,5 +105,7 @@ bool system_refuses_i386_programs() {
             break;
     }
     int status = 0;
-    return skiffmate::waitForChild(pid, status) && WIFEXITED(status) && WEXITSTATUS(status) == REFUSED;
+    return waitForChild(pid, status) && WIFEXITED(status) && WEXITSTATUS(status) == REFUSED;
 }
+
+} // namespace skiffmate
