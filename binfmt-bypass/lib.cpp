@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/sendfile.h>
@@ -15,6 +16,7 @@
 #include "common/appimagemagic.h"
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
+#include "common/i386support.h"
 #include "common/regularfile.h"
 #include "elf_runtime.h"
 #include "logging.h"
@@ -214,8 +216,12 @@ int bypassBinfmtAndRunAppImage(const std::string& appimage_path, const std::vect
     const pid_t pid = start_runtime(runtime.get(), new_argv.data(), signals, exec_error);
     if (pid == -1)
         return 255;
-    if (exec_error != 0)
+    if (exec_error != 0) {
         log_error("failed to execute patched runtime: %s\n", std::strerror(exec_error));
+        // "Exec format error" alone does not tell the user that the kernel has no IA-32 support
+        if (exec_error == ENOEXEC && elf->header().machine == EM_386 && skiffmate::systemRefusesI386Programs())
+            log_error("%s is a 32-bit AppImage, and this system cannot run 32-bit programs\n", appimage_path.c_str());
+    }
 
     // the runtime's image has replaced the child's, which had its own reference
     runtime.reset();

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,13 @@ int execute_runtime(void* data) {
         sigaction(SIGCHLD, setup->sigchld, nullptr);
     sigprocmask(SIG_SETMASK, setup->mask, nullptr);
     fexecve(setup->runtime_fd, setup->argv, environ);
+    if (errno == ENOENT) {
+        // binfmt_misc took the copy (an emulator such as qemu-user for a foreign runtime) and
+        // refuses a program it could not open after the execution: the emulator gets it open
+        int flags = fcntl(setup->runtime_fd, F_GETFD);
+        if (flags != -1 && fcntl(setup->runtime_fd, F_SETFD, flags & ~FD_CLOEXEC) == 0)
+            fexecve(setup->runtime_fd, setup->argv, environ);
+    }
     setup->error = errno;
     return 255;
 }

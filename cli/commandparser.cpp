@@ -3,6 +3,8 @@
 #include "exitcodes.h"
 #include "terminal.h"
 
+#include "diagnostics.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QObject>
@@ -35,6 +37,8 @@ CommandParser::CommandParser(const QString& name, const QString& description, co
     _parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Qt's own help option adds --help-all with Qt's options, which mean nothing here.
     _parser.addOption(QCommandLineOption({"h", "help"}, QObject::tr("Show this help.")));
+    _parser.addOption(QCommandLineOption(
+        "verbose", QObject::tr("Also show on standard error what libappimage and the desktop's cache tools report.")));
     if (!syntax.isEmpty())
         _parser.addPositionalArgument(syntax, QString(), syntax);
 }
@@ -55,6 +59,8 @@ std::optional<int> CommandParser::parse(const QStringList& arguments) {
         std::cout << helpText().toLocal8Bit().constData() << std::flush;
         return EXIT_OK;
     }
+    if (_parser.isSet("verbose"))
+        setVerboseDiagnostics(true);
     return std::nullopt;
 }
 

@@ -18,8 +18,6 @@
 #include "shared.h"
 #include "translationmanager.h"
 
-#include <appimage/utils/logging.h>
-
 #include <csignal>
 #include <memory>
 
@@ -66,9 +64,10 @@ int main(int argc, char** argv) {
             }
         }
         // libappimage's own warnings in the daemon's form, its details only with --verbose.
-        appimage::utils::setLoggerCallback([](const appimage::utils::LogLevel& level, const std::string& message) {
+        setVerboseDiagnostics(daemonlog::isVerbose());
+        setDiagnosticSink([](DiagnosticLevel level, const std::string&, const std::string& message) {
             const auto text = QString::fromStdString(message).trimmed();
-            if (level >= appimage::utils::LogLevel::WARNING)
+            if (level >= DiagnosticLevel::Warning)
                 daemonlog::warning(text);
             else
                 daemonlog::detail(text);

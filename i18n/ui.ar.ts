@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>يحدد أو يعرض أو يزيل مكان نشر الإصدارات الجديدة لملف AppImage لا يحمل معلومات تحديث. SOURCE هو github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] أو forgejo:HOST/OWNER/REPO[/PATTERN]. يبقى المصدر مع التطبيق عبر التحديثات وتغيير الاسم.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>اعرض أيضًا على الخطأ القياسي ما تُبلغ عنه libappimage وأدوات ذاكرة التخزين المؤقت لسطح المكتب.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 هو AppImage بمعمارية 32 بت، وهذا النظام لا يستطيع تشغيل برامج 32 بت.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Zkusit jej místo toho zkopírovat?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Nastaví, zobrazí nebo odstraní, kde se zveřejňují nové verze AppImage bez informací o aktualizacích. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] nebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zůstává u aplikace i po aktualizacích a přejmenování.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Zobrazit na standardním chybovém výstupu také to, co hlásí libappimage a nástroje pro mezipaměti pracovního prostředí.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 je 32bitový AppImage a tento systém nedokáže spouštět 32bitové programy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Bitte benennen Sie die Datei um.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Legt fest, zeigt oder entfernt, wo neue Versionen eines AppImages ohne Aktualisierungsinformationen veröffentlicht werden. SOURCE ist github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] oder forgejo:HOST/OWNER/REPO[/PATTERN]. Die Quelle bleibt der Anwendung über Aktualisierungen und Umbenennungen hinweg erhalten.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Auf der Standardfehlerausgabe auch anzeigen, was libappimage und die Cache-Werkzeuge der Arbeitsumgebung melden.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 ist ein 32-Bit-AppImage, und dieses System kann keine 32-Bit-Programme ausführen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

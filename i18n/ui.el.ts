@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Ορίζει, εμφανίζει ή αφαιρεί το πού δημοσιεύονται οι νέες εκδόσεις ενός AppImage χωρίς πληροφορίες ενημέρωσης. Το SOURCE είναι github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ή forgejo:HOST/OWNER/REPO[/PATTERN]. Η πηγή μένει με την εφαρμογή μετά από ενημερώσεις και μετονομασίες.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Εμφάνιση επίσης στο τυπικό σφάλμα όσων αναφέρουν η libappimage και τα εργαλεία προσωρινής μνήμης της επιφάνειας εργασίας.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>Το %1 είναι AppImage 32 bit και αυτό το σύστημα δεν μπορεί να εκτελέσει προγράμματα 32 bit.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Cambie el nombre del archivo.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Define, muestra o elimina dónde se publican las nuevas versiones de un AppImage sin información de actualización. SOURCE es github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La fuente acompaña a la aplicación en sus actualizaciones y cambios de nombre.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Mostrar también en la salida de error estándar lo que informan libappimage y las herramientas de caché del escritorio.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 es un AppImage de 32 bits y este sistema no puede ejecutar programas de 32 bits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Asettaa, näyttää tai poistaa paikan, jossa päivitystiedottoman AppImagen uudet versiot julkaistaan. SOURCE on github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] tai forgejo:HOST/OWNER/REPO[/PATTERN]. Lähde säilyy sovelluksella päivitysten ja uudelleennimeämisten yli.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Näytä vakiovirheessä myös se, mitä libappimage ja työpöydän välimuistityökalut raportoivat.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 on 32-bittinen AppImage, eikä tämä järjestelmä voi suorittaa 32-bittisiä ohjelmia.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Veuillez renommer le fichier.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Définit, affiche ou supprime l’endroit où sont publiées les nouvelles versions d’un AppImage sans informations de mise à jour. SOURCE vaut github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. La source suit l’application à travers ses mises à jour et ses renommages.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Afficher aussi sur la sortie d’erreur standard ce que signalent libappimage et les outils de cache du bureau.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 est un AppImage 32 bits, et ce système ne peut pas exécuter de programmes 32 bits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

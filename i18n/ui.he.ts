@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>מגדיר, מציג או מסיר את המקום שבו מתפרסמות גרסאות חדשות של AppImage ללא מידע עדכון. SOURCE הוא github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] או forgejo:HOST/OWNER/REPO[/PATTERN]. המקור נשאר עם היישום גם אחרי עדכונים ושינויי שם.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>הצג גם בפלט השגיאות התקני את מה ש־libappimage וכלי המטמון של שולחן העבודה מדווחים.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 הוא AppImage של 32 סיביות, ומערכת זו אינה יכולה להריץ תוכניות של 32 סיביות.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Megpróbálja inkább átmásolni?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Beállítja, megjeleníti vagy eltávolítja, hol jelennek meg egy frissítési információ nélküli AppImage új verziói. A SOURCE értéke github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] vagy forgejo:HOST/OWNER/REPO[/PATTERN]. A forrás frissítések és átnevezések után is az alkalmazásnál marad.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>A szabványos hibakimeneten azt is megjeleníti, amit a libappimage és az asztali környezet gyorsítótár-eszközei jelentenek.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>A(z) %1 egy 32 bites AppImage, ez a rendszer pedig nem tud 32 bites programokat futtatni.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

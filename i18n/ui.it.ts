@@ -872,6 +872,14 @@ Copiarla invece?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Imposta, mostra o rimuove il luogo in cui vengono pubblicate le nuove versioni di un AppImage senza informazioni di aggiornamento. SOURCE è github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La sorgente resta legata all’applicazione attraverso aggiornamenti e cambi di nome.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Mostra anche sullo standard error ciò che segnalano libappimage e gli strumenti di cache del desktop.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 è un AppImage a 32 bit e questo sistema non può eseguire programmi a 32 bit.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>更新情報のない AppImage の新しいバージョンが公開される場所を設定、表示、または削除します。SOURCE は github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] または forgejo:HOST/OWNER/REPO[/PATTERN] です。ソースは更新や名前の変更の後もアプリケーションに残ります。</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>libappimage とデスクトップのキャッシュツールが報告する内容も標準エラー出力に表示します。</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 は 32 ビットの AppImage ですが、このシステムでは 32 ビットのプログラムを実行できません。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>업데이트 정보가 없는 AppImage의 새 버전이 게시되는 위치를 설정, 표시 또는 제거합니다. SOURCE는 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 또는 forgejo:HOST/OWNER/REPO[/PATTERN]입니다. 소스는 업데이트와 이름 변경 후에도 애플리케이션에 유지됩니다.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>libappimage와 데스크톱 캐시 도구가 보고하는 내용도 표준 오류에 표시합니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1은(는) 32비트 AppImage이며, 이 시스템은 32비트 프로그램을 실행할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Prøve å kopiere den i stedet?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Angir, viser eller fjerner hvor nye versjoner av en AppImage uten oppdateringsinformasjon publiseres. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gjennom oppdateringer og navneendringer.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Vis også på standardfeil hva libappimage og skrivebordets hurtigbufferverktøy rapporterer.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 er en 32-biters AppImage, og dette systemet kan ikke kjøre 32-biters programmer.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

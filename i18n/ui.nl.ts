@@ -872,6 +872,14 @@ In plaats daarvan kopiëren?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Stelt in, toont of verwijdert waar nieuwe versies van een AppImage zonder update-informatie worden gepubliceerd. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] of forgejo:HOST/OWNER/REPO[/PATTERN]. De bron blijft bij de toepassing, ook na updates en hernoemen.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Ook op standaardfout tonen wat libappimage en de cachehulpmiddelen van de desktop melden.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 is een 32-bits AppImage en dit systeem kan geen 32-bits programma&apos;s uitvoeren.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

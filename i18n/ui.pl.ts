@@ -872,6 +872,14 @@ Spróbować go skopiować?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Ustawia, pokazuje lub usuwa miejsce, w którym publikowane są nowe wersje AppImage bez informacji o aktualizacjach. SOURCE to github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] lub forgejo:HOST/OWNER/REPO[/PATTERN]. Źródło pozostaje przypisane do aplikacji po aktualizacjach i zmianach nazwy.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Pokazuj także na standardowym wyjściu błędów to, co zgłaszają libappimage i narzędzia pamięci podręcznej pulpitu.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 to 32-bitowy AppImage, a ten system nie może uruchamiać programów 32-bitowych.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Tentar copiá-lo em vez disso?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Define, mostra ou remove onde são publicadas as novas versões de um AppImage sem informações de atualização. SOURCE é github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. A fonte acompanha o aplicativo em suas atualizações e renomeações.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Mostrar também na saída de erro padrão o que a libappimage e as ferramentas de cache da área de trabalho informam.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 é um AppImage de 32 bits e este sistema não consegue executar programas de 32 bits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

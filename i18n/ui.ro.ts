@@ -872,6 +872,14 @@ Try to copy AppImage instead?</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Setează, afișează sau elimină locul unde sunt publicate versiunile noi ale unui AppImage fără informații de actualizare. SOURCE este github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] sau forgejo:HOST/OWNER/REPO[/PATTERN]. Sursa rămâne la aplicație după actualizări și redenumiri.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Afișează și pe ieșirea de eroare standard ce raportează libappimage și instrumentele de cache ale mediului desktop.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 este un AppImage pe 32 de biți, iar acest sistem nu poate rula programe pe 32 de biți.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

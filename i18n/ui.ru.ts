@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Задаёт, показывает или удаляет место, где публикуются новые версии AppImage без сведений об обновлениях. SOURCE — это github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] или forgejo:HOST/OWNER/REPO[/PATTERN]. Источник остаётся за приложением после обновлений и переименований.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Также показывать в стандартном потоке ошибок то, что сообщают libappimage и инструменты кэша рабочего стола.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 — 32-битный AppImage, а эта система не может запускать 32-битные программы.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Nastaví, zobrazí alebo odstráni, kde sa zverejňujú nové verzie AppImage bez informácií o aktualizáciách. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] alebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zostáva pri aplikácii aj po aktualizáciách a premenovaní.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Zobraziť na štandardnom chybovom výstupe aj to, čo hlásia libappimage a nástroje vyrovnávacej pamäte pracovného prostredia.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 je 32-bitový AppImage a tento systém nedokáže spúšťať 32-bitové programy.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

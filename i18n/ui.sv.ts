@@ -872,6 +872,14 @@ Försöka kopiera den i stället?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Anger, visar eller tar bort var nya versioner av en AppImage utan uppdateringsinformation publiceras. SOURCE är github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Källan följer programmet genom uppdateringar och namnbyten.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Visa även på standardfel vad libappimage och skrivbordets cacheverktyg rapporterar.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 är en 32-bitars AppImage, och det här systemet kan inte köra 32-bitarsprogram.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

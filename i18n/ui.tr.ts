@@ -872,6 +872,14 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Güncelleme bilgisi olmayan bir AppImage dosyasının yeni sürümlerinin nerede yayımlandığını ayarlar, gösterir veya kaldırır. SOURCE şunlardan biridir: github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] veya forgejo:HOST/OWNER/REPO[/PATTERN]. Kaynak, güncellemeler ve yeniden adlandırmalar boyunca uygulamayla kalır.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>libappimage ve masaüstünün önbellek araçlarının bildirdiklerini de standart hata çıktısında göster.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 32 bit bir AppImage ve bu sistem 32 bit programları çalıştıramıyor.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

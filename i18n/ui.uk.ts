@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Задає, показує або вилучає місце, де публікуються нові версії AppImage без відомостей про оновлення. SOURCE — це github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] або forgejo:HOST/OWNER/REPO[/PATTERN]. Джерело лишається за програмою після оновлень і перейменувань.</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>Також показувати в стандартному потоці помилок те, що повідомляють libappimage та інструменти кешу робочого середовища.</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 — 32-бітний AppImage, а ця система не може запускати 32-бітні програми.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>设置、显示或移除没有更新信息的 AppImage 的新版本发布位置。SOURCE 为 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。来源在更新和重命名之后仍随应用程序保留。</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>同时在标准错误输出上显示 libappimage 和桌面缓存工具报告的内容。</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 是 32 位 AppImage，而此系统无法运行 32 位程序。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

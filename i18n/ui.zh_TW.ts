@@ -872,6 +872,14 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>設定、顯示或移除沒有更新資訊的 AppImage 新版本的發布位置。SOURCE 為 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。來源在更新與重新命名後仍隨應用程式保留。</translation>
     </message>
+    <message>
+        <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>
+        <translation>同時在標準錯誤輸出上顯示 libappimage 與桌面快取工具回報的內容。</translation>
+    </message>
+    <message>
+        <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
+        <translation>%1 是 32 位元 AppImage，而此系統無法執行 32 位元程式。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -5,6 +5,7 @@
 
 #include <appimage/appimage.h>
 
+#include "common/i386support.h"
 #include "common/regularfile.h"
 
 #include <cerrno>
@@ -22,5 +23,8 @@ AppImageFileCheck checkAppImageFile(const QString& path) {
     const auto type = appimage_get_type(openFile.constData(), false);
     if (type != 1 && type != 2)
         return {false, QObject::tr("Not an AppImage: %1").arg(path)};
+    // said before anything is asked: running it would end in "Exec format error" alone
+    if (skiffmate::isI386Program(fd.get()) && skiffmate::systemRefusesI386Programs())
+        return {false, QObject::tr("%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.").arg(path)};
     return {true, {}};
 }

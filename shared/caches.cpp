@@ -3,20 +3,37 @@
 
 #include "caches.h"
 
+#include "diagnostics.h"
+
+#include "common/filedescriptor.h"
 #include "common/spawn.h"
 
 #include <QStandardPaths>
+
+#include <fcntl.h>
 
 #include <string>
 #include <vector>
 
 namespace {
 
-// "which" answers on its exit status; what it prints is not needed, its complaints go to
-// our standard output.
-bool isToolAvailable(const std::string& tool) {
+// What the tools print never reaches our standard output: that belongs to the user's command,
+// or to the application "Integrate and run" starts with the same descriptors. Verbose, both
+// their streams go to our standard error; otherwise to the null device.
+skiffmate::RunOptions quietOptions(const skiffmate::FileDescriptor& nullDevice) {
     skiffmate::RunOptions options;
-    options.duplicates = {{STDOUT_FILENO, STDERR_FILENO}};
+    if (verboseDiagnostics() || !nullDevice.valid()) {
+        options.duplicates = {{STDERR_FILENO, STDOUT_FILENO}};
+    } else {
+        options.duplicates = {{nullDevice.get(), STDERR_FILENO}};
+        options.output = skiffmate::ChildOutput::Discard;
+    }
+    return options;
+}
+
+// "which" answers on its exit status; what it prints is not needed.
+bool isToolAvailable(const std::string& tool, const skiffmate::FileDescriptor& nullDevice) {
+    skiffmate::RunOptions options = quietOptions(nullDevice);
     options.output = skiffmate::ChildOutput::Discard;
     return skiffmate::runAndWait({"which", tool}, options).exitCode() == 0;
 }
@@ -36,12 +53,13 @@ bool updateDesktopDatabaseAndIconCaches() {
         {"xdg-desktop-menu", {"forceupdate"}},
     };
 
+    const skiffmate::FileDescriptor nullDevice(::open("/dev/null", O_WRONLY | O_CLOEXEC));
     for (const auto& [tool, args] : tools) {
-        if (!isToolAvailable(tool))
+        if (!isToolAvailable(tool, nullDevice))
             continue;
         std::vector<std::string> argv{tool};
         argv.insert(argv.end(), args.begin(), args.end());
-        skiffmate::runAndWait(argv);
+        skiffmate::runAndWait(argv, quietOptions(nullDevice));
     }
 
     return true;

@@ -2,6 +2,7 @@
 
 #include "libappimage_p.h"
 
+#include "diagnostics.h"
 #include "libappimagetable_p.h"
 
 #include <dlfcn.h>
@@ -23,6 +24,15 @@ std::string ownDirectory() {
     const std::string path = resolved != nullptr ? resolved.get() : info.dli_fname;
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// libappimage's lines are chatter (what it extracts where) or its side of a failure that
+// the caller reports in its own words.
+void forwardLog(int level, const char* message) {
+    static const DiagnosticLevel levels[] = {DiagnosticLevel::Debug, DiagnosticLevel::Info, DiagnosticLevel::Warning,
+                                             DiagnosticLevel::Error};
+    reportDiagnostic(level >= 0 && level <= 3 ? levels[level] : DiagnosticLevel::Info, "libappimage",
+                     message != nullptr ? message : "");
 }
 
 void warn(const std::string& text) {
@@ -50,6 +60,7 @@ const LibAppImageTable* load() {
         warn("libappimage could not be loaded: " + path + " is not the module of this build");
         return nullptr;
     }
+    table->setLogger(&forwardLog);
     return table;
 }
 

@@ -5,17 +5,87 @@
 
 #include <appimage/appimage.h>
 #include <appimage/core/AppImage.h>
+#include <appimage/utils/logging.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <istream>
+#include <mutex>
+#include <sstream>
 #include <string>
 
 namespace {
 
+// Where the lines go (setLogger), and the lock that keeps one libappimage call at a time:
+// the standard output stream is taken over during a call, and two calls must not take it
+// over in turn.
+void (*logFunction)(int level, const char* message) = nullptr;
+std::mutex callMutex;
+
+// libappimage also writes to std::cout itself ("Extracting ... to ..." for every icon it
+// installs). Standard output is not its: while a call runs, what it writes there is
+// collected and handed to the log as information lines.
+class StandardOutputToLog {
+public:
+    StandardOutputToLog() : _lock(callMutex), _previous(std::cout.rdbuf(&_collected)) {}
+    ~StandardOutputToLog() {
+        std::cout.rdbuf(_previous);
+        if (logFunction == nullptr)
+            return;
+        std::istringstream lines(_collected.str());
+        for (std::string line; std::getline(lines, line);)
+            logFunction(1, line.c_str());
+    }
+    StandardOutputToLog(const StandardOutputToLog&) = delete;
+    StandardOutputToLog& operator=(const StandardOutputToLog&) = delete;
+
+private:
+    std::lock_guard<std::mutex> _lock;
+    std::stringbuf _collected;
+    std::streambuf* _previous;
+};
+
+int registerInSystem(const char* path, bool verbose) {
+    const StandardOutputToLog quiet;
+    return appimage_register_in_system(path, verbose);
+}
+
+char* registeredDesktopFilePath(const char* path, char* md5, bool verbose) {
+    const StandardOutputToLog quiet;
+    return appimage_registered_desktop_file_path(path, md5, verbose);
+}
+
+bool isRegisteredInSystem(const char* path) {
+    const StandardOutputToLog quiet;
+    return appimage_is_registered_in_system(path);
+}
+
+int unregisterInSystem(const char* path, bool verbose) {
+    const StandardOutputToLog quiet;
+    return appimage_unregister_in_system(path, verbose);
+}
+
+char* getMd5(const char* path) {
+    const StandardOutputToLog quiet;
+    return appimage_get_md5(path);
+}
+
+char** listFiles(const char* path) {
+    const StandardOutputToLog quiet;
+    return appimage_list_files(path);
+}
+
+bool readFileIntoBufferFollowingSymlinks(const char* appImage, const char* filePath, char** buffer,
+                                         unsigned long* size) {
+    const StandardOutputToLog quiet;
+    return appimage_read_file_into_buffer_following_symlinks(appImage, filePath, buffer, size);
+}
+
 bool readMainDesktopEntry(const char* path, std::size_t limit, char** content, std::size_t* size) {
     // No exception may leave the module: the caller is C-linked.
     try {
+        const StandardOutputToLog quiet;
         const appimage::core::AppImage appImage(path);
         for (auto file = appImage.files(); file != file.end(); ++file) {
             auto name = *file;
@@ -46,16 +116,27 @@ bool readMainDesktopEntry(const char* path, std::size_t limit, char** content, s
     return false;
 }
 
+void setLogger(void (*log)(int level, const char* message)) {
+    logFunction = log;
+    try {
+        appimage::utils::setLoggerCallback([log](const appimage::utils::LogLevel& level, const std::string& message) {
+            log(static_cast<int>(level), message.c_str());
+        });
+    } catch (...) {
+    }
+}
+
 const LibAppImageTable TABLE = {
-    appimage_register_in_system,
-    appimage_registered_desktop_file_path,
-    appimage_is_registered_in_system,
-    appimage_unregister_in_system,
-    appimage_get_md5,
-    appimage_list_files,
+    registerInSystem,
+    registeredDesktopFilePath,
+    isRegisteredInSystem,
+    unregisterInSystem,
+    getMd5,
+    listFiles,
     appimage_string_list_free,
-    appimage_read_file_into_buffer_following_symlinks,
+    readFileIntoBufferFollowingSymlinks,
     readMainDesktopEntry,
+    setLogger,
 };
 
 } // namespace

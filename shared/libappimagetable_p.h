@@ -10,7 +10,7 @@
 extern "C" {
 
 // Raised with every change of the table, so that a module of another build is refused.
-#define SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION 1u
+#define SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION 2u
 
 // The entry point the module exports.
 #define SKIFFMATE_LIBAPPIMAGE_ENTRY "skiffmate_libappimage_functions"
@@ -30,6 +30,9 @@ struct LibAppImageTable {
     // at the top level), at most limit + 1 bytes of it, in a malloc'd buffer. False when
     // there is none or the AppImage cannot be read.
     bool (*readMainDesktopEntry)(const char* path, std::size_t limit, char** content, std::size_t* size);
+    // Sends every line libappimage logs to log instead of its default, which writes to
+    // standard output. level: 0 debug, 1 info, 2 warning, 3 error.
+    void (*setLogger)(void (*log)(int level, const char* message));
 };
 
 // The table when version is the module's own, else null.

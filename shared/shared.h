@@ -12,6 +12,7 @@
 #include "collisions.h"
 #include "configuration.h"
 #include "desktopentry.h"
+#include "diagnostics.h"
 #include "mounts.h"
 #include "naming.h"
 #include "notifications.h"

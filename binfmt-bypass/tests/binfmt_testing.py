@@ -24,6 +24,10 @@ SKIP_EXIT_CODE = 77
 RUNTIME_VARIANTS = fixture_runtimes.VARIANTS
 # skips a (sub)test of a variant this kernel cannot execute (i386 where IA-32 emulation is missing)
 skip_unless_runnable = fixture_runtimes.skip_unless_runnable
+run_i386_through_qemu_where_needed = fixture_runtimes.run_i386_through_qemu_where_needed
+i386_emulated = fixture_runtimes.i386_emulated
+is_32bit = fixture_runtimes.is_32bit
+without_emulation_noise = fixture_runtimes.without_emulation_noise
 
 # Variables of the surroundings that would change what the interpreter or runtime does.
 _SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED", "TARGET_APPIMAGE", "REDIRECT_APPIMAGE",
@@ -88,8 +92,10 @@ class Report:
 
 def run(argv, env=None, cwd=None):
     """Runs argv to its end; a generous limit only guards against hangs."""
-    return subprocess.run(argv, env=env if env is not None else clean_env(), cwd=cwd,
+    done = subprocess.run(argv, env=env if env is not None else clean_env(), cwd=cwd,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    done.stderr = without_emulation_noise(done.stderr)
+    return done
 
 
 def wait_for(condition, what, limit=60.0):

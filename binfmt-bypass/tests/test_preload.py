@@ -19,7 +19,7 @@ def probe(build, args, target=None, debug=None, cwd=None, umask=-1, preload=True
     env = bt.clean_env(TARGET_APPIMAGE=target, DEBUG=debug, LD_PRELOAD=library if preload else None)
     done = subprocess.run([executable] + list(args), env=env, cwd=cwd, umask=umask, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, text=True, timeout=60)
-    return done.returncode, bt.Report(done.stdout), done.stderr
+    return done.returncode, bt.Report(done.stdout), bt.without_emulation_noise(done.stderr)
 
 
 class PreloadHooks(bt.TempDirTestCase):
@@ -191,4 +191,5 @@ class PreloadHooks(bt.TempDirTestCase):
 
 
 if __name__ == "__main__":
+    bt.run_i386_through_qemu_where_needed()
     unittest.main()

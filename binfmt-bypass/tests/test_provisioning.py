@@ -165,4 +165,5 @@ class Provisioning(bt.TempDirTestCase):
         self.assertRegex(dynamic["preload"][0][len("LD_PRELOAD="):], TEMP_NAME)
 
 if __name__ == "__main__":
+    bt.run_i386_through_qemu_where_needed()
     unittest.main()

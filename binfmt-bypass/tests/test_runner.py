@@ -7,6 +7,7 @@
 
 Both modes run the same table of checks.
 """
+import json
 import os
 import shutil
 import signal
@@ -17,6 +18,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import binfmt_testing as bt  # noqa: E402
 import elf_variants as ev  # noqa: E402
+import fixture_runtimes  # noqa: E402
 
 INTERPRETER = bt.required_env("BINFMT_INTERPRETER")
 LIB_DIR = os.path.dirname(os.path.realpath(INTERPRETER))
@@ -107,9 +109,11 @@ class Runner(bt.TempDirTestCase):
                     self.assertEqual(report["open"], "%s size=%d" % (bt.file_identity(appimage),
                                                                       os.path.getsize(appimage)))
                 else:
-                    # nothing is preloaded: the runtime sees its in-memory copy
+                    # nothing is preloaded: the runtime sees its in-memory copy (qemu-i386
+                    # answers that question itself for the program it runs)
                     self.assertEqual(report["LD_PRELOAD"], "<unset>")
-                    self.assertEqual(report["readlink"], "/memfd:runtime (deleted)")
+                    if not (bt.is_32bit(variant) and bt.i386_emulated()):
+                        self.assertEqual(report["readlink"], "/memfd:runtime (deleted)")
                     self.assertTrue(report["open"].endswith(" size=%d" % self.runtime_sizes[variant]))
 
     def test_ld_preload_of_the_surroundings(self):
@@ -145,8 +149,7 @@ class Runner(bt.TempDirTestCase):
             self.assertEqual(bt.parent_pid(child), process.pid)
 
             # the child runs the in-memory copy: the runtime alone, magic blanked
-            with open("/proc/%d/exe" % child, "rb") as f:
-                executed = f.read()
+            executed = executed_image(child, variant)
             original = bt.read_file(appimage)[:self.runtime_sizes[variant]]
             self.assertEqual(len(executed), len(original))
             self.assertEqual(executed[8:11], b"\0\0\0")
@@ -302,6 +305,45 @@ class Runner(bt.TempDirTestCase):
                 self.assertIsNone(report.get("argc"))
                 self.assertIn("".join(lines), err)
 
+    def test_32bit_appimage_where_the_system_runs_no_32bit_programs(self):
+        message = "%s is a 32-bit AppImage, and this system cannot run 32-bit programs"
+        # here: the expectation follows what this machine does with i386 programs
+        for variant in ("dyn32", "static32"):
+            with self.subTest(where="this machine", variant=variant):
+                appimage = self.appimages[variant]
+                status, _, err = run_appimage(appimage, ["--exit=5"])
+                if fixture_runtimes.i386_unavailable() is None:
+                    self.assertEqual(status, 5)
+                    self.assertNotIn("32-bit", err)
+                else:
+                    self.assertEqual(status, 255)
+                    self.assertIn(bt.lib_line("ERROR", "failed to execute patched runtime: %s" % os.strerror(8))
+                                  + bt.lib_line("ERROR", message % appimage), err)
+
+        # a runtime the kernel refuses for its own faults is not blamed on the system
+        if fixture_runtimes.i386_unavailable() is None and not bt.i386_emulated():
+            with self.subTest(where="this machine", variant="static32 without program headers"):
+                broken = bt.write_file(os.path.join(self.new_dir(), "broken32.AppImage"),
+                                       ev.with_header(bt.read_file(self.appimages["static32"]), e_phnum=0))
+                status, _, err = run_appimage(broken)
+                self.assertEqual(status, 255)
+                self.assertIn(bt.lib_line("ERROR", "failed to execute patched runtime: %s" % os.strerror(8)), err)
+                self.assertNotIn("32-bit", err)
+
+        # a system without IA-32 support, as a private binfmt_misc instance shows it to the
+        # interpreter: every i386 program goes to a handler that is no program, which fails
+        # their execution with "Exec format error" just as such a kernel does
+        results = run_without_i386_support(self.new_dir(), [self.appimages[v] for v in ("dyn32", "static32", "dyn64")])
+        for variant, (status, err) in zip(("dyn32", "static32"), results):
+            with self.subTest(where="no IA-32 support", variant=variant):
+                self.assertEqual(status, 255)
+                self.assertTrue(err.endswith(bt.lib_line("ERROR", "failed to execute patched runtime: %s"
+                                                         % os.strerror(8))
+                                             + bt.lib_line("ERROR", message % self.appimages[variant])), err)
+        with self.subTest(where="no IA-32 support", variant="dyn64"):
+            self.assertEqual(results[2][0], 4)
+            self.assertNotIn("ERROR", results[2][1])
+
     def test_runtime_larger_than_the_file_is_not_copied(self):
         good = bt.read_file(self.appimages["dyn64"])
         runtime_size = self.runtime_sizes["dyn64"]
@@ -341,6 +383,40 @@ class Runner(bt.TempDirTestCase):
                 self.assertEqual(done.returncode, 255)
                 self.assertEqual(done.stdout, b"")
                 self.assertIn(bt.lib_line("ERROR", "AppImage %s is not a regular file" % path), done.stderr.decode())
+
+
+def run_without_i386_support(work, appimages):
+    """Runs each AppImage (with --exit=4) through the interpreter in a private user and mount
+    namespace whose binfmt_misc instance refuses every i386 program; [status, stderr] each."""
+    refusing = bt.write_file(os.path.join(work, "no-ia32-support"), b"not a program\n")
+    script = ("import json, subprocess, sys\n"
+              "sys.path.insert(0, sys.argv[1])\n"
+              "import fixture_runtimes\n"
+              "subprocess.run(['mount', '-t', 'binfmt_misc', 'binfmt_misc', fixture_runtimes.BINFMT_MISC],"
+              " check=True)\n"
+              "fixture_runtimes.register_i386_handler(sys.argv[2], flags='F')\n"
+              "runs = [subprocess.run([sys.argv[3], a, '--exit=4'], capture_output=True, text=True)\n"
+              "        for a in sys.argv[4:]]\n"
+              "print(json.dumps([[r.returncode, r.stderr] for r in runs]))\n")
+    fixtures = os.path.dirname(os.path.abspath(fixture_runtimes.__file__))
+    ns = ["unshare", "--user", "--map-root-user", "--mount"]
+    done = subprocess.run(ns + [sys.executable, "-c", script, fixtures, refusing, INTERPRETER] + list(appimages),
+                          env=runner_env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120)
+    if done.returncode != 0:
+        raise unittest.SkipTest("no private binfmt_misc instance here: " + done.stderr[-300:])
+    return json.loads(done.stdout)
+
+
+def executed_image(pid, variant):
+    """The program file the process runs: its exe link, or under qemu-i386 (whose own file
+    that link names) the in-memory copy it keeps open."""
+    path = "/proc/%d/exe" % pid
+    if bt.is_32bit(variant) and bt.i386_emulated():
+        fd_dir = "/proc/%d/fd" % pid
+        path = next(os.path.join(fd_dir, n) for n in os.listdir(fd_dir)
+                    if os.readlink(os.path.join(fd_dir, n)) == "/memfd:runtime (deleted)")
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def stop_process(process):
@@ -383,6 +459,8 @@ def register_interpreter():
     if done.returncode != 0:
         print("SKIP: binfmt_misc cannot be mounted in a user namespace here: " + done.stdout.strip())
         sys.exit(bt.SKIP_EXIT_CODE)
+    # the same instance serves the i386 runtimes where the kernel cannot run them
+    fixture_runtimes.register_qemu_i386_where_needed(mount_point)
     try:
         with open(os.path.join(mount_point, "register"), "w") as f:
             f.write(":skiffmate-test-appimage:M:8:AI\\x02::%s:" % INTERPRETER)
@@ -402,4 +480,6 @@ if __name__ == "__main__":
         if not inside:
             enter_private_binfmt_misc()
         register_interpreter()
+    else:
+        bt.run_i386_through_qemu_where_needed()
     unittest.main()

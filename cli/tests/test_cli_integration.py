@@ -39,6 +39,42 @@ class IntegrationCommandsTest(unittest.TestCase):
         self.assertIn(target, result.stdout)
         self.assertEqual(len(self.home.entries()), 1)
 
+    def test_other_programs_chatter_stays_off_standard_output(self):
+        # libappimage's line for every icon it extracts and the cache tools' reports are not the
+        # CLI's output: none on standard output, and on standard error only with --verbose or
+        # DEBUG. The cache tools are stand-ins that talk on both streams.
+        tools = self.home.path("bin")
+        os.makedirs(tools)
+        for tool in ("gtk-update-icon-cache", "update-mime-database"):
+            with open(os.path.join(tools, tool), "w") as f:
+                f.write("#!/bin/sh\necho \"$0 chatter on stdout\"\necho \"$0 chatter on stderr\" >&2\n")
+            os.chmod(os.path.join(tools, tool), 0o755)
+        env_path = tools + os.pathsep + os.environ.get("PATH", "")
+        chatter = ("Extracting", "chatter on stdout", "chatter on stderr")
+        # (name, options, environment, chatter shown)
+        cases = [("quiet", [], {}, False), ("--verbose", ["--verbose"], {}, True),
+                 ("DEBUG", [], {"DEBUG": ""}, True)]
+        for index, (name, options, extra_env, shown) in enumerate(cases):
+            with self.subTest(name):
+                env = self.home.env(PATH=env_path, **extra_env)
+                source = self.appimage("Tool%d.AppImage" % index)
+                runs = [run_cli(self.home, "integrate", *options, source, env=env)]
+                target = [os.path.join(self.home.destination, n) for n in os.listdir(self.home.destination)
+                          if n.startswith("Tool%d_" % index)][0]
+                runs.append(run_cli(self.home, "unintegrate", *options, target, env=env))
+                runs.append(run_cli(self.home, "integrate", *options, target, env=env))
+                for result in runs:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    for text in chatter:
+                        self.assertNotIn(text, result.stdout)
+                        if not shown:
+                            self.assertNotIn(text, result.stderr)
+                self.assertEqual(runs[0].stdout, "Integrated %s, moved to %s\n" % (source, target))
+                if shown:
+                    self.assertRegex(runs[0].stderr, r"\[libappimage\] Extracting usr/share/icons/\S+ to ")
+                    self.assertIn("update-mime-database chatter on stdout", runs[0].stderr)
+                    self.assertIn("gtk-update-icon-cache chatter on stderr", runs[0].stderr)
+
     def test_integrate_errors(self):
         not_appimage = os.path.join(self.downloads, "notes.AppImage")
         with open(not_appimage, "w") as f:

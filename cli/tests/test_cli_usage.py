@@ -87,8 +87,8 @@ class UsageTest(unittest.TestCase):
         cases = [
             ("skiffmate-cli ", COMMANDS + ["--help", "--version", "help"]),
             ("skiffmate-cli u", ["unintegrate", "update"]),
-            ("skiffmate-cli check --", ["--all", "--help", "--jobs", "--json"]),
-            ("skiffmate-cli remove -", ["--help", "--yes"]),
+            ("skiffmate-cli check --", ["--all", "--help", "--jobs", "--json", "--verbose"]),
+            ("skiffmate-cli remove -", ["--help", "--verbose", "--yes"]),
             ("skiffmate-cli update --jobs ", ["1", "16", "2", "4", "8"]),
             ("skiffmate-cli help st", ["status"]),
             ("skiffmate-cli integrate ", ["Apps", "One.AppImage", "two.appimage"]),

@@ -1,7 +1,9 @@
 """The launcher end to end: fixture AppImages executed plainly in a private namespace whose
 binfmt_misc instance has the interpreter registered by skiffmate-binfmt and whose
 /usr/bin/Skiffmate is the built launcher; the dialog is answered by the window probe."""
+import json
 import os
+import re
 import stat
 import subprocess
 import sys
@@ -9,6 +11,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import launcher_testing as lt  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
+import fixture_runtimes  # noqa: E402
 
 ARGS = ["one", "", "two words", "-style", "--list-env", "--exit=7"]
 
@@ -195,6 +200,68 @@ class LauncherEndToEnd(lt.TempDirTestCase):
             box = home.windows()[-1]
             self.assertEqual((box["class"], box["title"], box["text"]), ("QMessageBox", "Error",
                                                                         "Not a regular file: " + fifo))
+
+    def test_32bit_appimage_where_the_system_runs_no_32bit_programs(self):
+        home = self.new_home()
+        appimage = lt.make_appimage(os.path.join(home.path, "Old.AppImage"), runtime="dyn32")
+        message = "%s is a 32-bit AppImage, and this system cannot run 32-bit programs." % appimage
+        # this machine: the expectation follows what it does with i386 programs
+        with self.subTest(where="this machine"):
+            done = lt.run([lt.LAUNCHER, appimage, "--exit=7"], env=home.env(headless=True))
+            if fixture_runtimes.i386_unavailable() is None:
+                self.assertEqual(done.returncode, 7, done.stderr.decode())
+            else:
+                self.assertEqual((done.returncode, done.stderr.decode()), (1, "Error: %s\n" % message))
+            os.path.exists(home.fixture_report) and os.unlink(home.fixture_report)
+
+        # a system without IA-32 support, as a binfmt_misc instance of a namespace of its own
+        # shows it: every i386 program goes to a handler that is no program. Said before
+        # anything is asked (the message box shows the same text as files that cannot be run).
+        refusing = os.path.join(home.path, "no-ia32-support")
+        with open(refusing, "w") as f:
+            f.write("not a program\n")
+        os.chmod(refusing, 0o755)
+        script = ("import json, subprocess, sys\n"
+                  "sys.path.insert(0, sys.argv[1])\n"
+                  "import fixture_runtimes\n"
+                  "subprocess.run(['mount', '-t', 'binfmt_misc', 'binfmt_misc', fixture_runtimes.BINFMT_MISC],"
+                  " check=True)\n"
+                  "fixture_runtimes.register_i386_handler(sys.argv[2], flags='F')\n"
+                  "done = subprocess.run(sys.argv[3:], capture_output=True, text=True)\n"
+                  "print(json.dumps([done.returncode, done.stderr]))\n")
+        fixtures = os.path.dirname(os.path.abspath(fixture_runtimes.__file__))
+        with self.subTest(where="no IA-32 support"):
+            done = subprocess.run(["unshare", "--user", "--map-root-user", "--mount", sys.executable, "-c", script,
+                                   fixtures, refusing, lt.LAUNCHER, appimage, "--exit=7"],
+                                  env=home.env(headless=True), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  text=True, timeout=120)
+            if done.returncode != 0:
+                self.skipTest("no binfmt_misc instance of a namespace's own here: " + done.stderr[-300:])
+            self.assertEqual(json.loads(done.stdout), [1, "Error: %s\n" % message])
+            self.assert_not_ran(home)
+            self.assertEqual(home.desktop_entries(), [])
+
+    def test_integrate_and_run_leaves_the_applications_output_alone(self):
+        # the application's standard output carries only what it writes itself: libappimage's
+        # lines about the icons it extracts and the cache tools' reports stay off it, and show
+        # on standard error only with DEBUG set
+        for debug in (None, "1"):
+            with self.subTest(DEBUG=debug):
+                home = self.new_home()
+                appimage = lt.make_appimage(os.path.join(home.path, "Fixture.AppImage"))
+                done = self.execute(home, appimage, args=["--exit=0"], answers=["integrateButton"],
+                                    FIXTURE_REPORT=None, DEBUG=debug)
+                self.assertEqual(done.returncode, 0, done.stderr.decode())
+                self.assertEqual(len(home.desktop_entries()), 1)
+                out = done.stdout.decode()
+                self.assertTrue(out.startswith("pid="), out)
+                self.assertEqual([line for line in out.splitlines() if not re.match(r"[\w:\[\]]+=", line)], [])
+                err = done.stderr.decode()
+                if debug:
+                    self.assertRegex(err, r"\[libappimage\] Extracting usr/share/icons/\S+ to ")
+                else:
+                    self.assertNotIn("Extracting", err)
+                    self.assertNotIn("does not exist", err)
 
     def test_failed_integration_offers_a_run(self):
         # a destination that cannot be created: the move and the copy fail, the user is told,

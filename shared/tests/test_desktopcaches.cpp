@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace desktoptest;
 
 namespace {
@@ -24,6 +27,25 @@ QByteArray recordingTool(const QString& log) {
         .arg(log)
         .toUtf8();
 }
+
+// Sends this process's descriptor fd into a file until it goes, as a caller's terminal or
+// pipe would receive what the children write there.
+class ScopedRedirect {
+public:
+    ScopedRedirect(int fd, const QString& file) : _fd(fd), _saved(::dup(fd)) {
+        const int target = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(target, fd);
+        ::close(target);
+    }
+    ~ScopedRedirect() {
+        ::dup2(_saved, _fd);
+        ::close(_saved);
+    }
+
+private:
+    int _fd;
+    int _saved;
+};
 
 // Restores PATH when it goes.
 class ScopedPath {
@@ -110,6 +132,66 @@ private Q_SLOTS:
         for (auto& run : expectedRuns)
             run.replace("|D/", "|" + dataDir + "/");
         QCOMPARE(runs, expectedRuns);
+    }
+
+    void toolOutput_data() {
+        QTest::addColumn<bool>("verbose");
+        QTest::addColumn<bool>("debugVariable");
+        QTest::newRow("quiet") << false << false;
+        QTest::newRow("verbose") << true << false;
+        QTest::newRow("DEBUG set") << false << true;
+    }
+
+    // What the tools and "which" print never reaches our standard output, which belongs to
+    // the user's command or the application started next; it shows on standard error only
+    // when asked for.
+    void toolOutput() {
+        QFETCH(bool, verbose);
+        QFETCH(bool, debugVariable);
+
+        QTemporaryDir dir;
+        const auto bin = dir.filePath("bin");
+        QDir().mkpath(bin);
+        for (const auto& tool : ALL_TOOLS) {
+            writeFile(bin + "/" + tool, "#!/bin/sh\necho \"${0##*/} on stdout\"\necho \"${0##*/} on stderr\" >&2\n");
+            QFile::setPermissions(bin + "/" + tool,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        // "which" complains on standard error about a tool it cannot find
+        writeFile(bin + "/which", "#!/bin/sh\n[ -x \"${0%/*}/$1\" ] && exit 0\necho \"which: no $1\" >&2\nexit 1\n");
+        QFile::setPermissions(bin + "/which", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(bin + "/xdg-desktop-menu");
+
+        const auto savedDebug = qgetenv("DEBUG");
+        const bool hadDebug = qEnvironmentVariableIsSet("DEBUG");
+        if (debugVariable)
+            qputenv("DEBUG", "");
+        else
+            qunsetenv("DEBUG");
+        setVerboseDiagnostics(verbose);
+        {
+            ScopedPath path(bin);
+            const ScopedRedirect out(STDOUT_FILENO, dir.filePath("stdout"));
+            const ScopedRedirect err(STDERR_FILENO, dir.filePath("stderr"));
+            QVERIFY(updateDesktopDatabaseAndIconCaches());
+        }
+        setVerboseDiagnostics(false);
+        if (hadDebug)
+            qputenv("DEBUG", savedDebug);
+        else
+            qunsetenv("DEBUG");
+
+        QCOMPARE(readFile(dir.filePath("stdout")), QString());
+        const auto err = readFile(dir.filePath("stderr"));
+        if (verbose || debugVariable) {
+            for (const auto& tool : ALL_TOOLS.mid(0, 5)) {
+                QVERIFY2(err.contains(tool + " on stdout\n"), qPrintable(err));
+                QVERIFY2(err.contains(tool + " on stderr\n"), qPrintable(err));
+            }
+            QVERIFY2(err.contains("which: no xdg-desktop-menu\n"), qPrintable(err));
+        } else {
+            QCOMPARE(err, QString());
+        }
     }
 };
 
