@@ -395,6 +395,19 @@ private Q_SLOTS:
         QTest::newRow("own prefix in capitals")
             << QStringList{"APPIMAGEKIT_<ID>-Tool.desktop"} << path << "set" << false;
         QTest::newRow("a directory under the entry's name") << QStringList{own + "/"} << path << "set" << false;
+        // Any file whose name holds "appimagekit_<id>" counts, wherever the id stands.
+        QTest::newRow("renamed entry") << QStringList{"x-" + own} << path << "set" << true;
+        QTest::newRow("hidden copy") << QStringList{"." + own} << path << "set" << true;
+        QTest::newRow("editor's swap file") << QStringList{"." + own + ".swp"} << path << "set" << true;
+        QTest::newRow("backup file") << QStringList{own + "~"} << path << "set" << true;
+        QTest::newRow("lock link to nowhere") << QStringList{".#" + own + "->nowhere"} << path << "set" << true;
+        QTest::newRow("id without the prefix") << QStringList{"<id>-Tool.desktop"} << path << "set" << false;
+        QTest::newRow("prefix split") << QStringList{"appimagekit-<id>.desktop"} << path << "set" << false;
+        QTest::newRow("file in a directory named after the id")
+            << QStringList{"appimagekit_<id>/Tool.desktop"} << path << "set" << true;
+        QTest::newRow("renamed, in a subdirectory") << QStringList{"wine/old-" + own} << path << "set" << true;
+        QTest::newRow("another AppImage's renamed entry")
+            << QStringList{"x-appimagekit_0123456789abcdef0123456789abcdef-Other.desktop"} << path << "set" << false;
         QTest::newRow("relative path") << QStringList{own} << "Tool.AppImage"
                                        << "set" << true;
         QTest::newRow("relative path with dot segments") << QStringList{own} << "./sub/../Tool.AppImage"
