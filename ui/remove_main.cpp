@@ -1,5 +1,6 @@
 // The "Delete this AppImage" desktop action: asks, then moves the AppImage to the trash and
-// removes its menu entry and icons. Exit status 0 done, 1 failed, 2 cancelled.
+// removes its menu entry and icons. Exit status 0 done, 1 failed or refused (anything that is
+// not an AppImage file), 2 cancelled.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -82,6 +83,10 @@ QPixmap appIcon(const AppImageInfo& info) {
     return QPixmap::fromImage(info.icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+QString notAnAppImage(const QString& path) {
+    return QObject::tr("%1 is not an AppImage file; nothing was deleted.").arg(path);
+}
+
 int removeWithConfirmation(const QString& path, bool headless) {
     const Asker asker(headless);
     const QFileInfo file(path);
@@ -92,6 +97,12 @@ int removeWithConfirmation(const QString& path, bool headless) {
                           QObject::tr("The AppImage %1 no longer exists. Its menu entry has been removed.").arg(path),
                           QMessageBox::Information);
         return EXIT_DONE;
+    }
+
+    // Nothing but an AppImage file goes, whatever the action was given; not asked about either.
+    if (!isAppImage(path)) {
+        displayError(notAnAppImage(path));
+        return EXIT_FAILED;
     }
 
     if (!asker.canAsk()) {
@@ -130,6 +141,10 @@ int removeWithConfirmation(const QString& path, bool headless) {
             return EXIT_CANCELLED;
         case RemovalResult::FAILED:
             break;
+        case RemovalResult::NOT_APPIMAGE:
+            // replaced by something else while the question was open
+            displayError(notAnAppImage(path));
+            return EXIT_FAILED;
     }
     displayError(QObject::tr("Could not delete %1: %2").arg(file.absoluteFilePath(), outcome.message));
     return EXIT_FAILED;

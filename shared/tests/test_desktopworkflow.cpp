@@ -467,6 +467,39 @@ private Q_SLOTS:
         QCOMPARE(ours, expected);
     }
 
+    // The removal itself takes nothing but an AppImage file, whatever its caller checked.
+    void removalRefusesAnythingButAnAppImage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("folder named like an AppImage") << "folder.AppImage";
+        QTest::newRow("text file") << "text";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to nowhere") << "dangling";
+    }
+
+    void removalRefusesAnythingButAnAppImage() {
+        QFETCH(QString, kind);
+        ThrowawayHome home;
+        QTemporaryDir dir;
+        const auto path = dir.filePath("Tool.AppImage");
+        if (kind.startsWith("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            writeFile(path + "/letter.txt", "Dear ...\n");
+        } else if (kind == "text") {
+            writeFile(path, "notes\n");
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QVERIFY(QFile::link(dir.filePath("nowhere"), path));
+        }
+        ::alarm(60);
+        const auto outcome = removeAppImage(path, [](const QString&) { return true; });
+        ::alarm(0);
+        QCOMPARE(int(outcome.result), int(RemovalResult::NOT_APPIMAGE));
+        QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        QVERIFY(!QDir(home.dataDir() + "/Trash/files").exists() || QDir(home.dataDir() + "/Trash/files").isEmpty());
+    }
+
     void isInDirectory_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("directory");
