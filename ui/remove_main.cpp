@@ -36,6 +36,8 @@ struct Question {
 
 bool askInWindow(const Question& question, QMessageBox::Icon icon, const QPixmap& picture) {
     QMessageBox box(icon, question.title, question.text);
+    // the AppImage's name and path: text, never markup
+    box.setTextFormat(Qt::PlainText);
     if (!picture.isNull())
         box.setIconPixmap(picture);
     auto* confirm = box.addButton(question.confirmLabel, QMessageBox::DestructiveRole);

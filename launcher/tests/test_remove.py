@@ -111,7 +111,11 @@ class Remove(lt.TempDirTestCase):
         os.mkfifo(fifo)
         link_to_folder = os.path.join(things, "Link.AppImage")
         os.symlink(documents, link_to_folder)
-        for path in (documents, text, folder_named_appimage, empty, fifo, link_to_folder):
+        # its name shows as text, not as markup
+        marked = os.path.join(things, 'Tom & Jerry <b>x <img src="x.png">.AppImage')
+        with open(marked, "w") as f:
+            f.write("not an AppImage\n")
+        for path in (documents, text, folder_named_appimage, empty, fifo, link_to_folder, marked):
             for headless in (False, True):
                 with self.subTest(path=os.path.basename(path), headless=headless):
                     before = sorted(os.walk(things))
@@ -122,7 +126,8 @@ class Remove(lt.TempDirTestCase):
                         self.assertIn("Error: " + message + "\n", done.stderr.decode())
                     else:
                         windows = home.windows()
-                        self.assertEqual([(w["title"], w["text"]) for w in windows], [("Error", message)])
+                        self.assertEqual([(w["title"], w["text"], w["markup"]) for w in windows],
+                                         [("Error", message, False)])
                         os.unlink(home.probe_report)
                     self.assertEqual(sorted(os.walk(things)), before)
                     self.assertEqual(self.trash(home), [])
