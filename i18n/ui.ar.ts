@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>يحدد أو يعرض أو يزيل مكان نشر الإصدارات الجديدة لملف AppImage لا يحمل معلومات تحديث. SOURCE هو github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] أو forgejo:HOST/OWNER/REPO[/PATTERN]. يبقى المصدر مع التطبيق عبر التحديثات وتغيير الاسم.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 ليس ملف AppImage؛ لم يُحذف شيء.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>لا يشغّل أي معالج ملفات AppImage من النوع %1، وليس Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>يشغّل %2 ملفات AppImage من النوع %1</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>يشغّل %2 (%3) ملفات AppImage من النوع %1، وليس Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>معطّل: لا يشغّل أي معالج ملفات AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Zkusit jej místo toho zkopírovat?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Nastaví, zobrazí nebo odstraní, kde se zveřejňují nové verze AppImage bez informací o aktualizacích. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] nebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zůstává u aplikace i po aktualizacích a přejmenování.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 není soubor AppImage; nic nebylo smazáno.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage typu %1 nespouští žádná obslužná rutina, ne Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage typu %1 spouští %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage typu %1 spouští %2 (%3), ne Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>vypnuto: AppImage nespouští žádná obslužná rutina</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

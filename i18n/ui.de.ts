@@ -872,6 +872,26 @@ Bitte benennen Sie die Datei um.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Legt fest, zeigt oder entfernt, wo neue Versionen eines AppImages ohne Aktualisierungsinformationen veröffentlicht werden. SOURCE ist github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] oder forgejo:HOST/OWNER/REPO[/PATTERN]. Die Quelle bleibt der Anwendung über Aktualisierungen und Umbenennungen hinweg erhalten.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 ist keine AppImage-Datei; es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages vom Typ %1 werden von keinem Handler ausgeführt, nicht von Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages vom Typ %1 werden von %2 ausgeführt</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages vom Typ %1 werden von %2 (%3) ausgeführt, nicht von Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>deaktiviert: kein Handler führt AppImages aus</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Ορίζει, εμφανίζει ή αφαιρεί το πού δημοσιεύονται οι νέες εκδόσεις ενός AppImage χωρίς πληροφορίες ενημέρωσης. Το SOURCE είναι github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ή forgejo:HOST/OWNER/REPO[/PATTERN]. Η πηγή μένει με την εφαρμογή μετά από ενημερώσεις και μετονομασίες.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>Το %1 δεν είναι αρχείο AppImage· δεν διαγράφηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Τα AppImage τύπου %1 δεν εκτελούνται από κανέναν χειριστή, όχι από το Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Τα AppImage τύπου %1 εκτελούνται από το %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Τα AppImage τύπου %1 εκτελούνται από το %2 (%3), όχι από το Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>απενεργοποιημένο: κανένας χειριστής δεν εκτελεί AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Cambie el nombre del archivo.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Define, muestra o elimina dónde se publican las nuevas versiones de un AppImage sin información de actualización. SOURCE es github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La fuente acompaña a la aplicación en sus actualizaciones y cambios de nombre.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 no es un archivo AppImage; no se ha eliminado nada.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Las AppImages de tipo %1 no las ejecuta ningún gestor, no Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Las AppImages de tipo %1 las ejecuta %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Las AppImages de tipo %1 las ejecuta %2 (%3), no Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>desactivado: ningún gestor ejecuta AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

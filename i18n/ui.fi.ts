@@ -872,6 +872,26 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Asettaa, näyttää tai poistaa paikan, jossa päivitystiedottoman AppImagen uudet versiot julkaistaan. SOURCE on github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] tai forgejo:HOST/OWNER/REPO[/PATTERN]. Lähde säilyy sovelluksella päivitysten ja uudelleennimeämisten yli.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 ei ole AppImage-tiedosto; mitään ei poistettu.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Tyypin %1 AppImageja ei suorita mikään käsittelijä, ei Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Tyypin %1 AppImaget suorittaa %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Tyypin %1 AppImaget suorittaa %2 (%3), ei Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>pois käytöstä: mikään käsittelijä ei suorita AppImageja</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

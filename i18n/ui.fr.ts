@@ -872,6 +872,26 @@ Veuillez renommer le fichier.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Définit, affiche ou supprime l’endroit où sont publiées les nouvelles versions d’un AppImage sans informations de mise à jour. SOURCE vaut github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. La source suit l’application à travers ses mises à jour et ses renommages.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 n'est pas un fichier AppImage ; rien n'a été supprimé.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Les AppImages de type %1 ne sont exécutées par aucun gestionnaire, pas par Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Les AppImages de type %1 sont exécutées par %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Les AppImages de type %1 sont exécutées par %2 (%3), pas par Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>désactivé : aucun gestionnaire n'exécute les AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

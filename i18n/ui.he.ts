@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>מגדיר, מציג או מסיר את המקום שבו מתפרסמות גרסאות חדשות של AppImage ללא מידע עדכון. SOURCE הוא github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] או forgejo:HOST/OWNER/REPO[/PATTERN]. המקור נשאר עם היישום גם אחרי עדכונים ושינויי שם.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 אינו קובץ AppImage; שום דבר לא נמחק.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>קובצי AppImage מסוג %1 אינם מורצים על ידי אף מטפל, לא על ידי Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>קובצי AppImage מסוג %1 מורצים על ידי %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>קובצי AppImage מסוג %1 מורצים על ידי %2 (%3), לא על ידי Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>מושבת: אף מטפל אינו מריץ קובצי AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Megpróbálja inkább átmásolni?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Beállítja, megjeleníti vagy eltávolítja, hol jelennek meg egy frissítési információ nélküli AppImage új verziói. A SOURCE értéke github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] vagy forgejo:HOST/OWNER/REPO[/PATTERN]. A forrás frissítések és átnevezések után is az alkalmazásnál marad.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nem AppImage-fájl; semmi sem lett törölve.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>A(z) %1 típusú AppImage-eket egyetlen kezelő sem futtatja, nem a Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>A(z) %1 típusú AppImage-eket a(z) %2 futtatja</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>A(z) %1 típusú AppImage-eket a(z) %2 (%3) futtatja, nem a Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>kikapcsolva: egyetlen kezelő sem futtat AppImage-eket</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

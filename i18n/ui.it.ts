@@ -872,6 +872,26 @@ Copiarla invece?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Imposta, mostra o rimuove il luogo in cui vengono pubblicate le nuove versioni di un AppImage senza informazioni di aggiornamento. SOURCE è github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La sorgente resta legata all’applicazione attraverso aggiornamenti e cambi di nome.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 non è un file AppImage; non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Le AppImage di tipo %1 non sono eseguite da alcun gestore, non da Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Le AppImage di tipo %1 sono eseguite da %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Le AppImage di tipo %1 sono eseguite da %2 (%3), non da Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>disattivato: nessun gestore esegue le AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>更新情報のない AppImage の新しいバージョンが公開される場所を設定、表示、または削除します。SOURCE は github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] または forgejo:HOST/OWNER/REPO[/PATTERN] です。ソースは更新や名前の変更の後もアプリケーションに残ります。</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 は AppImage ファイルではありません。何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>タイプ %1 の AppImage を実行するハンドラーはありません (Skiffmate ではありません)</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>タイプ %1 の AppImage は %2 が実行します</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>タイプ %1 の AppImage は %2 (%3) が実行します (Skiffmate ではありません)</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>無効: AppImage を実行するハンドラーはありません</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

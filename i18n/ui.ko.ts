@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>업데이트 정보가 없는 AppImage의 새 버전이 게시되는 위치를 설정, 표시 또는 제거합니다. SOURCE는 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 또는 forgejo:HOST/OWNER/REPO[/PATTERN]입니다. 소스는 업데이트와 이름 변경 후에도 애플리케이션에 유지됩니다.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1은(는) AppImage 파일이 아닙니다. 아무것도 삭제되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>유형 %1의 AppImage를 실행하는 처리기가 없습니다(Skiffmate가 아님)</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>유형 %1의 AppImage는 %2이(가) 실행합니다</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>유형 %1의 AppImage는 %2(%3)이(가) 실행합니다(Skiffmate가 아님)</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>비활성화됨: AppImage를 실행하는 처리기가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Prøve å kopiere den i stedet?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Angir, viser eller fjerner hvor nye versjoner av en AppImage uten oppdateringsinformasjon publiseres. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gjennom oppdateringer og navneendringer.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 er ikke en AppImage-fil; ingenting ble slettet.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages av type %1 kjøres ikke av noen behandler, ikke av Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages av type %1 kjøres av %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages av type %1 kjøres av %2 (%3), ikke av Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>slått av: ingen behandler kjører AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

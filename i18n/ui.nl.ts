@@ -872,6 +872,26 @@ In plaats daarvan kopiëren?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Stelt in, toont of verwijdert waar nieuwe versies van een AppImage zonder update-informatie worden gepubliceerd. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] of forgejo:HOST/OWNER/REPO[/PATTERN]. De bron blijft bij de toepassing, ook na updates en hernoemen.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 is geen AppImage-bestand; er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages van type %1 worden door geen enkele handler uitgevoerd, niet door Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages van type %1 worden uitgevoerd door %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages van type %1 worden uitgevoerd door %2 (%3), niet door Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>uitgeschakeld: geen handler voert AppImages uit</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Spróbować go skopiować?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Ustawia, pokazuje lub usuwa miejsce, w którym publikowane są nowe wersje AppImage bez informacji o aktualizacjach. SOURCE to github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] lub forgejo:HOST/OWNER/REPO[/PATTERN]. Źródło pozostaje przypisane do aplikacji po aktualizacjach i zmianach nazwy.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nie jest plikiem AppImage; nic nie zostało usunięte.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage typu %1 nie są uruchamiane przez żaden program obsługi, nie przez Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage typu %1 są uruchamiane przez %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage typu %1 są uruchamiane przez %2 (%3), nie przez Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>wyłączone: żaden program obsługi nie uruchamia AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

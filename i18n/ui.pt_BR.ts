@@ -872,6 +872,26 @@ Tentar copiá-lo em vez disso?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Define, mostra ou remove onde são publicadas as novas versões de um AppImage sem informações de atualização. SOURCE é github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. A fonte acompanha o aplicativo em suas atualizações e renomeações.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 não é um arquivo AppImage; nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages do tipo %1 não são executados por nenhum manipulador, não pelo Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages do tipo %1 são executados por %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages do tipo %1 são executados por %2 (%3), não pelo Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>desativado: nenhum manipulador executa AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

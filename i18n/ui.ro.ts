@@ -872,6 +872,26 @@ Try to copy AppImage instead?</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Setează, afișează sau elimină locul unde sunt publicate versiunile noi ale unui AppImage fără informații de actualizare. SOURCE este github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] sau forgejo:HOST/OWNER/REPO[/PATTERN]. Sursa rămâne la aplicație după actualizări și redenumiri.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nu este un fișier AppImage; nu s-a șters nimic.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage-urile de tipul %1 nu sunt rulate de niciun handler, nu de Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage-urile de tipul %1 sunt rulate de %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage-urile de tipul %1 sunt rulate de %2 (%3), nu de Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>dezactivat: niciun handler nu rulează AppImage-uri</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

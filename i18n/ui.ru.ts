@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Задаёт, показывает или удаляет место, где публикуются новые версии AppImage без сведений об обновлениях. SOURCE — это github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] или forgejo:HOST/OWNER/REPO[/PATTERN]. Источник остаётся за приложением после обновлений и переименований.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 не является файлом AppImage; ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage типа %1 не запускает ни один обработчик, а не Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage типа %1 запускает %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage типа %1 запускает %2 (%3), а не Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>отключено: ни один обработчик не запускает AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Nastaví, zobrazí alebo odstráni, kde sa zverejňujú nové verzie AppImage bez informácií o aktualizáciách. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] alebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zostáva pri aplikácii aj po aktualizáciách a premenovaní.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nie je súbor AppImage; nič nebolo vymazané.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage typu %1 nespúšťa žiadna obslužná rutina, nie Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage typu %1 spúšťa %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage typu %1 spúšťa %2 (%3), nie Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>vypnuté: AppImage nespúšťa žiadna obslužná rutina</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

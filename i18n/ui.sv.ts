@@ -872,6 +872,26 @@ Försöka kopiera den i stället?</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Anger, visar eller tar bort var nya versioner av en AppImage utan uppdateringsinformation publiceras. SOURCE är github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Källan följer programmet genom uppdateringar och namnbyten.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 är ingen AppImage-fil; inget har tagits bort.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages av typ %1 körs inte av någon hanterare, inte av Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages av typ %1 körs av %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages av typ %1 körs av %2 (%3), inte av Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>avstängt: ingen hanterare kör AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

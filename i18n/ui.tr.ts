@@ -872,6 +872,26 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Güncelleme bilgisi olmayan bir AppImage dosyasının yeni sürümlerinin nerede yayımlandığını ayarlar, gösterir veya kaldırır. SOURCE şunlardan biridir: github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] veya forgejo:HOST/OWNER/REPO[/PATTERN]. Kaynak, güncellemeler ve yeniden adlandırmalar boyunca uygulamayla kalır.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 bir AppImage dosyası değil; hiçbir şey silinmedi.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>%1 türündeki AppImage'ları hiçbir işleyici çalıştırmıyor, Skiffmate değil</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>%1 türündeki AppImage'ları %2 çalıştırıyor</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>%1 türündeki AppImage'ları %2 (%3) çalıştırıyor, Skiffmate değil</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>devre dışı: AppImage'ları hiçbir işleyici çalıştırmıyor</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

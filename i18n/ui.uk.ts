@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>Задає, показує або вилучає місце, де публікуються нові версії AppImage без відомостей про оновлення. SOURCE — це github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] або forgejo:HOST/OWNER/REPO[/PATTERN]. Джерело лишається за програмою після оновлень і перейменувань.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 не є файлом AppImage; нічого не видалено.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage типу %1 не запускає жоден обробник, а не Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage типу %1 запускає %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage типу %1 запускає %2 (%3), а не Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>вимкнено: жоден обробник не запускає AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>设置、显示或移除没有更新信息的 AppImage 的新版本发布位置。SOURCE 为 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。来源在更新和重命名之后仍随应用程序保留。</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 不是 AppImage 文件；未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>类型 %1 的 AppImage 没有任何处理程序运行，不是由 Skiffmate 运行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>类型 %1 的 AppImage 由 %2 运行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>类型 %1 的 AppImage 由 %2 (%3) 运行，不是由 Skiffmate 运行</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>已禁用：没有处理程序运行 AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

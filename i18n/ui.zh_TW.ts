@@ -872,6 +872,26 @@ Please rename the file.</source>
         <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
         <translation>設定、顯示或移除沒有更新資訊的 AppImage 新版本的發布位置。SOURCE 為 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。來源在更新與重新命名後仍隨應用程式保留。</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 不是 AppImage 檔案；未刪除任何內容。</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>類型 %1 的 AppImage 沒有任何處理程式執行，不是由 Skiffmate 執行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>類型 %1 的 AppImage 由 %2 執行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>類型 %1 的 AppImage 由 %2 (%3) 執行，不是由 Skiffmate 執行</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>已停用：沒有處理程式執行 AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
