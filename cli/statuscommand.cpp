@@ -48,7 +48,8 @@ void printKernelChoice(const QJsonObject& choice) {
         if (handler.isEmpty())
             printLine("  " + QObject::tr("AppImages of type %1 are run by no handler, not by Skiffmate").arg(type));
         else if (handler["skiffmate"].toBool())
-            printLine("  " + QObject::tr("AppImages of type %1 are run by %2").arg(type).arg(handler["name"].toString()));
+            printLine("  " +
+                      QObject::tr("AppImages of type %1 are run by %2").arg(type).arg(handler["name"].toString()));
         else
             printLine("  " + QObject::tr("AppImages of type %1 are run by %2 (%3), not by Skiffmate")
                                  .arg(type)
@@ -102,17 +103,17 @@ int runStatusCommand(const QStringList& arguments) {
         watched.append(QJsonObject{{"path", directory.absolutePath()}, {"exists", directory.exists()}});
 
     if (command.parser().isSet("json")) {
-        printJson(QJsonObject{
-            {"binfmtMisc", QJsonObject{{"available", binfmt.available},
-                                       {"enabled", binfmt.enabled},
-                                       {"skiffmate", ours},
-                                       {"others", competing},
-                                       {"runsAppImages", choice}}},
-            {"launcher", QJsonObject{{"path", LAUNCHER_PATH}, {"installed", launcherInstalled}}},
-            {"daemon", QJsonObject{{"running", daemon.running}, {"pid", daemon.pid}}},
-            {"configuration",
-             QJsonObject{{"path", configPath}, {"exists", configExists}, {"destination", destination}}},
-            {"watchedDirectories", watched}});
+        printJson(
+            QJsonObject{{"binfmtMisc", QJsonObject{{"available", binfmt.available},
+                                                   {"enabled", binfmt.enabled},
+                                                   {"skiffmate", ours},
+                                                   {"others", competing},
+                                                   {"runsAppImages", choice}}},
+                        {"launcher", QJsonObject{{"path", LAUNCHER_PATH}, {"installed", launcherInstalled}}},
+                        {"daemon", QJsonObject{{"running", daemon.running}, {"pid", daemon.pid}}},
+                        {"configuration",
+                         QJsonObject{{"path", configPath}, {"exists", configExists}, {"destination", destination}}},
+                        {"watchedDirectories", watched}});
         return status;
     }
 

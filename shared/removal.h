@@ -42,8 +42,9 @@ bool removeDesktopIntegration(const QString& pathToAppImage);
 
 // The whole removal: a missing file has only its stale integration removed; anything there
 // that is not an AppImage file (isAppImage: a folder, a text file, a folder named
-// "Tool.AppImage") is refused untouched; an AppImage is moved to the trash, or, when the trash is unavailable and confirmPermanentDeletion
-// (given the trash's reason) agrees, deleted. Then its integration goes and the desktop's
-// caches are refreshed. Shows nothing itself.
+// "Tool.AppImage") is refused untouched; an AppImage is moved to the trash, or, when the
+// trash is unavailable and confirmPermanentDeletion (given the trash's reason) agrees,
+// deleted. Then its integration goes and the desktop's caches are refreshed. Shows nothing
+// itself.
 RemovalOutcome removeAppImage(const QString& pathToAppImage,
                               const std::function<bool(const QString& reason)>& confirmPermanentDeletion);

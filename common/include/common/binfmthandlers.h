@@ -13,6 +13,7 @@
 #include "common/fileio.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,10 +53,12 @@ struct BinfmtEntry {
             return ::strcasecmp(extension.c_str(), ".AppImage") == 0;
         if (magic.empty())
             return false;
-        // the ELF identification with the AppImage magic, then e_type, e_machine, e_version
-        unsigned char header[64] = {0x7f, 'E', 'L', 'F', 2, 1, 1, 0, 'A', 'I', static_cast<unsigned char>(type),
-                                    0,    0,   0,   0,   0, 2, 0, 0x3e, 0, 1, 0, 0, 0};
-        static_assert(APPIMAGE_MAGIC_OFFSET == 8, "the header above places the magic at offset 8");
+        // e_ident with the AppImage magic, then e_type, e_machine (x86-64) and e_version
+        constexpr unsigned char start[] = {0x7f, 'E', 'L', 'F', 2, 1, 1,    0, 'A', 'I', 0, 0,
+                                           0,    0,   0,   0,   2, 0, 0x3e, 0, 1,   0,   0, 0};
+        unsigned char header[64] = {};
+        std::memcpy(header, start, sizeof start);
+        header[APPIMAGE_MAGIC_OFFSET + 2] = static_cast<unsigned char>(type);
         for (std::size_t i = 0; i < magic.size(); ++i) {
             const unsigned char bits = i < mask.size() ? mask[i] : 0xff;
             const std::size_t at = offset + i;
@@ -129,8 +132,8 @@ inline BinfmtEntry parseEntry(const std::string& name, const std::string& text) 
 } // namespace binfmtdetail
 
 struct BinfmtInstance {
-    bool available = false; // binfmt_misc is mounted at the directory
-    bool enabled = false;   // its "status" file says "enabled": without, no handler is used
+    bool available = false;           // binfmt_misc is mounted at the directory
+    bool enabled = false;             // its "status" file says "enabled": without, no handler is used
     std::vector<BinfmtEntry> entries; // in the order the kernel tries them
 
     // The entry the kernel gives an AppImage of the type to, or null when none takes it (the
