@@ -41,7 +41,8 @@ int runRemoveCommand(const QStringList& arguments) {
             status = EXIT_ERROR;
             continue;
         }
-        if (exists && (!file.isFile() || !isAppImage(path))) {
+        // the removal's own rule, told before anything is asked
+        if (exists && !isAppImage(path)) {
             printError(QObject::tr("%1: not an AppImage").arg(path));
             status = EXIT_ERROR;
             continue;
@@ -79,6 +80,11 @@ int runRemoveCommand(const QStringList& arguments) {
                 break;
             case RemovalResult::FAILED:
                 printError(QObject::tr("%1: could not be moved to the trash: %2").arg(path, outcome.message));
+                status = EXIT_ERROR;
+                break;
+            case RemovalResult::NOT_APPIMAGE:
+                // replaced by something else since it was asked about
+                printError(QObject::tr("%1: not an AppImage").arg(path));
                 status = EXIT_ERROR;
                 break;
         }

@@ -1,6 +1,5 @@
 // "status": how Skiffmate is set up on this machine and for this user.
 
-#include "binfmtstatus.h"
 #include "commandparser.h"
 #include "commands.h"
 #include "daemonstatus.h"
@@ -16,15 +15,46 @@
 
 #include <memory>
 
+#include "common/binfmthandlers.h"
+
 namespace {
 
 // The interpreter hands AppImages to the launcher at exactly this path.
 const char LAUNCHER_PATH[] = "/usr/bin/Skiffmate";
-const char BINFMT_MISC_DIR[] = "/proc/sys/fs/binfmt_misc";
-const char OUR_INTERPRETER[] = "binfmt-bypass-interpreter";
 
-bool isOurs(const BinfmtHandler& handler) {
-    return QFileInfo(handler.interpreter).fileName() == OUR_INTERPRETER;
+QString text(const std::string& bytes) {
+    return QString::fromStdString(bytes);
+}
+
+// Whether the entry may take AppImages of either type.
+bool claimsAppImages(const skiffmate::BinfmtEntry& entry) {
+    return entry.claimsAppImage(1) || entry.claimsAppImage(2);
+}
+
+// The handler the kernel gives AppImages of the type to, or null.
+QJsonValue kernelChoice(const skiffmate::BinfmtInstance& instance, int type) {
+    const auto* handler = instance.handlerFor(type);
+    if (handler == nullptr)
+        return QJsonValue::Null;
+    return QJsonObject{{"name", text(handler->name)},
+                       {"interpreter", text(handler->interpreter)},
+                       {"skiffmate", handler->isSkiffmate()}};
+}
+
+// "AppImages of type N are run by ...", one line per type.
+void printKernelChoice(const QJsonObject& choice) {
+    for (int type = 1; type <= 2; ++type) {
+        const auto handler = choice[QStringLiteral("type%1").arg(type)].toObject();
+        if (handler.isEmpty())
+            printLine("  " + QObject::tr("AppImages of type %1 are run by no handler, not by Skiffmate").arg(type));
+        else if (handler["skiffmate"].toBool())
+            printLine("  " +
+                      QObject::tr("AppImages of type %1 are run by %2").arg(type).arg(handler["name"].toString()));
+        else
+            printLine("  " + QObject::tr("AppImages of type %1 are run by %2 (%3), not by Skiffmate")
+                                 .arg(type)
+                                 .arg(handler["name"].toString(), handler["interpreter"].toString()));
+    }
 }
 
 QString yesNo(bool value) {
@@ -45,17 +75,22 @@ int runStatusCommand(const QStringList& arguments) {
     if (!command.parser().positionalArguments().isEmpty())
         return command.usageError(QObject::tr("status takes no arguments"));
 
-    bool binfmtAvailable = false;
+    const auto binfmt = skiffmate::readBinfmtInstance();
     QJsonArray ours, competing;
-    for (const auto& handler : binfmtHandlers(BINFMT_MISC_DIR, &binfmtAvailable)) {
-        if (!handler.handlesAppImages() && !isOurs(handler))
+    for (const auto& handler : binfmt.entries) {
+        if (!claimsAppImages(handler) && !handler.isSkiffmate())
             continue;
-        const QJsonObject entry{{"name", handler.name},
+        const QJsonObject entry{{"name", text(handler.name)},
                                 {"enabled", handler.enabled},
-                                {"interpreter", handler.interpreter},
-                                {"flags", handler.flags}};
-        (isOurs(handler) ? ours : competing).append(entry);
+                                {"interpreter", text(handler.interpreter)},
+                                {"flags", text(handler.flags)}};
+        (handler.isSkiffmate() ? ours : competing).append(entry);
     }
+    const QJsonObject choice{{"type1", kernelChoice(binfmt, 1)}, {"type2", kernelChoice(binfmt, 2)}};
+    // AppImages that bypass Skiffmate's interpreter are worth a non-zero status
+    const bool oursRunAppImages =
+        choice["type1"].toObject()["skiffmate"].toBool() && choice["type2"].toObject()["skiffmate"].toBool();
+    const int status = oursRunAppImages ? EXIT_OK : EXIT_ERROR;
     const QFileInfo launcher(LAUNCHER_PATH);
     const bool launcherInstalled = launcher.isFile() && launcher.isExecutable();
     const DaemonStatus daemon = daemonStatus();
@@ -68,19 +103,25 @@ int runStatusCommand(const QStringList& arguments) {
         watched.append(QJsonObject{{"path", directory.absolutePath()}, {"exists", directory.exists()}});
 
     if (command.parser().isSet("json")) {
-        printJson(QJsonObject{
-            {"binfmtMisc", QJsonObject{{"available", binfmtAvailable}, {"skiffmate", ours}, {"others", competing}}},
-            {"launcher", QJsonObject{{"path", LAUNCHER_PATH}, {"installed", launcherInstalled}}},
-            {"daemon", QJsonObject{{"running", daemon.running}, {"pid", daemon.pid}}},
-            {"configuration",
-             QJsonObject{{"path", configPath}, {"exists", configExists}, {"destination", destination}}},
-            {"watchedDirectories", watched}});
-        return EXIT_OK;
+        printJson(
+            QJsonObject{{"binfmtMisc", QJsonObject{{"available", binfmt.available},
+                                                   {"enabled", binfmt.enabled},
+                                                   {"skiffmate", ours},
+                                                   {"others", competing},
+                                                   {"runsAppImages", choice}}},
+                        {"launcher", QJsonObject{{"path", LAUNCHER_PATH}, {"installed", launcherInstalled}}},
+                        {"daemon", QJsonObject{{"running", daemon.running}, {"pid", daemon.pid}}},
+                        {"configuration",
+                         QJsonObject{{"path", configPath}, {"exists", configExists}, {"destination", destination}}},
+                        {"watchedDirectories", watched}});
+        return status;
     }
 
     printLine(QObject::tr("binfmt_misc:"));
-    if (!binfmtAvailable)
-        printLine("  " + QObject::tr("not available (not mounted at %1)").arg(BINFMT_MISC_DIR));
+    if (!binfmt.available)
+        printLine("  " + QObject::tr("not available (not mounted at %1)").arg(skiffmate::BINFMT_MISC_DIRECTORY));
+    else if (!binfmt.enabled)
+        printLine("  " + QObject::tr("disabled: no handler runs AppImages"));
     else if (ours.isEmpty())
         printLine("  " + QObject::tr("the Skiffmate interpreter is not registered"));
     for (const auto& value : ours) {
@@ -95,6 +136,7 @@ int runStatusCommand(const QStringList& arguments) {
                              .arg(entry["name"].toString(), entry["interpreter"].toString(),
                                   entry["enabled"].toBool() ? QObject::tr("enabled") : QObject::tr("disabled")));
     }
+    printKernelChoice(choice);
     printLine(QObject::tr("Launcher %1 installed: %2").arg(LAUNCHER_PATH, yesNo(launcherInstalled)));
     printLine(daemon.running ? QObject::tr("Daemon running: yes (process %1)").arg(daemon.pid)
                              : QObject::tr("Daemon running: no"));
@@ -107,5 +149,5 @@ int runStatusCommand(const QStringList& arguments) {
         printLine("  " + entry["path"].toString() +
                   (entry["exists"].toBool() ? QString() : QObject::tr(" (does not exist)")));
     }
-    return EXIT_OK;
+    return status;
 }

@@ -1,4 +1,5 @@
 #include "updatenotifier.h"
+#include "desktopnotification.h"
 #include "log.h"
 #include "shared.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString SERVICE = QStringLiteral("org.freedesktop.Notifications");
 const QString PATH = QStringLiteral("/org/freedesktop/Notifications");
 const QString INTERFACE = QStringLiteral("org.freedesktop.Notifications");
 const QString UPDATE_ACTION = QStringLiteral("update");
@@ -61,17 +61,18 @@ void UpdateNotifier::notify(const QList<AvailableUpdate>& updates) {
     for (const auto& update : updates)
         paths.append(update.pathToAppImage);
 
-    auto message = QDBusMessage::createMethodCall(SERVICE, PATH, INTERFACE, QStringLiteral("Notify"));
     // The earlier notification, if still shown, is replaced rather than stacked.
-    message << QStringLiteral("Skiffmate") << _lastId << QStringLiteral("Skiffmate") << summary << body
-            << QStringList{DEFAULT_ACTION, actionLabel, UPDATE_ACTION, actionLabel} << QVariantMap() << qint32(-1);
+    const auto message =
+        notifyCall({_lastId, summary, body, {DEFAULT_ACTION, actionLabel, UPDATE_ACTION, actionLabel}});
 
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, paths] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;
         if (reply.isError()) {
-            daemonlog::warning(QStringLiteral("cannot show a notification: %1").arg(reply.error().message()));
+            // the server's words, bounded
+            daemonlog::warning(
+                QStringLiteral("cannot show a notification: %1").arg(boundedText(reply.error().message(), 500)));
             return;
         }
         _pathsByNotification.remove(_lastId);

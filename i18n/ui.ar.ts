@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 هو AppImage بمعمارية 32 بت، وهذا النظام لا يستطيع تشغيل برامج 32 بت.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 ليس ملف AppImage؛ لم يُحذف شيء.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>لا يشغّل أي معالج ملفات AppImage من النوع %1، وليس Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>يشغّل %2 ملفات AppImage من النوع %1</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>يشغّل %2 (%3) ملفات AppImage من النوع %1، وليس Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>معطّل: لا يشغّل أي معالج ملفات AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Zkusit jej místo toho zkopírovat?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 je 32bitový AppImage a tento systém nedokáže spouštět 32bitové programy.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 není soubor AppImage; nic nebylo smazáno.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage typu %1 nespouští žádná obslužná rutina, ne Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage typu %1 spouští %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage typu %1 spouští %2 (%3), ne Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>vypnuto: AppImage nespouští žádná obslužná rutina</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

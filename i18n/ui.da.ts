@@ -880,6 +880,26 @@ Forsøge at kopiere den i stedet?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 er en 32-bit-AppImage, og dette system kan ikke køre 32-bit-programmer.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 er ikke en AppImage-fil; intet blev slettet.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages af type %1 køres ikke af nogen håndtering, ikke af Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages af type %1 køres af %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages af type %1 køres af %2 (%3), ikke af Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>slået fra: ingen håndtering kører AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Bitte benennen Sie die Datei um.</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 ist ein 32-Bit-AppImage, und dieses System kann keine 32-Bit-Programme ausführen.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 ist keine AppImage-Datei; es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages vom Typ %1 werden von keinem Handler ausgeführt, nicht von Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages vom Typ %1 werden von %2 ausgeführt</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages vom Typ %1 werden von %2 (%3) ausgeführt, nicht von Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>deaktiviert: kein Handler führt AppImages aus</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

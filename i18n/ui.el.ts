@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>Το %1 είναι AppImage 32 bit και αυτό το σύστημα δεν μπορεί να εκτελέσει προγράμματα 32 bit.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>Το %1 δεν είναι αρχείο AppImage· δεν διαγράφηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Τα AppImage τύπου %1 δεν εκτελούνται από κανέναν χειριστή, όχι από το Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Τα AppImage τύπου %1 εκτελούνται από το %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Τα AppImage τύπου %1 εκτελούνται από το %2 (%3), όχι από το Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>απενεργοποιημένο: κανένας χειριστής δεν εκτελεί AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Cambie el nombre del archivo.</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 es un AppImage de 32 bits y este sistema no puede ejecutar programas de 32 bits.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 no es un archivo AppImage; no se ha eliminado nada.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Las AppImages de tipo %1 no las ejecuta ningún gestor, no Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Las AppImages de tipo %1 las ejecuta %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Las AppImages de tipo %1 las ejecuta %2 (%3), no Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>desactivado: ningún gestor ejecuta AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 on 32-bittinen AppImage, eikä tämä järjestelmä voi suorittaa 32-bittisiä ohjelmia.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 ei ole AppImage-tiedosto; mitään ei poistettu.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Tyypin %1 AppImageja ei suorita mikään käsittelijä, ei Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Tyypin %1 AppImaget suorittaa %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Tyypin %1 AppImaget suorittaa %2 (%3), ei Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>pois käytöstä: mikään käsittelijä ei suorita AppImageja</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Veuillez renommer le fichier.</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 est un AppImage 32 bits, et ce système ne peut pas exécuter de programmes 32 bits.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 n'est pas un fichier AppImage ; rien n'a été supprimé.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Les AppImages de type %1 ne sont exécutées par aucun gestionnaire, pas par Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Les AppImages de type %1 sont exécutées par %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Les AppImages de type %1 sont exécutées par %2 (%3), pas par Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>désactivé : aucun gestionnaire n'exécute les AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

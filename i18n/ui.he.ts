@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 הוא AppImage של 32 סיביות, ומערכת זו אינה יכולה להריץ תוכניות של 32 סיביות.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 אינו קובץ AppImage; שום דבר לא נמחק.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>קובצי AppImage מסוג %1 אינם מורצים על ידי אף מטפל, לא על ידי Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>קובצי AppImage מסוג %1 מורצים על ידי %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>קובצי AppImage מסוג %1 מורצים על ידי %2 (%3), לא על ידי Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>מושבת: אף מטפל אינו מריץ קובצי AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Megpróbálja inkább átmásolni?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>A(z) %1 egy 32 bites AppImage, ez a rendszer pedig nem tud 32 bites programokat futtatni.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nem AppImage-fájl; semmi sem lett törölve.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>A(z) %1 típusú AppImage-eket egyetlen kezelő sem futtatja, nem a Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>A(z) %1 típusú AppImage-eket a(z) %2 futtatja</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>A(z) %1 típusú AppImage-eket a(z) %2 (%3) futtatja, nem a Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>kikapcsolva: egyetlen kezelő sem futtat AppImage-eket</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

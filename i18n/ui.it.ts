@@ -880,6 +880,26 @@ Copiarla invece?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 è un AppImage a 32 bit e questo sistema non può eseguire programmi a 32 bit.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 non è un file AppImage; non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>Le AppImage di tipo %1 non sono eseguite da alcun gestore, non da Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>Le AppImage di tipo %1 sono eseguite da %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>Le AppImage di tipo %1 sono eseguite da %2 (%3), non da Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>disattivato: nessun gestore esegue le AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 は 32 ビットの AppImage ですが、このシステムでは 32 ビットのプログラムを実行できません。</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 は AppImage ファイルではありません。何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>タイプ %1 の AppImage を実行するハンドラーはありません (Skiffmate ではありません)</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>タイプ %1 の AppImage は %2 が実行します</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>タイプ %1 の AppImage は %2 (%3) が実行します (Skiffmate ではありません)</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>無効: AppImage を実行するハンドラーはありません</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1은(는) 32비트 AppImage이며, 이 시스템은 32비트 프로그램을 실행할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1은(는) AppImage 파일이 아닙니다. 아무것도 삭제되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>유형 %1의 AppImage를 실행하는 처리기가 없습니다(Skiffmate가 아님)</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>유형 %1의 AppImage는 %2이(가) 실행합니다</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>유형 %1의 AppImage는 %2(%3)이(가) 실행합니다(Skiffmate가 아님)</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>비활성화됨: AppImage를 실행하는 처리기가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Prøve å kopiere den i stedet?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 er en 32-biters AppImage, og dette systemet kan ikke kjøre 32-biters programmer.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 er ikke en AppImage-fil; ingenting ble slettet.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages av type %1 kjøres ikke av noen behandler, ikke av Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages av type %1 kjøres av %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages av type %1 kjøres av %2 (%3), ikke av Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>slått av: ingen behandler kjører AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

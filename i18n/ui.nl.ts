@@ -880,6 +880,26 @@ In plaats daarvan kopiëren?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 is een 32-bits AppImage en dit systeem kan geen 32-bits programma&apos;s uitvoeren.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 is geen AppImage-bestand; er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages van type %1 worden door geen enkele handler uitgevoerd, niet door Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages van type %1 worden uitgevoerd door %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages van type %1 worden uitgevoerd door %2 (%3), niet door Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>uitgeschakeld: geen handler voert AppImages uit</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

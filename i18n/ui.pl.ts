@@ -880,6 +880,26 @@ Spróbować go skopiować?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 to 32-bitowy AppImage, a ten system nie może uruchamiać programów 32-bitowych.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nie jest plikiem AppImage; nic nie zostało usunięte.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage typu %1 nie są uruchamiane przez żaden program obsługi, nie przez Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage typu %1 są uruchamiane przez %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage typu %1 są uruchamiane przez %2 (%3), nie przez Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>wyłączone: żaden program obsługi nie uruchamia AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Tentar copiá-lo em vez disso?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 é um AppImage de 32 bits e este sistema não consegue executar programas de 32 bits.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 não é um arquivo AppImage; nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages do tipo %1 não são executados por nenhum manipulador, não pelo Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages do tipo %1 são executados por %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages do tipo %1 são executados por %2 (%3), não pelo Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>desativado: nenhum manipulador executa AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Try to copy AppImage instead?</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 este un AppImage pe 32 de biți, iar acest sistem nu poate rula programe pe 32 de biți.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nu este un fișier AppImage; nu s-a șters nimic.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage-urile de tipul %1 nu sunt rulate de niciun handler, nu de Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage-urile de tipul %1 sunt rulate de %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage-urile de tipul %1 sunt rulate de %2 (%3), nu de Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>dezactivat: niciun handler nu rulează AppImage-uri</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 je 32-bitový AppImage a tento systém nedokáže spúšťať 32-bitové programy.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 nie je súbor AppImage; nič nebolo vymazané.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage typu %1 nespúšťa žiadna obslužná rutina, nie Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage typu %1 spúšťa %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage typu %1 spúšťa %2 (%3), nie Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>vypnuté: AppImage nespúšťa žiadna obslužná rutina</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

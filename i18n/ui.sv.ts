@@ -880,6 +880,26 @@ Försöka kopiera den i stället?</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 är en 32-bitars AppImage, och det här systemet kan inte köra 32-bitarsprogram.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 är ingen AppImage-fil; inget har tagits bort.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImages av typ %1 körs inte av någon hanterare, inte av Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImages av typ %1 körs av %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImages av typ %1 körs av %2 (%3), inte av Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>avstängt: ingen hanterare kör AppImages</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 32 bit bir AppImage ve bu sistem 32 bit programları çalıştıramıyor.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 bir AppImage dosyası değil; hiçbir şey silinmedi.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>%1 türündeki AppImage'ları hiçbir işleyici çalıştırmıyor, Skiffmate değil</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>%1 türündeki AppImage'ları %2 çalıştırıyor</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>%1 türündeki AppImage'ları %2 (%3) çalıştırıyor, Skiffmate değil</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>devre dışı: AppImage'ları hiçbir işleyici çalıştırmıyor</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

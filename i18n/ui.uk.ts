@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 — 32-бітний AppImage, а ця система не може запускати 32-бітні програми.</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 не є файлом AppImage; нічого не видалено.</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>AppImage типу %1 не запускає жоден обробник, а не Skiffmate</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>AppImage типу %1 запускає %2</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>AppImage типу %1 запускає %2 (%3), а не Skiffmate</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>вимкнено: жоден обробник не запускає AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 是 32 位 AppImage，而此系统无法运行 32 位程序。</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 不是 AppImage 文件；未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>类型 %1 的 AppImage 没有任何处理程序运行，不是由 Skiffmate 运行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>类型 %1 的 AppImage 由 %2 运行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>类型 %1 的 AppImage 由 %2 (%3) 运行，不是由 Skiffmate 运行</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>已禁用：没有处理程序运行 AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -880,6 +880,26 @@ Please rename the file.</source>
         <source>%1 is a 32-bit AppImage, and this system cannot run 32-bit programs.</source>
         <translation>%1 是 32 位元 AppImage，而此系統無法執行 32 位元程式。</translation>
     </message>
+    <message>
+        <source>%1 is not an AppImage file; nothing was deleted.</source>
+        <translation>%1 不是 AppImage 檔案；未刪除任何內容。</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
+        <translation>類型 %1 的 AppImage 沒有任何處理程式執行，不是由 Skiffmate 執行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2</source>
+        <translation>類型 %1 的 AppImage 由 %2 執行</translation>
+    </message>
+    <message>
+        <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
+        <translation>類型 %1 的 AppImage 由 %2 (%3) 執行，不是由 Skiffmate 執行</translation>
+    </message>
+    <message>
+        <source>disabled: no handler runs AppImages</source>
+        <translation>已停用：沒有處理程式執行 AppImage</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

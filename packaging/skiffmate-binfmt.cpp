@@ -1,18 +1,18 @@
 // skiffmate-binfmt register|unregister|status: registers Skiffmate's interpreter for AppImages
 // with the kernel's binfmt_misc now (systemd-binfmt does it at boot from binfmt.d), removes
-// the registration, or reports it and any other handler that claims AppImages.
+// the registration, or reports it, any other handler that claims AppImages, and which handler
+// the kernel gives AppImages of each type to.
 //
 // The registration lines are the ones of binfmt.d/skiffmate.conf, with the interpreter that
 // lies beside this program.
 
+#include "common/binfmthandlers.h"
 #include "common/filedescriptor.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -22,13 +22,9 @@
 
 namespace {
 
-constexpr const char* BINFMT_MISC = "/proc/sys/fs/binfmt_misc";
-
 const char* binfmtDirectory() {
-    return BINFMT_MISC;
+    return skiffmate::BINFMT_MISC_DIRECTORY;
 }
-
-constexpr const char* INTERPRETER_NAME = "binfmt-bypass-interpreter";
 
 struct Entry {
     const char* name;
@@ -47,24 +43,6 @@ std::string registrationLine(const Entry& entry, const std::string& interpreter)
 
 std::string entryPath(const std::string& name) {
     return std::string(binfmtDirectory()) + "/" + name;
-}
-
-bool readText(const std::string& path, std::string& text) {
-    const skiffmate::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return false;
-    text.clear();
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        text.append(buffer, static_cast<size_t>(n));
-    }
 }
 
 // binfmt_misc takes one registration per write().
@@ -88,54 +66,6 @@ std::string ownDirectory() {
     return path.substr(0, path.rfind('/'));
 }
 
-// The value of "key value" lines of an entry file ("interpreter /x", "magic 7f454c46").
-std::string field(const std::string& text, const std::string& key) {
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = text.find('\n', at);
-        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (line.compare(0, key.size() + 1, key + " ") == 0)
-            return line.substr(key.size() + 1);
-        if (end == std::string::npos)
-            break;
-        at = end + 1;
-    }
-    return {};
-}
-
-std::vector<unsigned char> fromHex(const std::string& hex) {
-    std::vector<unsigned char> bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(static_cast<unsigned char>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16)));
-    return bytes;
-}
-
-// Would this entry claim an AppImage of the given type? Tried on the start of a 64-bit
-// AppImage, as the kernel compares: the masked file bytes at the offset against the magic.
-bool claimsAppImage(const std::string& text, char type) {
-    const std::string extension = field(text, "extension");
-    if (!extension.empty()) {
-        std::string lower;
-        for (char c : extension)
-            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return lower == ".appimage";
-    }
-    const unsigned char header[16] = {0x7f, 'E', 'L', 'F', 2, 1, 1, 0, 'A', 'I', static_cast<unsigned char>(type - '0'),
-                                      0,    0,   0,   0,   0};
-    const std::string offsetText = field(text, "offset");
-    const size_t offset = offsetText.empty() ? 0 : std::strtoul(offsetText.c_str(), nullptr, 10);
-    const auto magic = fromHex(field(text, "magic"));
-    const auto mask = fromHex(field(text, "mask"));
-    if (magic.empty() || offset + magic.size() > sizeof header)
-        return false;
-    for (size_t i = 0; i < magic.size(); ++i) {
-        const unsigned char m = i < mask.size() ? mask[i] : 0xff;
-        if ((header[offset + i] & m) != magic[i])
-            return false;
-    }
-    return true;
-}
-
 bool isOurs(const std::string& name) {
     for (const auto& entry : ENTRIES) {
         if (name == entry.name)
@@ -145,26 +75,38 @@ bool isOurs(const std::string& name) {
 }
 
 // Other enabled handlers for AppImages, one line each on the stream; their number.
-int reportCompetitors(FILE* stream, const char* prefix) {
-    DIR* directory = ::opendir(binfmtDirectory());
-    if (directory == nullptr)
-        return 0;
+int reportCompetitors(const skiffmate::BinfmtInstance& instance, FILE* stream, const char* prefix) {
     int found = 0;
-    while (const dirent* item = ::readdir(directory)) {
-        const std::string name = item->d_name;
-        if (name == "." || name == ".." || name == "register" || name == "status" || isOurs(name))
+    for (const auto& entry : instance.entries) {
+        if (isOurs(entry.name) || !entry.enabled || !(entry.claimsAppImage(1) || entry.claimsAppImage(2)))
             continue;
-        std::string text;
-        if (!readText(entryPath(name), text) || text.compare(0, 7, "enabled") != 0)
-            continue;
-        if (claimsAppImage(text, '1') || claimsAppImage(text, '2')) {
-            std::fprintf(stream, "%sanother handler for AppImages is registered: %s (interpreter %s)\n", prefix,
-                         name.c_str(), field(text, "interpreter").c_str());
-            ++found;
+        std::fprintf(stream, "%sanother handler for AppImages is registered: %s (interpreter %s)\n", prefix,
+                     entry.name.c_str(), entry.interpreter.c_str());
+        ++found;
+    }
+    return found;
+}
+
+// Which handler the kernel gives AppImages of each type to; false when one is not Skiffmate's.
+bool reportHandlers(const skiffmate::BinfmtInstance& instance) {
+    if (!instance.enabled)
+        std::printf("binfmt_misc is disabled: no handler runs AppImages\n");
+    bool ours = true;
+    for (const auto& entry : ENTRIES) {
+        const int type = entry.type - '0';
+        const auto* handler = instance.handlerFor(type);
+        if (handler == nullptr) {
+            std::printf("AppImages of type %d are run by no handler, not by Skiffmate\n", type);
+            ours = false;
+        } else if (!handler->isSkiffmate()) {
+            std::printf("AppImages of type %d are run by %s (interpreter %s), not by Skiffmate\n", type,
+                        handler->name.c_str(), handler->interpreter.c_str());
+            ours = false;
+        } else {
+            std::printf("AppImages of type %d are run by %s\n", type, handler->name.c_str());
         }
     }
-    ::closedir(directory);
-    return found;
+    return ours;
 }
 
 bool binfmtMiscAvailable() {
@@ -188,7 +130,7 @@ bool removeEntry(const Entry& entry) {
 int registerEntries() {
     if (!binfmtMiscAvailable())
         return 1;
-    const std::string interpreter = ownDirectory() + "/" + INTERPRETER_NAME;
+    const std::string interpreter = ownDirectory() + "/" + skiffmate::BINFMT_INTERPRETER_NAME;
     if (::access(interpreter.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "interpreter %s is missing: %s\n", interpreter.c_str(), std::strerror(errno));
         return 1;
@@ -201,7 +143,7 @@ int registerEntries() {
             status = 1;
         }
     }
-    reportCompetitors(stderr, "[Skiffmate] Warning: ");
+    reportCompetitors(skiffmate::readBinfmtInstance(binfmtDirectory()), stderr, "[Skiffmate] Warning: ");
     return status;
 }
 
@@ -214,26 +156,33 @@ int unregisterEntries() {
     return status;
 }
 
-// 0 when both types are registered and enabled, 1 otherwise.
+// 0 when both types are registered and enabled and the kernel gives AppImages of both types
+// to them, 1 otherwise.
 int reportStatus() {
     if (!binfmtMiscAvailable())
         return 1;
+    const auto instance = skiffmate::readBinfmtInstance(binfmtDirectory());
     int status = 0;
     for (const auto& entry : ENTRIES) {
-        std::string text;
-        if (!readText(entryPath(entry.name), text)) {
+        const skiffmate::BinfmtEntry* registered = nullptr;
+        for (const auto& candidate : instance.entries) {
+            if (candidate.name == entry.name)
+                registered = &candidate;
+        }
+        if (registered == nullptr) {
             std::printf("%s: not registered\n", entry.name);
             status = 1;
             continue;
         }
-        const bool enabled = text.compare(0, 7, "enabled") == 0;
-        std::printf("%s: %s, interpreter %s\n", entry.name, enabled ? "enabled" : "disabled",
-                    field(text, "interpreter").c_str());
-        if (!enabled)
+        std::printf("%s: %s, interpreter %s\n", entry.name, registered->enabled ? "enabled" : "disabled",
+                    registered->interpreter.c_str());
+        if (!registered->enabled)
             status = 1;
     }
-    if (reportCompetitors(stdout, "") == 0)
+    if (reportCompetitors(instance, stdout, "") == 0)
         std::printf("no other handler for AppImages is registered\n");
+    if (!reportHandlers(instance))
+        status = 1;
     return status;
 }
 

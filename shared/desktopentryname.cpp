@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::string_view mainGroup = "Desktop Entry";
 
-// g_ascii_isspace
+// g_ascii_isspace, which leaves out the vertical tab (0x0B)
 bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
 bool isControl(char c) {
@@ -32,7 +32,13 @@ bool isAsciiAlnum(char c) {
 
 enum class LineKind { Comment, Group, KeyValue, Invalid, Undecided };
 
+bool isUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
 // "[name]" with only blanks after it; the name may not hold brackets or control characters.
+// GKeyFile steps over the "]" and each blank as a UTF-8 character, so continuation bytes
+// after either are passed over too.
 bool isGroupLine(std::string_view line, std::string_view& name) {
     if (line.empty() || line.front() != '[')
         return false;
@@ -40,7 +46,7 @@ bool isGroupLine(std::string_view line, std::string_view& name) {
     if (close == std::string_view::npos)
         return false;
     for (auto i = close + 1; i < line.size(); ++i) {
-        if (line[i] != ' ' && line[i] != '\t')
+        if (line[i] != ' ' && line[i] != '\t' && !isUtf8Continuation(line[i]))
             return false;
     }
     name = line.substr(1, close - 1);

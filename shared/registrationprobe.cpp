@@ -1,8 +1,9 @@
 // libappimage names everything it installs for an AppImage "appimagekit_<id>...", where
 // <id> is the MD5 digest of the AppImage's "file://" URI as the thumbnail managing standard
-// forms it: the absolute path written as it is, without escaping. It looks for them by that
-// prefix anywhere below "$XDG_DATA_HOME/applications" ($HOME/.local/share when XDG_DATA_HOME
-// is empty). Seeing nothing there is enough to know that it would find nothing.
+// forms it: the absolute path written as it is, without escaping. It takes any file below
+// "$XDG_DATA_HOME/applications" ($HOME/.local/share when XDG_DATA_HOME is empty) whose path
+// holds "appimagekit_<id>" anywhere: a renamed entry, a hidden copy, an editor's swap or lock
+// file. Seeing no such name there is enough to know that it would find nothing.
 
 #include "registrationprobe_p.h"
 
@@ -45,12 +46,20 @@ bool registrationMayExist(const QByteArray& path) {
         return true;
 
     const auto id = QCryptographicHash::hash("file://" + absolute, QCryptographicHash::Md5).toHex();
-    const auto prefix = QString::fromLatin1("appimagekit_" + id);
+    const auto mark = QString::fromLatin1("appimagekit_" + id);
+    const auto applications = QFile::decodeName(home + "/applications");
+    if (applications.contains(mark, Qt::CaseInsensitive))
+        return true;
 
-    // Any kind of file, hidden or not, in any letter case, through linked directories: more
-    // than libappimage would take, never less.
-    QDirIterator entries(QFile::decodeName(home + "/applications"), {prefix + "*"},
-                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+    // Every kind of file, hidden or not, in any letter case, through linked directories, the
+    // mark anywhere in its name or in a directory's on the way: more than libappimage would
+    // take, never less.
+    QDirIterator entries(applications, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    return entries.hasNext();
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName().contains(mark, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }

@@ -64,6 +64,9 @@ RemovalOutcome removeAppImage(const QString& pathToAppImage,
         updateDesktopDatabaseAndIconCaches();
         return {RemovalResult::STALE_REMOVED, {}};
     }
+    // whatever the caller was given: only an AppImage goes to the trash
+    if (!isAppImage(pathToAppImage))
+        return {RemovalResult::NOT_APPIMAGE, {}};
 
     const auto attempt = moveToTrash(pathToAppImage);
     if (!attempt.trashed) {

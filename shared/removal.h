@@ -12,6 +12,7 @@ enum class RemovalResult {
     STALE_REMOVED, // there was no file; its leftover integration was removed
     CANCELLED,     // the caller declined the permanent deletion; nothing changed
     FAILED,        // the file could not be removed; its integration is left in place
+    NOT_APPIMAGE,  // the path names something other than an AppImage file; nothing changed
 };
 
 struct RemovalOutcome {
@@ -39,9 +40,11 @@ bool deletePermanently(const QString& path, QString* message = nullptr);
 // file no longer exists. False when libappimage reports a failure.
 bool removeDesktopIntegration(const QString& pathToAppImage);
 
-// The whole removal: a missing file has only its stale integration removed; an existing one
-// is moved to the trash, or, when the trash is unavailable and confirmPermanentDeletion
-// (given the trash's reason) agrees, deleted. Then its integration goes and the desktop's
-// caches are refreshed. Shows nothing itself.
+// The whole removal: a missing file has only its stale integration removed; anything there
+// that is not an AppImage file (isAppImage: a folder, a text file, a folder named
+// "Tool.AppImage") is refused untouched; an AppImage is moved to the trash, or, when the
+// trash is unavailable and confirmPermanentDeletion (given the trash's reason) agrees,
+// deleted. Then its integration goes and the desktop's caches are refreshed. Shows nothing
+// itself.
 RemovalOutcome removeAppImage(const QString& pathToAppImage,
                               const std::function<bool(const QString& reason)>& confirmPermanentDeletion);

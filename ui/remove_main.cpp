@@ -1,5 +1,6 @@
 // The "Delete this AppImage" desktop action: asks, then moves the AppImage to the trash and
-// removes its menu entry and icons. Exit status 0 done, 1 failed, 2 cancelled.
+// removes its menu entry and icons. Exit status 0 done, 1 failed or refused (anything that is
+// not an AppImage file), 2 cancelled.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -35,6 +36,8 @@ struct Question {
 
 bool askInWindow(const Question& question, QMessageBox::Icon icon, const QPixmap& picture) {
     QMessageBox box(icon, question.title, question.text);
+    // the AppImage's name and path: text, never markup
+    box.setTextFormat(Qt::PlainText);
     if (!picture.isNull())
         box.setIconPixmap(picture);
     auto* confirm = box.addButton(question.confirmLabel, QMessageBox::DestructiveRole);
@@ -82,6 +85,10 @@ QPixmap appIcon(const AppImageInfo& info) {
     return QPixmap::fromImage(info.icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+QString notAnAppImage(const QString& path) {
+    return QObject::tr("%1 is not an AppImage file; nothing was deleted.").arg(path);
+}
+
 int removeWithConfirmation(const QString& path, bool headless) {
     const Asker asker(headless);
     const QFileInfo file(path);
@@ -92,6 +99,12 @@ int removeWithConfirmation(const QString& path, bool headless) {
                           QObject::tr("The AppImage %1 no longer exists. Its menu entry has been removed.").arg(path),
                           QMessageBox::Information);
         return EXIT_DONE;
+    }
+
+    // Nothing but an AppImage file goes, whatever the action was given; not asked about either.
+    if (!isAppImage(path)) {
+        displayError(notAnAppImage(path));
+        return EXIT_FAILED;
     }
 
     if (!asker.canAsk()) {
@@ -130,6 +143,10 @@ int removeWithConfirmation(const QString& path, bool headless) {
             return EXIT_CANCELLED;
         case RemovalResult::FAILED:
             break;
+        case RemovalResult::NOT_APPIMAGE:
+            // replaced by something else while the question was open
+            displayError(notAnAppImage(path));
+            return EXIT_FAILED;
     }
     displayError(QObject::tr("Could not delete %1: %2").arg(file.absoluteFilePath(), outcome.message));
     return EXIT_FAILED;

@@ -179,6 +179,9 @@ void QtUpdaterTest::update() {
     QVERIFY(child<QLabel>(*updater, "resultMessageLabel")->text().contains(path));
     QVERIFY(child<QLabel>(*updater, "resultMessageLabel")->text().contains("now at version 2"));
     QCOMPARE(child<QPushButton>(*updater, "runButton")->isVisible(), runButtonEnabled);
+    // names, versions and the server's words are never read as markup
+    for (const auto* label : updater->findChildren<QLabel*>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(testsupport::readFile(path) == testsupport::readFile(_v2));
     QCOMPARE(testsupport::entries(_local),
              (QStringList{testsupport::APPIMAGE_NAME, QString(testsupport::APPIMAGE_NAME) + ".zs-old"}));

@@ -53,12 +53,13 @@ class LoadedLibrariesTest(unittest.TestCase):
         text = self.home.path("Downloads", "notes.AppImage")
         with open(text, "w") as f:
             f.write("plain text\n")
-        # The last one is refused as no AppImage before anything would need libappimage.
-        for args, code in ((["check", old], 100), (["list"], 0), (["status"], 0), (["update", old], 0),
-                           (["integrate", text], 1)):
+        # The last one is refused as no AppImage before anything would need libappimage;
+        # status ends with 1 unless this machine gives AppImages to Skiffmate's interpreter.
+        for args, codes in ((["check", old], {100}), (["list"], {0}), (["status"], {0, 1}), (["update", old], {0}),
+                            (["integrate", text], {1})):
             with self.subTest(args[0]):
                 result, names = loaded_libraries(self.home, *args)
-                self.assertEqual(result.returncode, code, result.stderr)
+                self.assertIn(result.returncode, codes, result.stderr)
                 self.assertIn("libskiffmate-shared.so.0", names, "the trace covers the program's libraries")
                 self.assertNoneLoaded(names, args)
         self.assertEqual(sha1(os.path.join(self.home.path("Downloads"), "Tool-2.0.AppImage")), sha1(new))

@@ -13,10 +13,13 @@ from clitesting import CLI, Home, parse_json, run_cli
 
 SKIP_EXIT_CODE = 77
 INTERPRETER = "/opt/skiffmate/lib/x86_64-linux-gnu/skiffmate/binfmt-bypass-interpreter"
-# Registration strings (binfmt-misc.rst): ours matches the ELF magic and "AI" + type through
-# a mask, the competitor only "AI" + type at offset 8.
-OURS = (r":Skiffmate-AppImage-type2:M:0:\x7fELF\x00\x00\x00\x00\x00\x00\x00\x00AI\x02"
-        r":\xff\xff\xff\xff\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff:" + INTERPRETER + ":")
+# Registration strings (binfmt-misc.rst): ours matches the ELF magic and "AI" + type at
+# offset 8 through a mask, the competitor only "AI" + type at offset 8.
+OURS = (r":Skiffmate-AppImage-type2:M:0:\x7fELF\x00\x00\x00\x00AI\x02"
+        r":\xff\xff\xff\xff\x00\x00\x00\x00\xff\xff\xff:" + INTERPRETER + ":")
+OURS_TYPE1 = OURS.replace("type2", "type1").replace(r"AI\x02", r"AI\x01")
+# "=N>file" writes N into a file of the instance instead of registering
+DISABLE_ALL = "=0>status"
 COMPETITOR = r":appimage-type2:M:8:AI\x02::/usr/bin/appimage-run:"
 UNRELATED = r":python3:M::\x6f\x0d\x0d\x0a::/usr/bin/python3:"
 
@@ -24,7 +27,10 @@ UNRELATED = r":python3:M::\x6f\x0d\x0d\x0a::/usr/bin/python3:"
 def in_binfmt_namespace(registrations, argv, env):
     """argv run in a new user and mount namespace with a private binfmt_misc instance."""
     script = ['mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || exit 77']
-    script += ["printf '%%s' '%s' > /proc/sys/fs/binfmt_misc/register || exit 78" % r for r in registrations]
+    for r in registrations:
+        target = r.split(">")[1] if r.startswith("=") else "register"
+        value = r[1:].split(">")[0] if r.startswith("=") else r
+        script.append("printf '%%s' '%s' > /proc/sys/fs/binfmt_misc/%s || exit 78" % (value, target))
     script.append('exec "$@"')
     return subprocess.run(["unshare", "--user", "--map-root-user", "--mount", "sh", "-c", "\n".join(script), "sh"]
                           + argv, env=env, text=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
@@ -42,9 +48,11 @@ class StatusTest(unittest.TestCase):
     def tearDown(self):
         self.home.cleanup()
 
-    def status(self, registrations, *args):
+    def status(self, registrations, *args, expected_status=None):
         result = in_binfmt_namespace(registrations, [CLI, "status"] + list(args), self.home.env())
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn(result.returncode, (77, 78), result.stderr)
+        if expected_status is not None:
+            self.assertEqual(result.returncode, expected_status, result.stdout + result.stderr)
         return result.stdout
 
     def test_binfmt_registrations(self):
@@ -68,6 +76,40 @@ class StatusTest(unittest.TestCase):
         self.assertIn("Skiffmate-AppImage-type2: " + INTERPRETER + " (enabled)", text)
         self.assertIn("other AppImage handler appimage-type2: /usr/bin/appimage-run", text)
         self.assertIn("is not registered", self.status([COMPETITOR]))
+
+    def test_handler_the_kernel_uses(self):
+        """The kernel gives an AppImage to the most recently registered enabled handler that
+        matches it: status names that one, and ends with 1 when it is not Skiffmate's."""
+        both = [OURS_TYPE1, OURS]
+        # (case, registrations in order, exit status, type 1's handler, type 2's handler)
+        cases = [
+            ("nothing registered", [], 1, None, None),
+            ("ours", both, 0, "Skiffmate-AppImage-type1", "Skiffmate-AppImage-type2"),
+            ("a competitor after ours", both + [COMPETITOR, UNRELATED], 1, "Skiffmate-AppImage-type1",
+             "appimage-type2"),
+            ("a competitor before ours", [COMPETITOR] + both, 0, "Skiffmate-AppImage-type1",
+             "Skiffmate-AppImage-type2"),
+            ("a competitor after ours, disabled", both + [COMPETITOR, "=0>appimage-type2"], 0,
+             "Skiffmate-AppImage-type1", "Skiffmate-AppImage-type2"),
+            ("only type 2 of ours", [OURS], 1, None, "Skiffmate-AppImage-type2"),
+            ("binfmt_misc disabled", both + [DISABLE_ALL], 1, None, None),
+        ]
+        for name, registrations, status, type1, type2 in cases:
+            with self.subTest(name):
+                report = parse_json(self.status(registrations, "--json", expected_status=status))["binfmtMisc"]
+                runs = report["runsAppImages"]
+                self.assertEqual(report["enabled"], DISABLE_ALL not in registrations)
+                self.assertEqual([(runs[t] or {}).get("name") for t in ("type1", "type2")], [type1, type2])
+                text = self.status(registrations, expected_status=status)
+                for number, handler in ((1, type1), (2, type2)):
+                    if handler is None:
+                        line = "AppImages of type %d are run by no handler, not by Skiffmate" % number
+                    elif handler.startswith("Skiffmate"):
+                        line = "AppImages of type %d are run by %s\n" % (number, handler)
+                    else:
+                        line = "AppImages of type %d are run by %s (/usr/bin/appimage-run), not by Skiffmate" % (
+                            number, handler)
+                    self.assertIn(line, text)
 
     def test_daemon_configuration_and_watched_directories(self):
         report = parse_json(run_cli(self.home, "status", "--json").stdout)

@@ -4,8 +4,10 @@ notification server of the test's own on a private session bus: found updates ar
 once per interval, with an action that starts the update program; none or a server that is
 down tell nothing."""
 
+import html
 import json
 import os
+import re
 import shutil
 import socket
 import stat
@@ -169,6 +171,30 @@ class Updates(DaemonTestCase):
             del os.environ["SKIFFMATE_GITHUB_API_URL"]
         self.assertEqual(shown[0]["summary"], "Update available")
         self.assertIn("Sourced.AppImage", shown[0]["body"])
+
+    def test_markup_and_length(self):
+        """What file names put into a notification reaches the server as text: the body,
+        which servers read as markup, escaped; its length bounded however many and however
+        long the names are."""
+        self.server.publish(self.v2)
+        marked = 'Tom & Jerry <b>x <img src="x.png">.AppImage'
+        long_names = ["%d-%s.AppImage" % (n, "L" * 230) for n in range(6)]
+        for label, names in (("markup", [marked]), ("long names", long_names + [marked])):
+            with self.subTest(label):
+                self.tearDown()
+                self.setUp()
+                for name in names:
+                    self.place(self.v1, name)
+                self.checked_daemon()
+                body = wait_until(self.notifications, what="a notification")[0]["body"]
+                self.assertNotIn("<", body)
+                self.assertNotIn(">", body)
+                self.assertEqual(re.findall(r"&(?!amp;|lt;|gt;)", body), [])
+                self.assertLessEqual(len(body), 1000)
+                if label == "markup":
+                    self.assertIn(html.escape(marked, quote=False), body)
+                else:
+                    self.assertTrue(body.endswith("\u2026"), body)
 
     def test_interval_is_kept_across_restarts(self):
         self.server.publish(self.v2)

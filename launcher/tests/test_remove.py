@@ -91,6 +91,47 @@ class Remove(lt.TempDirTestCase):
                 else:
                     self.assertEqual(home.windows()[0]["text"], message)
 
+    def test_not_an_appimage(self):
+        # whatever the action is given that is no AppImage file: refused before any question,
+        # status 1, nothing changed, the user told why
+        home = self.new_home()
+        things = tempfile.mkdtemp(dir=self.tmp)
+        documents = os.path.join(things, "Documents")
+        os.makedirs(documents)
+        with open(os.path.join(documents, "letter.txt"), "w") as f:
+            f.write("Dear ...\n")
+        text = os.path.join(things, "notes.txt")
+        with open(text, "w") as f:
+            f.write("notes\n")
+        folder_named_appimage = os.path.join(things, "Tool.AppImage")
+        os.makedirs(folder_named_appimage)
+        empty = os.path.join(things, "Empty.AppImage")
+        open(empty, "w").close()
+        fifo = os.path.join(things, "Pipe.AppImage")
+        os.mkfifo(fifo)
+        link_to_folder = os.path.join(things, "Link.AppImage")
+        os.symlink(documents, link_to_folder)
+        # its name shows as text, not as markup
+        marked = os.path.join(things, 'Tom & Jerry <b>x <img src="x.png">.AppImage')
+        with open(marked, "w") as f:
+            f.write("not an AppImage\n")
+        for path in (documents, text, folder_named_appimage, empty, fifo, link_to_folder, marked):
+            for headless in (False, True):
+                with self.subTest(path=os.path.basename(path), headless=headless):
+                    before = sorted(os.walk(things))
+                    done = lt.run([REMOVE, path], env=home.env(answers=["OK"], headless=headless))
+                    self.assertEqual(done.returncode, 1, done.stderr.decode())
+                    message = "%s is not an AppImage file; nothing was deleted." % path
+                    if headless:
+                        self.assertIn("Error: " + message + "\n", done.stderr.decode())
+                    else:
+                        windows = home.windows()
+                        self.assertEqual([(w["title"], w["text"], w["markup"]) for w in windows],
+                                         [("Error", message, False)])
+                        os.unlink(home.probe_report)
+                    self.assertEqual(sorted(os.walk(things)), before)
+                    self.assertEqual(self.trash(home), [])
+
     def test_headless(self):
         home = self.new_home()
         target = self.integrated(home)

@@ -35,6 +35,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdlib>
@@ -67,6 +68,9 @@ private:
                            {"title", dialog->windowTitle()}};
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             record["text"] = box->text();
+            // whether the box reads its text as markup, as QLabel decides it
+            record["markup"] = box->textFormat() == Qt::RichText ||
+                               (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()));
             record["icon"] = int(box->icon());
             QJsonArray buttons;
             for (auto* button : box->buttons())

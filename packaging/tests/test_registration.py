@@ -201,7 +201,9 @@ class Registration(unittest.TestCase):
         done = run([self.binfmt, "status"])
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stdout, "".join("%s: not registered\n" % n for n in NAMES) +
-                         "no other handler for AppImages is registered\n")
+                         "no other handler for AppImages is registered\n" +
+                         "".join("AppImages of type %s are run by no handler, not by Skiffmate\n" % n[-1]
+                                 for n in NAMES))
 
         done = run([self.binfmt, "register"])
         self.assertEqual((done.returncode, done.stderr), (0, ""))
@@ -210,7 +212,8 @@ class Registration(unittest.TestCase):
         done = run([self.binfmt, "status"])
         self.assertEqual(done.returncode, 0)
         self.assertEqual(done.stdout, "".join("%s: enabled, interpreter %s\n" % (n, self.interpreter) for n in NAMES)
-                         + "no other handler for AppImages is registered\n")
+                         + "no other handler for AppImages is registered\n"
+                         + "".join("AppImages of type %s are run by %s\n" % (n[-1], n) for n in NAMES))
 
         # competing handlers: by magic at offset 8, by extension; one for Windows programs is none
         with open(os.path.join(BINFMT_MISC, "register"), "w") as f:
@@ -220,19 +223,83 @@ class Registration(unittest.TestCase):
         with open(os.path.join(BINFMT_MISC, "register"), "w") as f:
             f.write(":not-appimage:M::MZ::/bin/true:")
         done = run([self.binfmt, "status"])
-        self.assertEqual(done.returncode, 0)
+        # registered after Skiffmate's, the extension handler takes both types
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("AppImages of type 2 are run by other-extension (interpreter /bin/true), not by Skiffmate\n",
+                      done.stdout)
         competing = sorted(re.findall(r"another handler for AppImages is registered: (\S+) \(interpreter /bin/true\)",
                                       done.stdout))
         self.assertEqual(competing, ["other-appimage", "other-extension"])
         done = run([self.binfmt, "register"])
         self.assertEqual(done.returncode, 0)
         self.assertEqual(done.stderr.count("[Skiffmate] Warning: another handler for AppImages is registered"), 2)
+        # registered again, Skiffmate's lines are the newest: the kernel tries them first
+        done = run([self.binfmt, "status"])
+        self.assertEqual(done.returncode, 0, done.stdout)
+        self.assertIn("AppImages of type 1 are run by skiffmate-appimage-type1\n", done.stdout)
 
         done = run([self.binfmt, "unregister"])
         self.assertEqual(done.returncode, 0)
         for name in NAMES:
             self.assertFalse(os.path.exists(os.path.join(BINFMT_MISC, name)))
         self.assertEqual(run([self.binfmt, "bogus"]).returncode, 2)
+
+
+    def test_handler_the_kernel_uses(self):
+        """status names the handler the kernel gives AppImages to, as an AppImage executed
+        in the same instance shows: the most recently registered enabled one that matches."""
+        report = os.path.join(self.tmp, "competitor-report")
+        competitor = os.path.join(self.tmp, "competitor")
+        with open(competitor, "w") as f:
+            f.write("#!/bin/sh\necho competitor > '%s'\n" % report)
+        os.chmod(competitor, 0o755)
+        by_magic = ":other-appimage:M:8:AI\\x02::%s:" % competitor
+        unrelated = ":not-appimage:M::MZ::%s:" % competitor
+        appimage = os.path.join(self.tmp, "kernel-choice.AppImage")
+        subprocess.run([os.environ["PYTHON3"], os.environ["FIXTURE_MAKE_APPIMAGE"], "--runtime",
+                        os.environ["FIXTURE_RUNTIME_STATIC64"], "--output", appimage], check=True)
+        os.chmod(appimage, 0o755)
+        ours_first = [self.binfmt, by_magic]
+        # (case, what happens in order, exit status, who runs type 2)
+        cases = [
+            ("Skiffmate's alone", [self.binfmt], 0, "skiffmate-appimage-type2"),
+            ("another registered after", ours_first, 1, "other-appimage"),
+            ("another registered before", [by_magic, self.binfmt], 0, "skiffmate-appimage-type2"),
+            ("another after, disabled", ours_first + ["0>other-appimage"], 0, "skiffmate-appimage-type2"),
+            ("an unrelated one after", [self.binfmt, unrelated], 0, "skiffmate-appimage-type2"),
+            ("binfmt_misc disabled", [self.binfmt, "0>status"], 1, None),
+        ]
+        for case, steps, status, runner in cases:
+            with self.subTest(case):
+                self.tearDown()
+                for step in steps:
+                    if step == self.binfmt:
+                        self.assertEqual(run([self.binfmt, "register"]).returncode, 0)
+                    elif ">" in step:
+                        value, name = step.split(">")
+                        with open(os.path.join(BINFMT_MISC, name), "w") as f:
+                            f.write(value)
+                    else:
+                        with open(os.path.join(BINFMT_MISC, "register"), "w") as f:
+                            f.write(step)
+                done = run([self.binfmt, "status"])
+                with open(os.path.join(BINFMT_MISC, "status"), "w") as f:
+                    f.write("1")
+                self.assertEqual(done.returncode, status, done.stdout)
+                if runner is None:
+                    self.assertIn("AppImages of type 2 are run by no handler, not by Skiffmate\n", done.stdout)
+                    continue
+                line = re.search(r"AppImages of type 2 are run by (\S+)(.*)\n", done.stdout)
+                self.assertEqual(line.group(1), runner, done.stdout)
+                self.assertEqual(line.group(2) == "", runner.startswith("skiffmate-"))
+                # the kernel agrees: the competitor or Skiffmate's interpreter (and its launcher) runs
+                if os.path.exists(report):
+                    os.unlink(report)
+                env = {k: v for k, v in os.environ.items() if k not in ("SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED")}
+                env["LAUNCHER_REPORT"] = os.path.join(self.tmp, "launcher-report")
+                ran = run([appimage], env=env)
+                self.assertEqual(os.path.exists(report), runner == "other-appimage", ran.stderr)
+                self.assertEqual(ran.returncode, 0 if runner == "other-appimage" else 9, ran.stderr)
 
 
 def prepare():

@@ -74,6 +74,12 @@ const QByteArrayList mixLines{
     "Name=cr\r",
     "Key]=x",
     " Name=lead",
+    "\v[Desktop Entry]",
+    "[Desktop Entry]\x80",
+    "[Desktop Entry] \xbf\t",
+    "[Desktop Entry]\xc3",
+    "Name\v=vt",
+    "Name=\vvt",
 };
 
 } // namespace
@@ -136,6 +142,18 @@ private slots:
         row("invalid UTF-8 elsewhere", "[Desktop Entry]\nName=Tool\nComment=\xff\n");
         row("UTF-8 group of another name", "[Gr\xc3\xbc\xc3\x9f"
                                            "e]\nA=b\n[Desktop Entry]\nName=Tool\n");
+        // GKeyFile's blanks are g_ascii_isspace's, which leave out the vertical tab.
+        row("vertical tab before a group", "\v[Desktop Entry]\nName=Tool\n");
+        row("vertical tab before a key", "[Desktop Entry]\n\vName=Tool\n");
+        row("vertical tab before the equals sign", "[Desktop Entry]\nName=Tool\nName\v=x\n");
+        row("vertical tabs around the value", "[Desktop Entry]\nName=\vTool\v\n");
+        row("vertical tab after the group", "[Desktop Entry]\v\nName=Tool\n");
+        // continuation bytes after "]" or a blank are stepped over as part of that character
+        row("continuation bytes after the group", "[Desktop Entry]\x80\xbf\nName=Tool\n");
+        row("continuation bytes among blanks after the group", "[Desktop Entry] \x80\t\xbf \nName=Tool\n");
+        row("lead byte after the group", "[Desktop Entry]\xc3\nName=Tool\n");
+        row("whole character after the group", "[Desktop Entry]\xc3\xa9\nName=Tool\n");
+        row("continuation bytes after a later group", "[Desktop Entry]\nName=Tool\n[Other]\xa0\nName=x\n");
         row("byte order mark", "\xef\xbb\xbf[Desktop Entry]\nName=Tool\n");
         row("empty file", "");
         row("no main group", "[Other]\nName=Tool\n");

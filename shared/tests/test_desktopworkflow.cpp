@@ -395,6 +395,19 @@ private Q_SLOTS:
         QTest::newRow("own prefix in capitals")
             << QStringList{"APPIMAGEKIT_<ID>-Tool.desktop"} << path << "set" << false;
         QTest::newRow("a directory under the entry's name") << QStringList{own + "/"} << path << "set" << false;
+        // Any file whose name holds "appimagekit_<id>" counts, wherever the id stands.
+        QTest::newRow("renamed entry") << QStringList{"x-" + own} << path << "set" << true;
+        QTest::newRow("hidden copy") << QStringList{"." + own} << path << "set" << true;
+        QTest::newRow("editor's swap file") << QStringList{"." + own + ".swp"} << path << "set" << true;
+        QTest::newRow("backup file") << QStringList{own + "~"} << path << "set" << true;
+        QTest::newRow("lock link to nowhere") << QStringList{".#" + own + "->nowhere"} << path << "set" << true;
+        QTest::newRow("id without the prefix") << QStringList{"<id>-Tool.desktop"} << path << "set" << false;
+        QTest::newRow("prefix split") << QStringList{"appimagekit-<id>.desktop"} << path << "set" << false;
+        QTest::newRow("file in a directory named after the id")
+            << QStringList{"appimagekit_<id>/Tool.desktop"} << path << "set" << true;
+        QTest::newRow("renamed, in a subdirectory") << QStringList{"wine/old-" + own} << path << "set" << true;
+        QTest::newRow("another AppImage's renamed entry")
+            << QStringList{"x-appimagekit_0123456789abcdef0123456789abcdef-Other.desktop"} << path << "set" << false;
         QTest::newRow("relative path") << QStringList{own} << "Tool.AppImage"
                                        << "set" << true;
         QTest::newRow("relative path with dot segments") << QStringList{own} << "./sub/../Tool.AppImage"
@@ -452,6 +465,39 @@ private Q_SLOTS:
         QDir::setCurrent(savedWorkingDir);
         QCOMPARE(theirs, expected);
         QCOMPARE(ours, expected);
+    }
+
+    // The removal itself takes nothing but an AppImage file, whatever its caller checked.
+    void removalRefusesAnythingButAnAppImage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("folder named like an AppImage") << "folder.AppImage";
+        QTest::newRow("text file") << "text";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to nowhere") << "dangling";
+    }
+
+    void removalRefusesAnythingButAnAppImage() {
+        QFETCH(QString, kind);
+        ThrowawayHome home;
+        QTemporaryDir dir;
+        const auto path = dir.filePath("Tool.AppImage");
+        if (kind.startsWith("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            writeFile(path + "/letter.txt", "Dear ...\n");
+        } else if (kind == "text") {
+            writeFile(path, "notes\n");
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QVERIFY(QFile::link(dir.filePath("nowhere"), path));
+        }
+        ::alarm(60);
+        const auto outcome = removeAppImage(path, [](const QString&) { return true; });
+        ::alarm(0);
+        QCOMPARE(int(outcome.result), int(RemovalResult::NOT_APPIMAGE));
+        QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        QVERIFY(!QDir(home.dataDir() + "/Trash/files").exists() || QDir(home.dataDir() + "/Trash/files").isEmpty());
     }
 
     void isInDirectory_data() {

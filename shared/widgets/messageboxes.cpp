@@ -19,6 +19,8 @@ bool showBox(const QString& title, const QString& message, QMessageBox::Icon ico
     // The box frees itself when closed; called while the loop already runs, it stays open
     // as a further window after this call has returned.
     auto* box = new QMessageBox(icon, title, message, QMessageBox::Ok);
+    // Messages carry file names and what AppImages say: text, never markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
     QApplication::exec();
@@ -33,6 +35,7 @@ bool askInBox(QMessageBox::Icon icon, const QString& title, const QString& text,
         return false;
 
     QMessageBox box(icon, title, text, buttons);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     box.show();
     QApplication::exec();

@@ -37,6 +37,7 @@ void checkAuthorizationAndShowDialogIfNecessary(const QString& path, const QStri
 
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QMessageBox", "Permissions problem"), text,
                     QMessageBox::Ok | QMessageBox::Abort);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.show();
     // Entering the application's loop a second time is refused; then nothing was clicked.

@@ -174,6 +174,9 @@ private slots:
         if (message.contains("%1"))
             message = message.arg(scenario.appImagePath());
         QCOMPARE(labelText(dialog, "errorMessageLabel"), message);
+        // a path or a server's words in them are text, never markup
+        for (const auto* name : {"errorTitleLabel", "errorMessageLabel"})
+            QCOMPARE(dialog.findChild<QLabel*>(name)->textFormat(), Qt::PlainText);
         // Settled size first: word-wrapped labels take further layout passes (this only
         // makes the screenshot look as the user sees the window).
         QTRY_COMPARE(dialog.size(), dialog.sizeHint());

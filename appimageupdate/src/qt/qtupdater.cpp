@@ -63,8 +63,15 @@ public:
 
 namespace {
 
-QLabel* wrappingLabel(QWidget* parent) {
+// File names, versions and what servers answer are shown as text, never read as markup.
+QLabel* textLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* wrappingLabel(QWidget* parent) {
+    auto* label = textLabel(parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -105,7 +112,7 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
     d->titleLabel->setFont(titleFont);
     d->titleLabel->setText(tr("Update for %1").arg(QFileInfo(pathToAppImage).fileName()));
     // One short line per version; not wrapped, so the dialog is as wide as they need.
-    d->versionLabel = new QLabel(mainPage);
+    d->versionLabel = textLabel(mainPage);
     d->versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->versionLabel->setText(tr("Current version: %1").arg(QFileInfo(pathToAppImage).fileName()));
     d->statusLabel = wrappingLabel(mainPage);
@@ -113,7 +120,7 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
     d->progressBar->setRange(0, 1000);
     d->progressBar->setValue(0);
     d->progressBar->setVisible(false);
-    d->progressLabel = new QLabel(mainPage);
+    d->progressLabel = textLabel(mainPage);
     d->progressLabel->setVisible(false);
     auto* mainButtons = new QDialogButtonBox(mainPage);
     d->updateButton = mainButtons->addButton(tr("Update"), QDialogButtonBox::AcceptRole);
