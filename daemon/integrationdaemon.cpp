@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <appimage/appimage.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
@@ -43,9 +41,7 @@ QByteArray fileDigest(const QString& path) {
 }
 
 QString registeredDesktopFile(const QString& pathToAppImage) {
-    std::unique_ptr<char, decltype(&std::free)> path(
-        appimage_registered_desktop_file_path(pathToAppImage.toUtf8().constData(), nullptr, false), &std::free);
-    return path ? QString::fromUtf8(path.get()) : QString();
+    return registeredDesktopEntryPath(pathToAppImage);
 }
 
 // Integrated, and the entry was written after both the AppImage and the running daemon

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <appimage/appimage.h>
-
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -24,16 +22,15 @@ int integrate(const QString& path) {
         return 1;
     }
 
-    std::unique_ptr<char, decltype(&free)> desktopFile(
-        appimage_registered_desktop_file_path(destination.toUtf8().constData(), nullptr, false), &free);
+    const auto desktopFile = registeredDesktopEntryPath(destination);
     std::printf("integrated as %s\n", qPrintable(destination));
-    if (!desktopFile) {
+    if (desktopFile.isEmpty()) {
         std::fprintf(stderr, "no desktop entry registered\n");
         return 1;
     }
-    std::printf("desktop entry %s\n", desktopFile.get());
+    std::printf("desktop entry %s\n", qPrintable(desktopFile));
 
-    QFile entry(QString::fromUtf8(desktopFile.get()));
+    QFile entry(desktopFile);
     if (!entry.open(QIODevice::ReadOnly))
         return 1;
     QTextStream out(stdout);

@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <appimage/appimage.h>
-
+#include "common/appimagetype.h"
 #include "common/i386support.h"
 #include "common/regularfile.h"
 
@@ -18,9 +17,7 @@ AppImageFileCheck checkAppImageFile(const QString& path) {
     if (!fd.valid())
         return {false, QObject::tr("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
 
-    // the same file that was examined, even if the path is replaced in the meantime
-    const auto openFile = QByteArray("/proc/self/fd/") + QByteArray::number(fd.get());
-    const auto type = appimage_get_type(openFile.constData(), false);
+    const auto type = skiffmate::appImageType(fd.get(), QFile::encodeName(path).constData());
     if (type != 1 && type != 2)
         return {false, QObject::tr("Not an AppImage: %1").arg(path)};
     // said before anything is asked: running it would end in "Exec format error" alone

@@ -1,5 +1,6 @@
-// Skiffmate: the launcher that binfmt_misc's interpreter and file managers start for every
-// AppImage ("Skiffmate <AppImage> [args...]"), and without arguments the settings window.
+// The launcher's windowed part, which "Skiffmate" (start/start_main.cpp) hands over to with its
+// own arguments whenever a window may be needed: the question before an AppImage that is not
+// integrated yet runs, the settings window (no arguments), help, and errors.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -110,8 +111,8 @@ void printUsage() {
 
 int main(int argc, char** argv) {
     return runProgramMain([&]() {
-        // taken before QApplication, which removes the arguments it knows (-style, -display...)
-        // from argv: those belong to the AppImage
+        // Everything after the AppImage's path belongs to the AppImage: Qt sees none of it, only
+        // the program name, so that no "-style", "-display" or "-platform" reaches Qt.
         Invocation invocation;
         if (argc > 1)
             invocation.pathToAppImage = QFile::decodeName(argv[1]);
@@ -119,12 +120,14 @@ int main(int argc, char** argv) {
         const bool settingsOnly = argc < 2;
         const QString only = argc == 2 ? invocation.pathToAppImage : QString();
 
+        static int qtArgc = 1;
+        static char* qtArgv[] = {argv[0], nullptr};
         const bool headless = isHeadless();
         std::unique_ptr<QCoreApplication> app;
         if (headless)
-            app = std::make_unique<QCoreApplication>(argc, argv);
+            app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
         else
-            app = std::make_unique<QApplication>(argc, argv);
+            app = std::make_unique<QApplication>(qtArgc, qtArgv);
         installMessageBoxes();
         QCoreApplication::setApplicationName("Skiffmate");
         QCoreApplication::setApplicationVersion(QStringLiteral("version " SKIFFMATE_VERSION));

@@ -1,6 +1,7 @@
 #pragma once
 
-// The values the settings window edits, read from and written into the configuration file.
+// The values the settings window edits, read from and written into the configuration file
+// by the one reader and writer all programs use (common/configfile.h).
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,14 @@ struct LauncherSettings {
     QStringList additionalDirectories;
 };
 
+// The file's values, "~" kept as written. A file that is not a regular file is not read (a
+// warning line says so): the defaults.
 LauncherSettings loadLauncherSettings();
 
-// Writes the five values as createConfigFile writes them ("key = value", booleans as "true"
-// or "false", directories joined by ":"), each in its section. Every other line of the file
-// stays as it was, comments and unknown keys included; an empty destination or directory
-// list removes the key, so that the default applies. The file is replaced atomically.
-bool saveLauncherSettings(const LauncherSettings& settings, QString* error);
+// Writes the values that differ from loaded (what loadLauncherSettings gave), in the forms
+// createConfigFile writes ("key = value", booleans as "true" or "false", directories joined
+// by ":"), each in its section; a value the reader would not give back unchanged is quoted.
+// Every other line of the file stays as it was, comments and unknown keys included; an empty
+// destination or directory list removes the key, so that the default applies. Nothing
+// changed: the file is not touched. Otherwise it is replaced atomically.
+bool saveLauncherSettings(const LauncherSettings& settings, const LauncherSettings& loaded, QString* error);

@@ -30,7 +30,8 @@ SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent), _ui(std::make
 SettingsWindow::~SettingsWindow() = default;
 
 void SettingsWindow::load() {
-    const auto settings = loadLauncherSettings();
+    _loaded = loadLauncherSettings();
+    const auto& settings = _loaded;
     _ui->destinationEdit->setText(settings.destination);
     _ui->askToMoveCheckBox->setChecked(settings.askToMove);
     _ui->enableDaemonCheckBox->setChecked(settings.enableDaemon);
@@ -42,7 +43,9 @@ void SettingsWindow::load() {
 
 void SettingsWindow::save() {
     LauncherSettings settings;
-    settings.destination = _ui->destinationEdit->text().trimmed();
+    // a destination left as it was keeps its exact text, outer blanks included
+    const auto destinationText = _ui->destinationEdit->text();
+    settings.destination = destinationText == _loaded.destination ? destinationText : destinationText.trimmed();
     settings.askToMove = _ui->askToMoveCheckBox->isChecked();
     settings.enableDaemon = _ui->enableDaemonCheckBox->isChecked();
     settings.monitorMountedFilesystems = _ui->monitorMountedCheckBox->isChecked();
@@ -59,7 +62,7 @@ void SettingsWindow::save() {
     }
 
     QString error;
-    if (!saveLauncherSettings(settings, &error)) {
+    if (!saveLauncherSettings(settings, _loaded, &error)) {
         QMessageBox::critical(this, tr("Error"),
                               tr("Could not save the settings to %1: %2").arg(getConfigFilePath(), error));
         return;

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "settingsfile.h"
+
 namespace Ui {
 class SettingsWindow;
 }
@@ -26,4 +28,5 @@ private:
     void removeSelectedDirectories();
 
     std::unique_ptr<Ui::SettingsWindow> _ui;
+    LauncherSettings _loaded; // what the file held when the window opened
 };

@@ -2,51 +2,27 @@
 
 #include "configuration.h"
 
+#include "common/configfile.h"
+
 #include <QFile>
 #include <QFileDevice>
-#include <QStringList>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-QString sectionOf(const QString& trimmedLine) {
-    return trimmedLine.mid(1, trimmedLine.size() - 2).trimmed();
+QString settingsPath(const std::string& section, const std::string& key) {
+    const auto keyText = QString::fromStdString(key);
+    return section.empty() ? keyText : QString::fromStdString(section) + "/" + keyText;
 }
 
-bool isSectionLine(const QString& trimmed) {
-    return trimmed.startsWith('[') && trimmed.endsWith(']');
-}
-
-bool isCommentOrBlank(const QString& trimmed) {
-    return trimmed.isEmpty() || trimmed.startsWith('#') || trimmed.startsWith(';');
-}
-
-QString settingsPath(const QString& section, const QString& key) {
-    return section.isEmpty() ? key : section + "/" + key;
-}
-
-// A value in double quotes keeps its outer blanks; \" and \\ inside stand for themselves.
-QString unquoted(const QString& value) {
-    if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"'))
-        return value;
-    QString text;
-    for (int i = 1; i < value.size() - 1; ++i) {
-        if (value[i] == '\\' && i + 1 < value.size() - 1)
-            ++i;
-        text += value[i];
-    }
-    return text;
-}
-
-QString quotedIfNeeded(const QString& value) {
-    if (value == value.trimmed() && !value.startsWith('"') && !value.contains('\n'))
-        return value;
-    QString text = "\"";
-    for (const QChar c : value) {
-        if (c == '"' || c == '\\')
-            text += '\\';
-        text += c == '\n' ? QChar(' ') : c;
-    }
-    return text + '"';
+std::pair<std::string, std::string> sectionAndKey(const QString& path) {
+    const auto slash = path.indexOf('/');
+    if (slash < 0)
+        return {std::string(), path.toStdString()};
+    return {path.left(slash).toStdString(), path.mid(slash + 1).toStdString()};
 }
 
 // The same value as far as the programs are concerned: a path written with "~" stays so.
@@ -55,105 +31,42 @@ bool sameValue(const QString& written, const QString& wanted) {
 }
 
 bool readConfig(QIODevice& device, QSettings::SettingsMap& map) {
-    QString section;
-    for (const auto& line : QString::fromUtf8(device.readAll()).split('\n')) {
-        const auto trimmed = line.trimmed();
-        if (isCommentOrBlank(trimmed))
-            continue;
-        if (isSectionLine(trimmed)) {
-            section = sectionOf(trimmed);
-            continue;
-        }
-        const auto equals = trimmed.indexOf('=');
-        if (equals <= 0)
-            continue;
-        map.insert(settingsPath(section, trimmed.left(equals).trimmed()), unquoted(trimmed.mid(equals + 1).trimmed()));
-    }
+    const auto text = device.readAll();
+    for (const auto& setting : skiffmate::config::parse(std::string_view(text.constData(), text.size())))
+        map.insert(settingsPath(setting.section, setting.key), QString::fromStdString(setting.value));
     return true;
 }
 
 // QSettings hands over the complete set of keys; the file on disk (the save file's target) is
-// merged with it line by line.
+// edited with it by the configuration file's one writer.
 bool writeConfig(QIODevice& device, const QSettings::SettingsMap& map) {
     auto* file = qobject_cast<QFileDevice*>(&device);
-    QByteArray original;
+    std::string original;
     if (file != nullptr) {
-        QFile current(file->fileName());
-        if (current.open(QIODevice::ReadOnly))
-            original = current.readAll();
+        if (const auto text = skiffmate::config::readText(QFile::encodeName(file->fileName()).constData()))
+            original = *text;
     }
 
-    auto pending = map;
-    QStringList lines = original.isEmpty() ? QStringList() : QString::fromUtf8(original).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-
-    const auto newKeysOf = [&pending](const QString& section) {
-        QStringList added;
-        for (auto it = pending.begin(); it != pending.end();) {
-            const auto slash = it.key().indexOf('/');
-            const auto keySection = slash < 0 ? QString() : it.key().left(slash);
-            if (keySection == section) {
-                added << it.key().mid(slash + 1) + " = " + quotedIfNeeded(settingsText(it.value()));
-                it = pending.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        return added;
-    };
-
-    QStringList output;
-    QString section;
-    int lastValueLine = -1;
-    const auto closeSection = [&]() {
-        const auto added = newKeysOf(section);
-        const int at = lastValueLine >= 0 ? lastValueLine + 1 : output.size();
-        for (int i = 0; i < added.size(); ++i)
-            output.insert(at + i, added[i]);
-    };
-    for (const auto& line : lines) {
-        const auto trimmed = line.trimmed();
-        if (isSectionLine(trimmed)) {
-            closeSection();
-            section = sectionOf(trimmed);
-            output << line;
-            lastValueLine = output.size() - 1;
+    std::vector<skiffmate::config::Change> changes;
+    for (const auto& setting : skiffmate::config::parse(original)) {
+        if (!map.contains(settingsPath(setting.section, setting.key)))
+            changes.push_back({setting.section, setting.key, std::nullopt});
+    }
+    const skiffmate::config::Settings current(skiffmate::config::parse(original));
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        const auto [section, key] = sectionAndKey(it.key());
+        const auto wanted = settingsText(it.value());
+        const auto written = current.value(section, key);
+        if (written && sameValue(QString::fromStdString(*written), wanted))
             continue;
-        }
-        const auto equals = trimmed.indexOf('=');
-        if (isCommentOrBlank(trimmed) || equals <= 0) {
-            output << line;
-            continue;
-        }
-        const auto key = trimmed.left(equals).trimmed();
-        const auto path = settingsPath(section, key);
-        const auto it = pending.find(path);
-        if (it == pending.end())
-            continue; // removed
-        if (!sameValue(unquoted(trimmed.mid(equals + 1).trimmed()), settingsText(it.value())))
-            output << key + " = " + quotedIfNeeded(settingsText(it.value()));
-        else
-            output << line;
-        pending.erase(it);
-        lastValueLine = output.size() - 1;
-    }
-    closeSection();
-    while (!pending.isEmpty()) {
-        const auto first = pending.firstKey();
-        section = first.contains('/') ? first.left(first.indexOf('/')) : QString();
-        if (!output.isEmpty())
-            output << QString();
-        if (!section.isEmpty())
-            output << "[" + section + "]";
-        output << newKeysOf(section);
+        changes.push_back({section, key, wanted.toStdString()});
     }
 
-    const auto text = output.isEmpty() ? QByteArray() : output.join('\n').toUtf8() + "\n";
+    const auto text = skiffmate::config::edit(original, changes);
     // Nothing really changed: the file is left untouched (the save file is not committed).
     if (text == original)
         return false;
-    return device.write(text) == text.size();
+    return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 
 #include "configfileformat_p.h"
 
+#include "common/configfile.h"
+#include "common/regularfile.h"
+
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -35,34 +39,23 @@ void createConfigFile(int askToMove, const QString& destination, int enableDaemo
     // no file.
     if (!file.open(QIODevice::WriteOnly))
         return;
-
-    const auto switchLine = [](int value, const char* key, const char* commentedDefault) -> QByteArray {
-        if (value < 0)
-            return commentedDefault;
-        return QByteArray(key) + " = " + (value != 0 ? "true" : "false") + "\n";
-    };
-
-    QByteArray text = "[Skiffmate]\n";
-    text += switchLine(askToMove, "ask_to_move", "# ask_to_move = true\n");
-    if (destination.isEmpty())
-        text += "# destination = ~/Applications\n";
-    else
-        text += "destination = " + destination.toUtf8() + "\n";
-    text += switchLine(enableDaemon, "enable_daemon", "# enable_daemon = true\n");
-    text += "\n\n";
-    text += "[skiffmated]\n";
-    if (additionalDirsToWatch.isEmpty())
-        text += "# additional_directories_to_watch = ~/otherApplications:/even/more/applications\n";
-    else
-        text += "additional_directories_to_watch = " + additionalDirsToWatch.join(':').toUtf8() + "\n";
-    text +=
-        switchLine(monitorMountedFilesystems, "monitor_mounted_filesystems", "# monitor_mounted_filesystems = false\n");
-
-    file.write(text);
+    const auto text = skiffmate::config::defaultText(askToMove, destination.toStdString(), enableDaemon,
+                                                     additionalDirsToWatch.join(':').toStdString(),
+                                                     monitorMountedFilesystems);
+    file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
 QSettings* getConfig(QObject* parent) {
-    auto* settings = new QSettings(getConfigFilePath(), configFileFormat(), parent);
+    // QSettings opens the file itself and would wait forever in open() on a FIFO: anything but a
+    // regular file is looked at first without blocking, refused with a warning, and the
+    // settings object gets no file, so the defaults apply.
+    auto path = getConfigFilePath();
+    const auto encoded = QFile::encodeName(path);
+    if (!skiffmate::openRegularFile(encoded.constData()).valid() && errno == EINVAL) {
+        skiffmate::config::warnNotRegular(encoded.constData());
+        path.clear();
+    }
+    auto* settings = new QSettings(path, configFileFormat(), parent);
 
     // Only an expansion that changes the value is set; the file keeps its "~" all the same.
     for (const auto& key : keysContainingPath) {

@@ -20,6 +20,7 @@
 #include "permissions.h"
 #include "privatedirs.h"
 #include "programmain.h"
+#include "registeredentry.h"
 #include "releasesources.h"
 #include "removal.h"
 #include "workflow.h"

@@ -10,7 +10,6 @@
 
 #include <memory>
 
-#include <appimage/appimage.h>
 #include <appimage/update/qt-ui.h>
 
 #include "sharedwidgets.h"
@@ -75,15 +74,8 @@ int main(int argc, char** argv) {
             return 1;
         }
 
-        // A FIFO or device in the AppImage's place would hold the type check below forever,
-        // before any window appears.
-        if (!isRegularFile(pathToAppImage)) {
-            criticalUpdaterError(QObject::tr("Not an AppImage: %1").arg(pathToAppImage));
-            return 1;
-        }
-
-        const auto type = appimage_get_type(pathToAppImage.toUtf8().constData(), false);
-        if (type != 1 && type != 2) {
+        // opened without blocking: a FIFO or device in the AppImage's place is no AppImage
+        if (!isAppImage(pathToAppImage)) {
             criticalUpdaterError(QObject::tr("Not an AppImage: %1").arg(pathToAppImage));
             return 1;
         }
