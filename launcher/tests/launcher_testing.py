@@ -3,6 +3,7 @@ home, the window probe, and the private namespace in which binfmt_misc and /usr/
 are the test's own."""
 import glob
 import json
+import re
 import os
 import shutil
 import subprocess
@@ -88,11 +89,15 @@ class Home:
         with open(self.probe_report) as f:
             return [json.loads(line) for line in f if line.strip()]
 
-    def env(self, answers=None, screenshots=None, headless=False, **changes):
+    def env(self, answers=None, screenshots=None, headless=False, probe=True, **changes):
+        """probe: the window probe is preloaded. Only the windowed part loads it (and removes
+        LD_PRELOAD then); the launcher itself is static, and passes LD_PRELOAD on as it is."""
         env = {k: v for k, v in os.environ.items() if k not in _SCRUBBED}
         env.update(HOME=self.path, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
                    FIXTURE_REPORT=self.fixture_report, WINDOW_PROBE_REPORT=self.probe_report,
-                   LD_PRELOAD=PROBE, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="en")
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="en")
+        if probe:
+            env["LD_PRELOAD"] = PROBE
         if answers is not None:
             env["WINDOW_PROBE_ANSWERS"] = ";".join(answers)
         if screenshots:
@@ -112,6 +117,24 @@ def run(argv, env, cwd=None, stdin=subprocess.DEVNULL):
     """Runs argv to its end; the limit only guards against hangs."""
     return subprocess.run(argv, env=env, cwd=cwd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=120)
+
+
+def run_traced(argv, env, trace_dir, cwd=None):
+    """run(), and the base names of every library the dynamic loader loaded in any program of
+    the run (LD_DEBUG=files into files of its own, so the programs' output stays apart)."""
+    shutil.rmtree(trace_dir, ignore_errors=True)
+    os.makedirs(trace_dir)
+    done = run(argv, dict(env, LD_DEBUG="files", LD_DEBUG_OUTPUT=os.path.join(trace_dir, "run")), cwd=cwd)
+    names = set()
+    for report in glob.glob(os.path.join(trace_dir, "run.*")):
+        with open(report, errors="replace") as f:
+            names.update(os.path.basename(m) for m in re.findall(r"\bfile=(\S+)\s+\[", f.read()))
+    return done, names
+
+
+def windowed_libraries(names):
+    """What only the windowed part brings: Qt, libappimage, the integration library."""
+    return sorted(n for n in names if re.match(r"lib(Qt5|appimage|skiffmate-shared|rsvg|cairo)", n))
 
 
 class TempDirTestCase(unittest.TestCase):

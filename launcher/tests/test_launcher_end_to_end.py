@@ -1,6 +1,7 @@
 """The launcher end to end: fixture AppImages executed plainly in a private namespace whose
 binfmt_misc instance has the interpreter registered by skiffmate-binfmt and whose
 /usr/bin/Skiffmate is the built launcher; the dialog is answered by the window probe."""
+import hashlib
 import json
 import os
 import re
@@ -76,7 +77,7 @@ class LauncherEndToEnd(lt.TempDirTestCase):
                     self.assert_ran(home, done, target)
                     # integrated now: the next run asks nothing
                     os.unlink(home.fixture_report)
-                    again = self.execute(home, target, answers=["cancelButton"])
+                    again = self.execute(home, target, answers=["cancelButton"], probe=False)
                     again.cwd = None
                     self.assert_ran(home, again, target)
                     self.assertEqual(len(home.windows()), 1)
@@ -99,6 +100,9 @@ class LauncherEndToEnd(lt.TempDirTestCase):
             self.assertEqual(f.read(), DEFAULT_CONFIG)
 
     def test_runs_without_question(self):
+        # Each no-question case runs the AppImage without loading Qt, libappimage or the
+        # integration library in any program of the run; the dynamically linked runtime shows
+        # that the trace sees what is loaded.
         def in_destination(home):
             os.makedirs(home.destination)
             return os.path.join(home.destination, "a.AppImage"), {}
@@ -115,6 +119,22 @@ class LauncherEndToEnd(lt.TempDirTestCase):
             home.write_config("[Skiffmate]\ndestination = %s\n" % elsewhere)
             return os.path.join(elsewhere, "a.AppImage"), {}
 
+        def in_destination_through_a_link(home):
+            real = os.path.join(home.path, "real")
+            os.makedirs(real)
+            os.symlink(real, os.path.join(home.path, "link"))
+            home.write_config("[Skiffmate]\ndestination = ~/link/\n")
+            return os.path.join(real, "a.AppImage"), {}
+
+        def integrated(home):
+            # an entry by libappimage's naming rule: "appimagekit_" and the MD5 of the file URI
+            path = os.path.join(home.path, "a.AppImage")
+            entries = os.path.join(home.data, "applications")
+            os.makedirs(entries)
+            digest = hashlib.md5(("file://" + path).encode()).hexdigest()
+            open(os.path.join(entries, "appimagekit_%s-a.desktop" % digest), "w").close()
+            return path, {}
+
         def not_asked(home):
             home.write_config("[Skiffmate]\nask_to_move = false\n")
             return os.path.join(home.path, "a.AppImage"), {}
@@ -125,18 +145,75 @@ class LauncherEndToEnd(lt.TempDirTestCase):
         def no_display(home):
             return os.path.join(home.path, "a.AppImage"), {"DISPLAY": None}
 
-        for case in (in_destination, in_watched_directory, in_configured_destination, not_asked, headless,
-                     no_display):
+        def no_server_on_display(home):
+            return os.path.join(home.path, "a.AppImage"), {"DISPLAY": ":99"}
+
+        for case in (in_destination, in_watched_directory, in_configured_destination, in_destination_through_a_link,
+                     integrated, not_asked, headless, no_display, no_server_on_display):
             with self.subTest(case=case.__name__):
                 home = self.new_home()
                 path, env = case(home)
-                lt.make_appimage(path)
-                done = self.execute(home, path, answers=["cancelButton"], **env)
+                lt.make_appimage(path, runtime="dyn64")
+                done, libraries = lt.run_traced([path] + ARGS, home.env(probe=False, **env),
+                                                os.path.join(home.path, "trace"))
                 done.cwd = None
                 self.assert_ran(home, done, path)
-                self.assertEqual(home.windows(), [])
-                self.assertEqual(home.desktop_entries(), [])
+                self.assertIn("libc.so.6", libraries)
+                self.assertEqual(lt.windowed_libraries(libraries), [])
+                self.assertEqual(home.desktop_entries(), [e for e in home.desktop_entries() if case is integrated])
                 self.assertTrue(os.path.exists(path))
+
+    def test_question_needs_the_windowed_part(self):
+        # the counterpart of the trace above: the question loads Qt, so the trace would see it
+        home = self.new_home()
+        path = lt.make_appimage(os.path.join(home.path, "q.AppImage"), runtime="dyn64")
+        done, libraries = lt.run_traced([path] + ARGS, home.env(answers=["runOnceButton"]),
+                                        os.path.join(home.path, "trace"))
+        done.cwd = None
+        self.assert_ran(home, done, path)
+        self.assertEqual([w["class"] for w in home.windows()], ["LauncherDialog"])
+        self.assertIn("libQt5Widgets.so.5", libraries)
+
+    def test_arguments_reach_the_appimage_unchanged(self):
+        # Words that Qt would take as its own options, and bytes of every kind, reach the
+        # AppImage in order, with and without a display and whether or not a window is shown;
+        # its exit status is kept; the question window is not changed by them.
+        qss = "x.qss"
+        table = [["-platform", "bogus"], ["-platform", "xcb"], ["-display", ":40"], ["-style", "fusion"],
+                 ["-reverse"], ["-qwindowtitle", "x"], ["-geometry", "10x10"], ["-stylesheet", qss], ["--help"],
+                 ["--version"], ["-"], ["--"], [""], [" ", "  a  b "], ["line\nbreak"],
+                 [os.fsdecode(b"\xff\xfe-not-utf-8")], ["-platform", "bogus", "--exit=5"]]
+        for args in table:
+            status = 5 if "--exit=5" in args else 0
+            for mode in ("question", "integrated", "headless"):
+                with self.subTest(args=args, mode=mode):
+                    home = self.new_home()
+                    with open(os.path.join(home.path, qss), "w") as f:
+                        f.write("QWidget { background: red; }")
+                    if mode == "integrated":
+                        os.makedirs(home.destination)
+                        path = lt.make_appimage(os.path.join(home.destination, "a.AppImage"))
+                    else:
+                        path = lt.make_appimage(os.path.join(home.path, "a.AppImage"))
+                    env = home.env(answers=["runOnceButton"], headless=mode == "headless",
+                                   probe=mode == "question")
+                    done = lt.run([path] + args, env=env, cwd=home.path)
+                    self.assertEqual(done.returncode, status, done.stderr.decode(errors="replace"))
+                    # the report's argument lines, compared as bytes (a line break in an
+                    # argument continues its line)
+                    with open(home.fixture_report, "rb") as f:
+                        report = f.read()
+                    argv = [path] + args
+                    expected = b"argc=%d\n" % len(argv) + b"".join(
+                        b"argv[%d]=%s\n" % (i, os.fsencode(a)) for i, a in enumerate(argv))
+                    self.assertEqual(report.split(b"\n", 1)[1][:len(expected)], expected)
+                    windows = home.windows()
+                    if mode == "question":
+                        self.assertEqual([w["class"] for w in windows], ["LauncherDialog"])
+                        self.assertEqual(windows[0]["title"], "Run AppImage")
+                        self.assertEqual(windows[0]["labels"]["nameLabel"], "Fixture")
+                    else:
+                        self.assertEqual(windows, [])
 
     def test_kinds_of_appimages(self):
         # (runtime, type, how it is given)
