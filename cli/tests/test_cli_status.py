@@ -9,7 +9,7 @@ import subprocess
 import sys
 import unittest
 
-from clitesting import CLI, Home, parse_json, run_cli
+from clitesting import CLI, Home, make_appimage, parse_json, run_cli
 
 SKIP_EXIT_CODE = 77
 INTERPRETER = "/opt/skiffmate/lib/x86_64-linux-gnu/skiffmate/binfmt-bypass-interpreter"
@@ -140,6 +140,32 @@ class StatusTest(unittest.TestCase):
         self.assertIn(extra, text)
         # The lock released: the daemon is gone.
         self.assertFalse(parse_json(run_cli(self.home, "status", "--json").stdout)["daemon"]["running"])
+
+
+    def test_configuration_file_that_is_no_regular_file(self):
+        # A FIFO (no writer) or a directory in the file's place: status and integrate go on at
+        # once with the defaults and one warning line each; the FIFO is left as it was.
+        config = os.path.join(self.home.config, "skiffmate.cfg")
+        warning = ("[Skiffmate] Warning: the configuration file %s is not a regular file; it is not read, the "
+                   "default settings apply\n" % config)
+        for make in (os.mkfifo, os.mkdir):
+            with self.subTest(kind=make.__name__):
+                make(config)
+                result = run_cli(self.home, "status", "--json", timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(warning, result.stderr)
+                report = parse_json(result.stdout)
+                self.assertEqual(report["configuration"]["destination"], self.home.destination)
+
+                appimage = make_appimage(self.home.path("Tool.AppImage"))
+                result = run_cli(self.home, "integrate", appimage, timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(warning, result.stderr)
+                self.assertEqual(len(os.listdir(self.home.destination)), 1)
+                self.assertTrue(os.path.exists(config) and not os.path.isfile(config))
+                for name in os.listdir(self.home.destination):
+                    os.unlink(os.path.join(self.home.destination, name))
+                (os.unlink if make is os.mkfifo else os.rmdir)(config)
 
 
 if __name__ == "__main__":

@@ -40,6 +40,17 @@ class Lifecycle(DaemonTestCase):
                     daemon.wait_for("initial scan finished")
                     self.assertEqual(daemon.stop(), 0)
 
+    def test_configuration_file_that_is_no_regular_file(self):
+        # A FIFO without a writer in the file's place holds nothing: the daemon warns, works with
+        # the defaults (the destination ~/Applications is watched) and ends on SIGTERM.
+        os.mkfifo(os.path.join(self.home.config, "skiffmate.cfg"))
+        daemon = self.start_ready_daemon()
+        daemon.wait_for(r"\[Skiffmate\] Warning: the configuration file .*skiffmate.cfg is not a regular file")
+        appimage = os.path.join(self.home.applications, "Fifo.AppImage")
+        copy_in(fixture_appimage(), appimage)
+        self.assertIntegrated(appimage)
+        self.assertEqual(daemon.stop(), 0)
+
     def test_signals_end_it_cleanly(self):
         for sig in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(signal.Signals(sig).name):

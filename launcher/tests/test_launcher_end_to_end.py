@@ -163,6 +163,23 @@ class LauncherEndToEnd(lt.TempDirTestCase):
                 self.assertEqual(home.desktop_entries(), [e for e in home.desktop_entries() if case is integrated])
                 self.assertTrue(os.path.exists(path))
 
+    def test_configuration_file_that_is_no_regular_file(self):
+        # a FIFO in the configuration file's place holds neither the launcher nor the windowed
+        # part: the defaults apply (a question, or none where none is asked), with a warning
+        for mode, answers in (("headless", None), ("question", ["runOnceButton"])):
+            with self.subTest(mode=mode):
+                home = self.new_home()
+                os.makedirs(home.config)
+                os.mkfifo(home.config_file)
+                path = lt.make_appimage(os.path.join(home.path, "a.AppImage"))
+                done = self.execute(home, path, answers=answers, headless=mode == "headless",
+                                    probe=mode == "question")
+                done.cwd = None
+                self.assert_ran(home, done, path)
+                self.assertIn(b"[Skiffmate] Warning: the configuration file %s is not a regular file"
+                              % home.config_file.encode(), done.stderr)
+                self.assertEqual(len(home.windows()), 0 if mode == "headless" else 1)
+
     def test_question_needs_the_windowed_part(self):
         # the counterpart of the trace above: the question loads Qt, so the trace would see it
         home = self.new_home()
