@@ -99,7 +99,7 @@ class InstalledLayoutTest(unittest.TestCase):
     def test_layout(self):
         expected = [
             (PRIVATE_LIBDIR, ["binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so",
-                              "libbinfmt-bypass-preload_32bit.so", "update", "libappimageupdate.so",
+                              "libbinfmt-bypass-preload_32bit.so", "update", "skiffmate-launcher-ui", "libappimageupdate.so",
                               "libappimageupdate-qt.so", "skiffmate-libappimage.so"]),
             (PRIVATE_DATADIR + "/l10n", [name % language for language in catalogues.read_languages()[0]
                                          for name in ("ui.%s.qm", "desktopfiles.%s.json")]),
@@ -112,7 +112,7 @@ class InstalledLayoutTest(unittest.TestCase):
                         self.assertTrue(os.path.isfile(installation.path(directory, f)),
                                         "%s/%s missing" % (directory, f))
             with self.subTest(installation=name, file="executables"):
-                for f in ("binfmt-bypass-interpreter", "update"):
+                for f in ("binfmt-bypass-interpreter", "update", "skiffmate-launcher-ui"):
                     self.assertTrue(os.access(installation.path(PRIVATE_LIBDIR, f), os.X_OK))
             with self.subTest(installation=name, file="integration library and its package"):
                 found = [os.path.relpath(os.path.join(d, f), installation.root)
