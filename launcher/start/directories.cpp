@@ -4,12 +4,24 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The pieces of text between separators, empty ones included.
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto end = text.find(separator, start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return pieces;
+        start = end + 1;
+    }
+}
 
 std::string workingDirectory() {
     const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
@@ -20,9 +32,7 @@ std::string workingDirectory() {
 std::string cleanAbsolute(const std::string& path) {
     const auto absolute = !path.empty() && path.front() == '/' ? path : workingDirectory() + "/" + path;
     std::vector<std::string> parts;
-    std::istringstream pieces(absolute);
-    std::string piece;
-    while (std::getline(pieces, piece, '/')) {
+    for (const auto& piece : split(absolute, '/')) {
         if (piece.empty() || piece == ".")
             continue;
         if (piece == "..") {
@@ -98,14 +108,8 @@ std::vector<std::string> mountedApplicationsDirectories() {
     const auto table = skiffmate::config::readText("/proc/self/mounts");
     if (!table)
         return directories;
-    std::istringstream lines(*table);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::vector<std::string> fields;
-        std::istringstream parts(line);
-        std::string field;
-        while (std::getline(parts, field, ' '))
-            fields.push_back(field);
+    for (const auto& line : split(*table, '\n')) {
+        const auto fields = split(line, ' ');
         if (fields.size() < 4)
             continue;
         const auto device = decodedField(fields[0]);
@@ -157,9 +161,7 @@ std::vector<std::string> otherWatchedDirectories(const skiffmate::config::Settin
         for (auto& directory : mountedApplicationsDirectories())
             directories.push_back(std::move(directory));
     }
-    std::istringstream pieces(settings.value("skiffmated", "additional_directories_to_watch").value_or(""));
-    std::string piece;
-    while (std::getline(pieces, piece, ':')) {
+    for (const auto& piece : split(settings.value("skiffmated", "additional_directories_to_watch").value_or(""), ':')) {
         const auto path = expandTilde(piece);
         if (!path.empty() && path.front() == '/')
             directories.push_back(path);
