@@ -89,7 +89,9 @@ function(skiffmate_add_test)
         set(cmd ${DBUS_RUN_SESSION} -- ${cmd})
     endif()
     if(T_GUI)
-        set(cmd ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp" ${cmd})
+        # -noreset, as a desktop's server: a short-lived client (xhost, a display check) that is
+        # the last to leave would otherwise reset the server while the next one connects
+        set(cmd ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" ${cmd})
     endif()
     add_test(NAME ${T_NAME} COMMAND ${cmd})
 
