@@ -55,8 +55,8 @@ bool saveLauncherSettings(const LauncherSettings& settings, const LauncherSettin
     if (settings.enableDaemon != loaded.enableDaemon)
         changes.push_back({"Skiffmate", "enable_daemon", boolText(settings.enableDaemon)});
     if (settings.additionalDirectories != loaded.additionalDirectories) {
-        changes.push_back({"skiffmated", "additional_directories_to_watch",
-                           optionalText(settings.additionalDirectories.join(':'))});
+        changes.push_back(
+            {"skiffmated", "additional_directories_to_watch", optionalText(settings.additionalDirectories.join(':'))});
     }
     if (settings.monitorMountedFilesystems != loaded.monitorMountedFilesystems)
         changes.push_back({"skiffmated", "monitor_mounted_filesystems", boolText(settings.monitorMountedFilesystems)});

@@ -39,9 +39,9 @@ void createConfigFile(int askToMove, const QString& destination, int enableDaemo
     // no file.
     if (!file.open(QIODevice::WriteOnly))
         return;
-    const auto text = skiffmate::config::defaultText(askToMove, destination.toStdString(), enableDaemon,
-                                                     additionalDirsToWatch.join(':').toStdString(),
-                                                     monitorMountedFilesystems);
+    const auto text =
+        skiffmate::config::defaultText(askToMove, destination.toStdString(), enableDaemon,
+                                       additionalDirsToWatch.join(':').toStdString(), monitorMountedFilesystems);
     file.write(text.data(), static_cast<qint64>(text.size()));
 }
 

@@ -34,9 +34,10 @@ protected:
 } // namespace
 
 TEST(ConfigFile, ReadsTheFileForm) {
-    const std::string text = "# comment\n; other = comment\nkey0 = top\n[Skiffmate]\n  destination =  ~/Apps;old  \r\n"
-                             "ask_to_move=false\n=novalue\nnoequals\n[ skiffmated ]\nadditional_directories_to_watch = "
-                             "~/a, b:~/c\nquoted = \"  x \\\" \\\\ \\n y  \"\nempty =\n[Skiffmate]\nask_to_move = true\n";
+    const std::string text =
+        "# comment\n; other = comment\nkey0 = top\n[Skiffmate]\n  destination =  ~/Apps;old  \r\n"
+        "ask_to_move=false\n=novalue\nnoequals\n[ skiffmated ]\nadditional_directories_to_watch = "
+        "~/a, b:~/c\nquoted = \"  x \\\" \\\\ \\n y  \"\nempty =\n[Skiffmate]\nask_to_move = true\n";
     EXPECT_EQ(valueOf(text, "", "key0"), "top");
     EXPECT_EQ(valueOf(text, "Skiffmate", "destination"), "~/Apps;old");
     // a key given twice: the later line
@@ -49,17 +50,18 @@ TEST(ConfigFile, ReadsTheFileForm) {
 }
 
 TEST(ConfigFile, SwitchesReadAsQtReadsThem) {
-    const std::pair<const char*, bool> table[] = {{"", false},     {"0", false},   {"false", false}, {"FaLsE", false},
-                                                  {"true", true},  {"yes", true},  {"no", true},     {"1", true},
-                                                  {"00", true},    {"falsey", true}, {" ", true}};
+    const std::pair<const char*, bool> table[] = {{"", false},    {"0", false},     {"false", false}, {"FaLsE", false},
+                                                  {"true", true}, {"yes", true},    {"no", true},     {"1", true},
+                                                  {"00", true},   {"falsey", true}, {" ", true}};
     for (const auto& [text, expected] : table)
         EXPECT_EQ(config::switchValue(text), expected) << '"' << text << '"';
 }
 
 TEST(ConfigFile, WrittenValuesReadBackByteForByte) {
-    const std::string table[] = {"~/Apps;old", "~/Apps, tools", "~/Apps\\games", " lead", "trail ", "\ttab",
-                                 "\"quoted\"",  "\"", "a\"b", "end\\", "line\nbreak", "\\n", "#x", ";x", "[x]",
-                                 "k = v", "", "é ü \xff\xfe", "\"\\\"", "  "};
+    const std::string table[] = {
+        "~/Apps;old", "~/Apps, tools", "~/Apps\\games", " lead", "trail ", "\ttab", "\"quoted\"", "\"",
+        "a\"b",       "end\\",         "line\nbreak",   "\\n",   "#x",     ";x",    "[x]",        "k = v",
+        "",           "é ü \xff\xfe",  "\"\\\"",        "  "};
     for (const auto& value : table) {
         const auto text = config::edit("[Skiffmate]\n", {{"Skiffmate", "destination", value}});
         EXPECT_EQ(valueOf(text, "Skiffmate", "destination"), value) << text;
@@ -76,11 +78,11 @@ TEST(ConfigFile, EditsKeepEverythingElse) {
               original);
     // a key set anew goes below its commented-out line; duplicates go, the value stays where the
     // reader found it; a new section is added at the end
-    EXPECT_EQ(config::edit(original, {{"Skiffmate", "ask_to_move", "false"},
-                                      {"Skiffmate", "destination", "~/C"},
-                                      {"other", "k", "v"}}),
-              "# mine\n[Skiffmate]\n# ask_to_move = true\nask_to_move = false\n# destination = ~/Applications\n"
-              "extra = kept\ndestination = ~/C\n\n\n[skiffmated]\nx = 1\n\n[other]\nk = v\n");
+    EXPECT_EQ(
+        config::edit(original,
+                     {{"Skiffmate", "ask_to_move", "false"}, {"Skiffmate", "destination", "~/C"}, {"other", "k", "v"}}),
+        "# mine\n[Skiffmate]\n# ask_to_move = true\nask_to_move = false\n# destination = ~/Applications\n"
+        "extra = kept\ndestination = ~/C\n\n\n[skiffmated]\nx = 1\n\n[other]\nk = v\n");
     // without a commented-out line: after the section's last line; removal drops every line
     EXPECT_EQ(config::edit(original, {{"skiffmated", "y", "2"}, {"Skiffmate", "destination", std::nullopt}}),
               "# mine\n[Skiffmate]\n# ask_to_move = true\n# destination = ~/Applications\nextra = kept\n\n\n"

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <cctype>
 #include <string>
 
 #include <sys/stat.h>
@@ -31,9 +31,7 @@ protected:
     }
     void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
-    void reset() {
-        std::system(("rm -rf '" + dir + "/applications' && mkdir '" + dir + "/applications'").c_str());
-    }
+    void reset() { std::system(("rm -rf '" + dir + "/applications' && mkdir '" + dir + "/applications'").c_str()); }
     std::string applications() const { return dir + "/applications/"; }
 
     std::string dir;
@@ -68,7 +66,8 @@ TEST_F(Registration, SameAnswerAsLibAppImage) {
         {"prefix inside a name", [&] { file("x-" + id + ".desktop"); }},
         {"hidden", [&] { file("." + id + ".swp"); }},
         {"in a subdirectory", [&] { file("sub/deeper/" + id + ".desktop"); }},
-        {"upper case", [&] {
+        {"upper case",
+         [&] {
              auto upper = id;
              for (auto& c : upper)
                  c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -79,7 +78,8 @@ TEST_F(Registration, SameAnswerAsLibAppImage) {
         {"a dangling link", [&] { ::symlink("/nonexistent", (applications() + id + ".desktop").c_str()); }},
         {"a link to a directory", [&] { ::symlink(dir.c_str(), (applications() + id).c_str()); }},
         {"a FIFO", [&] { ::mkfifo((applications() + id + ".desktop").c_str(), 0600); }},
-        {"in a linked directory", [&] {
+        {"in a linked directory",
+         [&] {
              const auto elsewhere = dir + "/elsewhere";
              ::mkdir(elsewhere.c_str(), 0755);
              std::ofstream(elsewhere + "/" + id + ".desktop") << "";

@@ -37,8 +37,8 @@ bool listens(const std::string& socketPath, bool abstract) {
     if (socketPath.size() + offset >= sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path + offset, socketPath.data(), socketPath.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + socketPath.size() +
-                                               (abstract ? 0 : 1));
+    const auto length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + socketPath.size() + (abstract ? 0 : 1));
     const skiffmate::FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     return fd.valid() && ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), length) == 0;
 }

@@ -296,8 +296,8 @@ inline std::string defaultText(int askToMove, std::string_view destination, int 
         text += "# additional_directories_to_watch = ~/otherApplications:/even/more/applications\n";
     else
         text += "additional_directories_to_watch = " + std::string(additionalDirectories) + "\n";
-    text += switchLine(monitorMountedFilesystems, "monitor_mounted_filesystems",
-                       "# monitor_mounted_filesystems = false\n");
+    text +=
+        switchLine(monitorMountedFilesystems, "monitor_mounted_filesystems", "# monitor_mounted_filesystems = false\n");
     return text;
 }
 
@@ -362,7 +362,8 @@ inline bool createFileOnce(const std::string& path, std::string_view text) {
     // the mode a plain creation would give it
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    const bool written = ::fchmod(fd.get(), 0666 & ~mask) == 0 && writeAll(fd.get(), text.data(), text.size()) && fd.close();
+    const bool written =
+        ::fchmod(fd.get(), 0666 & ~mask) == 0 && writeAll(fd.get(), text.data(), text.size()) && fd.close();
     const bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
     ::unlink(temporary.c_str());
     return linked;

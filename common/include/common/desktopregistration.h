@@ -89,8 +89,7 @@ inline bool isRegisteredInSystem(const std::string& path) {
     const auto home = dataHome();
     if (path.empty() || absolute.empty() || home.empty())
         return false;
-    const int applications =
-        ::open((home + "/applications").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int applications = ::open((home + "/applications").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (applications < 0)
         return false;
     return detail::containsNameBelow(applications, "appimagekit_" + md5Hex("file://" + absolute),
