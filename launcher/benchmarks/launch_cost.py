@@ -189,7 +189,7 @@ def main():
         enter_private_namespace()
     build_dir = os.path.abspath(args.build_dir)
     launchers = [("this build", os.path.join(build_dir, "bin", "launcher", "Skiffmate"))]
-    launchers += [tuple(spec.split("=", 1)) for spec in args.launcher]
+    launchers += [tuple(given.split("=", 1)) for given in args.launcher]
     scratch = tempfile.mkdtemp(prefix="skiffmate-launch-cost-")
     processes = []
     try:

@@ -163,8 +163,8 @@ def main():
         os.rename(built, appimage)
         commands = {"QMessageBox program": [message_box]}
         commands["launcher: this build"] = [os.path.join(build_dir, "bin", "launcher", "Skiffmate"), appimage]
-        for spec in args.launcher:
-            name, path = spec.split("=", 1)
+        for given in args.launcher:
+            name, path = given.split("=", 1)
             commands["launcher: " + name] = [path, appimage]
 
         def run(argv):
