@@ -6,6 +6,7 @@
 #include "common/appimagetype.h"
 #include "common/configfile.h"
 #include "common/desktopregistration.h"
+#include "common/i386support.h"
 #include "common/regularfile.h"
 
 #include <cerrno>
@@ -16,12 +17,16 @@ namespace {
 
 namespace config = skiffmate::config;
 
-bool isAppImage(const std::string& path) {
+// An AppImage this system can run: a 32-bit one where no 32-bit program runs is left to the
+// windowed part, which says so plainly.
+bool isRunnableAppImage(const std::string& path) {
     const auto fd = skiffmate::openRegularFile(path.c_str());
     if (!fd.valid())
         return false;
     const auto type = skiffmate::appImageType(fd.get(), path.c_str());
-    return type == 1 || type == 2;
+    if (type != 1 && type != 2)
+        return false;
+    return !skiffmate::isI386Program(fd.get()) || !skiffmate::systemRefusesI386Programs();
 }
 
 // mkdir -p of the directory part of path
@@ -41,7 +46,7 @@ void createConfigFileOnFirstStart(const std::string& path) {
 } // namespace
 
 bool runsAtOnce(const std::string& pathToAppImage) {
-    if (!isAppImage(pathToAppImage))
+    if (!isRunnableAppImage(pathToAppImage))
         return false;
 
     const auto configPath = config::filePath();
