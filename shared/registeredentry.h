@@ -7,4 +7,3 @@
 // The path of the desktop entry libappimage registered for the AppImage; empty when there is
 // none. libappimage is loaded for it only when such an entry may exist.
 QString registeredDesktopEntryPath(const QString& pathToAppImage);
-
