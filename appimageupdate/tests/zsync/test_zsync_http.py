@@ -190,16 +190,22 @@ class DeltaOverHttp(unittest.TestCase):
     def test_server_without_range_support(self):
         server = Server(self.root, "--ignore-range")
         try:
-            for name in ("one-block", "scattered", "truncated"):
+            # An old file of another length is not searched: the first ranged request learns
+            # that the server ignores Range, and its whole answer is the download. One of the
+            # same length may be the new file already, so it is searched first.
+            for name, searched in (("truncated", False), ("appended", False), ("different", False),
+                                   ("one-block", True), ("scattered", True)):
                 with self.subTest(pair=name):
                     new = self.pairs[name][1]
                     ours, sent, requests = self.sent_by(server, lambda: self.run_ours(server, name))
                     self.assertTrue(ours["ok"], ours)
                     self.assertEqual(read(ours["output"]), new)
-                    # One ranged request came back whole and was used as the download.
                     self.assertTrue(ours["whole"])
+                    self.assertEqual(ours["searched"], searched)
+                    self.assertEqual("Looking for unchanged parts" in ours["status"], searched)
                     self.assertEqual((ours["requests"], requests), (1, 2))
                     self.assertEqual(sent, self.control_size[name] + len(new))
+                    self.assertEqual(ours["downloaded"], len(new))
         finally:
             server.stop()
 
