@@ -10,14 +10,17 @@ Paths:
   /some/name          root/some/name.json when only that exists
                       (so a GitHub-style API tree works: repos/O/R/releases/index.json,
                       repos/O/R/releases/latest.json, repos/O/R/releases/tags/TAG.json)
-  /__stats            JSON counters: {"requests", "range_requests", "bytes_sent"}
+  /__stats            JSON counters: {"requests", "range_requests", "bytes_sent",
+                      "connections", "max_open_connections"}
   /some/name?page=N   for N > 1: root/some/name.page-N.json (or index.page-N.json of a
                       directory), so paged release lists can be served; other query
                       parameters are ignored. In served .json files the text @BASE_URL@ is replaced by
   the server's own base URL (e.g. http://127.0.0.1:PORT), so release descriptions can
   point at files on this server.
 
-Counters count body bytes of file responses only (not /__stats). With --stats-file they
+Counters count body bytes of file responses only (not /__stats); "connections" counts the
+connections that asked for anything but /__stats, and "max_open_connections" the most of
+them open at once. With --stats-file they
 are also written to that file (atomically) after every response.
 
 The chosen port (--port 0 picks a free one) is printed as one line on standard output and,
@@ -78,8 +81,20 @@ class Stats:
     def __init__(self, path):
         self.lock = threading.Lock()
         self.path = path
-        self.values = {"requests": 0, "range_requests": 0, "bytes_sent": 0}
+        self.values = {"requests": 0, "range_requests": 0, "bytes_sent": 0, "connections": 0,
+                       "max_open_connections": 0}
+        self.open = 0
         self.write()
+
+    def connection_opened(self):
+        with self.lock:
+            self.values["connections"] += 1
+            self.open += 1
+            self.values["max_open_connections"] = max(self.values["max_open_connections"], self.open)
+
+    def connection_closed(self):
+        with self.lock:
+            self.open -= 1
 
     def add(self, key, amount=1):
         with self.lock:
@@ -136,6 +151,13 @@ class Handler(BaseHTTPRequestHandler):
         if self.server.options.verbose:
             sys.stderr.write("update_server: " + (fmt % args) + "\n")
 
+    def finish(self):
+        try:
+            super().finish()
+        finally:
+            if getattr(self, "counted", False):
+                self.server.stats.connection_closed()
+
     def do_HEAD(self):
         self.handle_request(send_body=False)
 
@@ -163,6 +185,9 @@ class Handler(BaseHTTPRequestHandler):
             self.send_bytes(200, json.dumps(self.server.stats.snapshot()).encode(), "application/json", send_body)
             return
         self.server.stats.add("requests")
+        if not getattr(self, "counted", False):
+            self.counted = True
+            self.server.stats.connection_opened()
         for entry in options.status:
             target, code = entry.rsplit("=", 1)
             if path == target:

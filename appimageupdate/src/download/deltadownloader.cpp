@@ -115,14 +115,8 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
     if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
         return downloadWhole(request, "The update description has no block checksums; downloading the whole file");
 
-    // An old file of the new file's length may be the new file already: its search then
-    // needs no request at all, so the server is asked only by the ranges it misses.
-    struct stat oldStat {};
-    const bool sameLength = ::stat(request.oldFilePath.c_str(), &oldStat) == 0 && uint64_t(oldStat.st_size) == cf.length;
-    if (!sameLength) {
-        if (auto ended = probeRanges(request, url))
-            return *ended;
-    }
+    if (auto ended = probeRanges(request, url))
+        return *ended;
 
     InOrderSha1 sha1;
     {
