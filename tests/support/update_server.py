@@ -143,9 +143,18 @@ def parse_ranges(header, size):
     return ranges
 
 
+class Server(ThreadingHTTPServer):
+    # Clients that open many connections at once (curl --parallel: 50) would otherwise see
+    # SYNs dropped beyond socketserver's backlog of 5 and wait for their retransmission.
+    request_queue_size = 128
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "update-test-server/1"
+    # Headers and body go out in separate writes: with Nagle's algorithm the body would wait
+    # for the client's delayed ACK (40 ms) on every reused connection.
+    disable_nagle_algorithm = True
 
     def log_message(self, fmt, *args):
         if self.server.options.verbose:
@@ -402,7 +411,7 @@ def main(argv):
     options = parse_args(argv)
     if bool(options.tls_cert) != bool(options.tls_key):
         sys.exit("--tls-cert and --tls-key go together")
-    server = ThreadingHTTPServer(("127.0.0.1", options.port), Handler)
+    server = Server(("127.0.0.1", options.port), Handler)
     server.daemon_threads = True
     server.options = options
     server.root = os.path.realpath(options.root)
