@@ -2,7 +2,8 @@
 """Benchmark of `skiffmate-cli check --all` (figures and ratios, not a test).
 
 --count integrated copies of one fixture AppImage in a throwaway home, each naming a control
-file of its own in its update information (the same new version behind every one), served
+file of its own in its update information (the same new version, of another size, behind
+every one), served
 by tests/support/update_server.py on 127.0.0.1. Measured in the same run, taking turns over
 --runs rounds:
 
@@ -53,11 +54,12 @@ def parse_args():
     return args
 
 
-def make_appimage(args, output, version, seed):
+def make_appimage(args, output, version, seed, payload):
     subprocess.run([sys.executable, os.path.join(SOURCE, "tests", "fixtures", "make_appimage.py"),
                     "--runtime", os.path.join(args.build_dir, "bin", "fixtures", "fixture-runtime-static64"),
                     "--output", output, "--name", "Bench", "--version", version, "--seed", str(seed),
-                    "--update-info", "zsync|" + "x" * 200], check=True, stdout=subprocess.DEVNULL)
+                    "--payload-size", str(payload), "--update-info", "zsync|" + "x" * 200],
+                   check=True, stdout=subprocess.DEVNULL)
 
 
 def set_update_information(path, text):
@@ -104,8 +106,10 @@ def main():
         os.makedirs(www)
         old = os.path.join(work, "old.AppImage")
         new = os.path.join(www, "Bench.AppImage")
-        make_appimage(args, old, "1.0", 1)
-        make_appimage(args, new, "2.0", 2)
+        # Sizes that differ decide the check without hashing the local file: what is left is
+        # the work of fetching and reading the control files.
+        make_appimage(args, old, "1.0", 1, 100_000)
+        make_appimage(args, new, "2.0", 2, 300_000)
         subprocess.run(["zsyncmake", "-u", "../Bench.AppImage", "-o", os.path.join(work, "Bench.zsync"), new],
                        cwd=www, check=True, stdout=subprocess.DEVNULL)
         server = Server(www, os.path.join(work, "stats.json"))

@@ -11,7 +11,7 @@ Paths:
                       (so a GitHub-style API tree works: repos/O/R/releases/index.json,
                       repos/O/R/releases/latest.json, repos/O/R/releases/tags/TAG.json)
   /__stats            JSON counters: {"requests", "range_requests", "bytes_sent",
-                      "connections", "max_open_connections"}
+                      "connections", "open_connections", "max_open_connections"}
   /some/name?page=N   for N > 1: root/some/name.page-N.json (or index.page-N.json of a
                       directory), so paged release lists can be served; other query
                       parameters are ignored. In served .json files the text @BASE_URL@ is replaced by
@@ -19,8 +19,8 @@ Paths:
   point at files on this server.
 
 Counters count body bytes of file responses only (not /__stats); "connections" counts the
-connections that asked for anything but /__stats, and "max_open_connections" the most of
-them open at once. With --stats-file they
+connections that asked for anything but /__stats, "open_connections" those open now and
+"max_open_connections" the most of them open at once. With --stats-file they
 are also written to that file (atomically) after every response.
 
 The chosen port (--port 0 picks a free one) is printed as one line on standard output and,
@@ -82,19 +82,19 @@ class Stats:
         self.lock = threading.Lock()
         self.path = path
         self.values = {"requests": 0, "range_requests": 0, "bytes_sent": 0, "connections": 0,
-                       "max_open_connections": 0}
-        self.open = 0
+                       "open_connections": 0, "max_open_connections": 0}
         self.write()
 
     def connection_opened(self):
         with self.lock:
             self.values["connections"] += 1
-            self.open += 1
-            self.values["max_open_connections"] = max(self.values["max_open_connections"], self.open)
+            self.values["open_connections"] += 1
+            self.values["max_open_connections"] = max(self.values["max_open_connections"],
+                                                      self.values["open_connections"])
 
     def connection_closed(self):
         with self.lock:
-            self.open -= 1
+            self.values["open_connections"] -= 1
 
     def add(self, key, amount=1):
         with self.lock:
