@@ -169,8 +169,9 @@ int main(int argc, char** argv) {
     std::printf("update: download+verify+place  %.3f s  (%.0f MiB/s)  ratio to the floor %.2f (aim <= 1.6)\n",
                 updateTime, mib / updateTime, updateTime / curlTime);
     const double noRangeTime = median(noRangeTimes);
-    std::printf("update: zsync road, server ignores Range  %.3f s  (%.0f MiB/s)  ratio to the floor %.2f (aim <= 1.3)\n",
-                noRangeTime, mib / noRangeTime, noRangeTime / curlTime);
+    std::printf(
+        "update: zsync road, server ignores Range  %.3f s  (%.0f MiB/s)  ratio to the floor %.2f (aim <= 1.3)\n",
+        noRangeTime, mib / noRangeTime, noRangeTime / curlTime);
     std::printf("check: control file (+ SHA-1 when the sizes are equal) %.3f s\n", checkTime);
     std::printf("check + update                 %.3f s  ratio to the floor %.2f\n", checkTime + updateTime,
                 (checkTime + updateTime) / curlTime);
