@@ -1,10 +1,13 @@
 // Benchmark, not a test: a whole update of a large AppImage over loopback against
 // `curl -o` of the same file followed by `sync` of it (the floor: an update must have the
-// file on disk), both in the same run, and the peak memory.
+// file on disk), both in the same run, and the peak memory. Also the update by the zsync
+// road from a server that ignores Range (it sends the whole file whatever is asked for),
+// with the old version at hand: it must cost no more than the whole-file road.
 //
 // usage: appimageupdate-benchmark [SIZE_MB=100] [ROUNDS=3]
 // Needs the fixture environment (FIXTURE_MAKE_APPIMAGE, FIXTURE_RUNTIME_DYN64, PYTHON3).
 
+#include "download/deltadownloader.h"
 #include "download/wholefiledownloader.h"
 #include "testsupport.h"
 #include "updatecheck.h"
@@ -81,7 +84,8 @@ int main(int argc, char** argv) {
     const QString root = dir.filePath("server");
     QDir().mkpath(root);
     testsupport::UpdateServer server(root);
-    if (!server.start())
+    testsupport::UpdateServer wholeServer(root, {"--ignore-range"});
+    if (!server.start() || !wholeServer.start())
         return 1;
     QString v1, v2;
     std::printf("building two %lld MiB AppImages and the control file...\n", sizeMiB);
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
     const qint64 fileSize = QFile(v2).size();
     const long rssBefore = maxRssKiB(RUSAGE_SELF);
 
-    std::vector<double> curlTimes, downloadTimes, checkTimes, updateTimes;
+    std::vector<double> curlTimes, downloadTimes, checkTimes, updateTimes, noRangeTimes;
     for (int round = 0; round < rounds; ++round) {
         const QString curlOutput = dir.filePath("curl-output");
         QElapsedTimer timer;
@@ -135,6 +139,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "update failed: %s\n", result.message.c_str());
             return 1;
         }
+
+        // The zsync road from the server that ignores Range, the old version in place.
+        QFile::remove(path);
+        QFile::copy(v1, path);
+        auto noRange = appimage::update::checkForUpdate(path.toStdString(), {});
+        noRange.release.controlFileUrl = wholeServer.url("App-x86_64.AppImage.zsync").toStdString();
+        appimage::update::DeltaDownloader delta(*noRange.release.controlFile);
+        timer.restart();
+        const auto noRangeResult = appimage::update::installUpdate(path.toStdString(), noRange, true, delta, {}, {});
+        noRangeTimes.push_back(timer.nsecsElapsed() / 1e9);
+        if (noRangeResult.status != appimage::update::UpdateResult::Status::Succeeded ||
+            !delta.statistics().wholeDownload) {
+            std::fprintf(stderr, "update from the server without ranges failed: %s\n", noRangeResult.message.c_str());
+            return 1;
+        }
         QDir(local).removeRecursively();
     }
 
@@ -149,6 +168,10 @@ int main(int argc, char** argv) {
                 mib / downloadTime, downloadTime / curlTime);
     std::printf("update: download+verify+place  %.3f s  (%.0f MiB/s)  ratio to the floor %.2f (aim <= 1.6)\n",
                 updateTime, mib / updateTime, updateTime / curlTime);
+    const double noRangeTime = median(noRangeTimes);
+    std::printf(
+        "update: zsync road, server ignores Range  %.3f s  (%.0f MiB/s)  ratio to the floor %.2f (aim <= 1.3)\n",
+        noRangeTime, mib / noRangeTime, noRangeTime / curlTime);
     std::printf("check: control file (+ SHA-1 when the sizes are equal) %.3f s\n", checkTime);
     std::printf("check + update                 %.3f s  ratio to the floor %.2f\n", checkTime + updateTime,
                 (checkTime + updateTime) / curlTime);

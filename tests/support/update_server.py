@@ -10,14 +10,17 @@ Paths:
   /some/name          root/some/name.json when only that exists
                       (so a GitHub-style API tree works: repos/O/R/releases/index.json,
                       repos/O/R/releases/latest.json, repos/O/R/releases/tags/TAG.json)
-  /__stats            JSON counters: {"requests", "range_requests", "bytes_sent"}
+  /__stats            JSON counters: {"requests", "range_requests", "bytes_sent",
+                      "connections", "open_connections", "max_open_connections"}
   /some/name?page=N   for N > 1: root/some/name.page-N.json (or index.page-N.json of a
                       directory), so paged release lists can be served; other query
                       parameters are ignored. In served .json files the text @BASE_URL@ is replaced by
   the server's own base URL (e.g. http://127.0.0.1:PORT), so release descriptions can
   point at files on this server.
 
-Counters count body bytes of file responses only (not /__stats). With --stats-file they
+Counters count body bytes of file responses only (not /__stats); "connections" counts the
+connections that asked for anything but /__stats, "open_connections" those open now and
+"max_open_connections" the most of them open at once. With --stats-file they
 are also written to that file (atomically) after every response.
 
 The chosen port (--port 0 picks a free one) is printed as one line on standard output and,
@@ -78,8 +81,20 @@ class Stats:
     def __init__(self, path):
         self.lock = threading.Lock()
         self.path = path
-        self.values = {"requests": 0, "range_requests": 0, "bytes_sent": 0}
+        self.values = {"requests": 0, "range_requests": 0, "bytes_sent": 0, "connections": 0,
+                       "open_connections": 0, "max_open_connections": 0}
         self.write()
+
+    def connection_opened(self):
+        with self.lock:
+            self.values["connections"] += 1
+            self.values["open_connections"] += 1
+            self.values["max_open_connections"] = max(self.values["max_open_connections"],
+                                                      self.values["open_connections"])
+
+    def connection_closed(self):
+        with self.lock:
+            self.values["open_connections"] -= 1
 
     def add(self, key, amount=1):
         with self.lock:
@@ -128,13 +143,29 @@ def parse_ranges(header, size):
     return ranges
 
 
+class Server(ThreadingHTTPServer):
+    # Clients that open many connections at once (curl --parallel: 50) would otherwise see
+    # SYNs dropped beyond socketserver's backlog of 5 and wait for their retransmission.
+    request_queue_size = 128
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "update-test-server/1"
+    # Headers and body go out in separate writes: with Nagle's algorithm the body would wait
+    # for the client's delayed ACK (40 ms) on every reused connection.
+    disable_nagle_algorithm = True
 
     def log_message(self, fmt, *args):
         if self.server.options.verbose:
             sys.stderr.write("update_server: " + (fmt % args) + "\n")
+
+    def finish(self):
+        try:
+            super().finish()
+        finally:
+            if getattr(self, "counted", False):
+                self.server.stats.connection_closed()
 
     def do_HEAD(self):
         self.handle_request(send_body=False)
@@ -163,6 +194,9 @@ class Handler(BaseHTTPRequestHandler):
             self.send_bytes(200, json.dumps(self.server.stats.snapshot()).encode(), "application/json", send_body)
             return
         self.server.stats.add("requests")
+        if not getattr(self, "counted", False):
+            self.counted = True
+            self.server.stats.connection_opened()
         for entry in options.status:
             target, code = entry.rsplit("=", 1)
             if path == target:
@@ -377,7 +411,7 @@ def main(argv):
     options = parse_args(argv)
     if bool(options.tls_cert) != bool(options.tls_key):
         sys.exit("--tls-cert and --tls-key go together")
-    server = ThreadingHTTPServer(("127.0.0.1", options.port), Handler)
+    server = Server(("127.0.0.1", options.port), Handler)
     server.daemon_threads = True
     server.options = options
     server.root = os.path.realpath(options.root)

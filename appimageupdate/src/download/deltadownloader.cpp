@@ -115,6 +115,9 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
     if (cf.blocksize == 0 || cf.blocks.size() != cf.blockCount())
         return downloadWhole(request, "The update description has no block checksums; downloading the whole file");
 
+    if (auto ended = probeRanges(request, url))
+        return *ended;
+
     InOrderSha1 sha1;
     {
         // Its tables go before the verification reads the file.
@@ -124,6 +127,71 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
         if (auto ended = fetchMissingRanges(request, matcher, url, sha1))
             return *ended;
     }
+    return verify(request, sha1);
+}
+
+std::optional<DownloadResult> DeltaDownloader::probeRanges(const DownloadRequest& request, const std::string& url) {
+    if (cancelled(request))
+        return cancelledResult();
+    const uint64_t length = _controlFile.length;
+    InOrderSha1 sha1;
+    bool whole = false;
+    uint64_t offset = 0, received = 0;
+    std::string writeError, error;
+    http::Request get;
+    get.url = url;
+    get.cancel = request.cancel;
+    get.headers = {{"Range", "bytes=0-0"}};
+    get.onResponse = [&](const http::Response& head) {
+        if (head.status == 206)
+            return true;
+        // Other answers are left to the range requests, which report them.
+        if (head.status != 200)
+            return false;
+        whole = true;
+        reportStatus(request, "The server does not send parts of files; downloading the whole file");
+        _statistics.wholeDownload = true;
+        if (::ftruncate(request.outputFd, 0) != 0) {
+            writeError = systemErrorText(errno);
+            return false;
+        }
+        return true;
+    };
+    get.onBody = [&](const char* data, size_t size) {
+        _statistics.bytesDownloaded += size;
+        if (!whole)
+            return (received += size) <= 64 * 1024;
+        if (size > length - offset) {
+            error = "the server sent more data than requested";
+            return false;
+        }
+        if (!pwriteAll(request.outputFd, data, size, off_t(offset))) {
+            writeError = systemErrorText(errno);
+            return false;
+        }
+        // The file arrives from its start: hashed on the way, never read again.
+        sha1.written(request.outputFd, offset, data, size, [](uint64_t, uint64_t) { return false; });
+        offset += size;
+        if (request.onProgress)
+            request.onProgress(offset, length);
+        return true;
+    };
+    ++_statistics.requests;
+    const http::Response response = http::get(get);
+
+    if (cancelled(request))
+        return cancelledResult();
+    if (!whole)
+        return std::nullopt;
+    if (!writeError.empty())
+        return failedResult("Could not write " + request.outputPath + ": " + writeError + ".");
+    if (!error.empty())
+        return failedResult("The download of " + http::redactUrl(url) + " failed: " + error + ".");
+    if (response.outcome == http::Response::Outcome::Failed)
+        return failedResult("The download of " + http::redactUrl(url) + " failed: " + response.error + ".");
+    if (offset != length)
+        return failedResult("The download ended after " + std::to_string(offset) + " of " + std::to_string(length) +
+                            " bytes.");
     return verify(request, sha1);
 }
 
@@ -163,6 +231,7 @@ std::optional<DownloadResult> DeltaDownloader::seedFromLocalFiles(const Download
         }
         if (!isOld)
             reportStatus(request, "Looking for usable parts in " + seed + ", left by an interrupted update");
+        _statistics.searched = true;
         if (!matcher.seedFromFile(fd.get(), request.cancel, seedProgress)) {
             const int error = errno;
             if (cancelled(request))

@@ -27,6 +27,7 @@ public:
         uint64_t bytesDownloaded = 0; // response bodies received, multipart framing included
         unsigned requests = 0;
         bool wholeDownload = false; // the delta was given up for a plain download
+        bool searched = false;      // the old file (or partial files) were searched for blocks
     };
 
     // controlFile describes the new version; its block records are what is looked for locally.
@@ -39,6 +40,10 @@ public:
     void setMaxRangesPerRequest(std::size_t count) { _maxRanges = count ? count : 1; }
 
 private:
+    // Whether the server sends parts at all, learnt before the search of the old file: the
+    // answer of a server that ignores Range is the whole file, and becomes the download.
+    // Returns a result only when the download ended there.
+    std::optional<DownloadResult> probeRanges(const DownloadRequest& request, const std::string& url);
     // The three phases of a delta download. The first two return a result only when the
     // download ends there (failed or cancelled).
     std::optional<DownloadResult> seedFromLocalFiles(const DownloadRequest& request, zsync::BlockMatcher& matcher);

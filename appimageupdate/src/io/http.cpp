@@ -190,6 +190,55 @@ std::string describeFailure(CURLcode code, const char* detail) {
     return text;
 }
 
+// The calling thread's handle, reset for each request: its connection cache keeps the last
+// connections open, so the next request to the same server (the ranges of one download,
+// many checks on one worker thread) needs no new connection or TLS handshake. A request
+// made from within another one's callback gets a handle of its own.
+class ThreadHandle {
+public:
+    ThreadHandle() {
+        if (busy()) {
+            _own.reset(curl_easy_init());
+            _handle = _own.get();
+            return;
+        }
+        CurlEasy& cached = threadCached();
+        if (!cached)
+            cached.reset(curl_easy_init());
+        _handle = cached.get();
+        if (_handle) {
+            curl_easy_reset(_handle);
+            busy() = true;
+            _leased = true;
+        }
+    }
+    ~ThreadHandle() {
+        if (!_leased)
+            return;
+        // No option may keep pointing at the finished request's memory.
+        curl_easy_reset(_handle);
+        busy() = false;
+    }
+    ThreadHandle(const ThreadHandle&) = delete;
+    ThreadHandle& operator=(const ThreadHandle&) = delete;
+
+    CURL* get() const { return _handle; }
+
+private:
+    static CurlEasy& threadCached() {
+        thread_local CurlEasy handle;
+        return handle;
+    }
+    static bool& busy() {
+        thread_local bool value = false;
+        return value;
+    }
+
+    CurlEasy _own;
+    CURL* _handle = nullptr;
+    bool _leased = false;
+};
+
 } // namespace
 
 Limits& limits() {
@@ -216,8 +265,8 @@ Response get(const Request& request) {
     Transfer transfer;
     transfer.request = &request;
 
-    CurlEasy handle(curl_easy_init());
-    if (!handle) {
+    ThreadHandle handle;
+    if (!handle.get()) {
         transfer.response.error = "The network library could not be initialised";
         return transfer.response;
     }

@@ -94,7 +94,9 @@ TEST_F(DeltaDownloaderTest, ReportsReuseAndProgress) {
     EXPECT_TRUE(readFile(dir.file("out")) == newData);
     const auto& stats = downloader.statistics();
     EXPECT_EQ(stats.bytesReused, newData.size() - 2 * 2048);
-    EXPECT_EQ(stats.requests, 1u);
+    // The first byte tells that the server sends parts; then one request for the ranges.
+    EXPECT_EQ(stats.requests, 2u);
+    EXPECT_TRUE(stats.searched);
     EXPECT_FALSE(stats.wholeDownload);
     EXPECT_TRUE(statusContains("Looking for unchanged parts in the old version"));
     EXPECT_TRUE(statusContains("Reused 99% of the old file, downloaded 4 KB of 600 KB")) << statuses.back();

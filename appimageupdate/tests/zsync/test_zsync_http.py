@@ -163,11 +163,13 @@ class DeltaOverHttp(unittest.TestCase):
                 self.assertEqual(ours["progress"], len(new))
                 self.assertTrue(ours["progress_grew"])
 
-    def test_identical_file_needs_no_range_request(self):
+    def test_identical_file_needs_only_the_first_byte(self):
         ours, sent, requests = self.sent_by(self.server, lambda: self.run_ours(self.server, "identical"))
         self.assertTrue(ours["ok"])
-        self.assertEqual((ours["requests"], ours["downloaded"], requests), (0, 0, 1))
-        self.assertEqual(sent, self.control_size["identical"])
+        # The first byte, asked for to learn that the server sends parts, is all it fetches.
+        self.assertEqual((ours["requests"], ours["downloaded"], requests), (1, 1, 2))
+        self.assertTrue(ours["searched"])
+        self.assertEqual(sent, self.control_size["identical"] + 1)
         self.assertIn("Reused 100% of the old file", ours["status"])
 
     def test_resumes_from_an_interrupted_attempt(self):
@@ -190,27 +192,32 @@ class DeltaOverHttp(unittest.TestCase):
     def test_server_without_range_support(self):
         server = Server(self.root, "--ignore-range")
         try:
-            for name in ("one-block", "scattered", "truncated"):
+            # The old file is not searched: the first ranged request learns that the server
+            # ignores Range, and its whole answer is the download.
+            for name in ("identical", "truncated", "different", "one-block", "scattered"):
                 with self.subTest(pair=name):
                     new = self.pairs[name][1]
                     ours, sent, requests = self.sent_by(server, lambda: self.run_ours(server, name))
                     self.assertTrue(ours["ok"], ours)
                     self.assertEqual(read(ours["output"]), new)
-                    # One ranged request came back whole and was used as the download.
                     self.assertTrue(ours["whole"])
+                    self.assertFalse(ours["searched"])
+                    self.assertNotIn("Looking for unchanged parts", ours["status"])
                     self.assertEqual((ours["requests"], requests), (1, 2))
                     self.assertEqual(sent, self.control_size[name] + len(new))
+                    self.assertEqual(ours["downloaded"], len(new))
         finally:
             server.stop()
 
     def test_servers_with_limited_ranges(self):
         new = self.pairs["scattered"][1]
         cases = [
-            # (server behaviour, client options, expected requests of the download)
-            (None, [], 1),                         # all five ranges in one multipart answer
-            (None, ["--max-ranges", "2"], 3),      # batches of two
-            ("refuse", [], 1 + 5),                 # 416 for the batch, then one range at a time
-            ("first", [], 5),                      # every answer carries the first range only
+            # (server behaviour, client options, expected requests of the download: the first
+            # byte, then the ranges)
+            (None, [], 1 + 1),                     # all five ranges in one multipart answer
+            (None, ["--max-ranges", "2"], 1 + 3),  # batches of two
+            ("refuse", [], 1 + 1 + 5),             # 416 for the batch, then one range at a time
+            ("first", [], 1 + 5),                  # every answer carries the first range only
         ]
         for limited, options, requests in cases:
             with self.subTest(server=limited or "multipart", options=options):

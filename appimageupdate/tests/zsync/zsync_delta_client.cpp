@@ -88,6 +88,7 @@ void report(bool ok, const std::string& message, const DeltaDownloader::Statisti
               << ", \"progress\": " << lastProgress << ", \"progress_grew\": " << (progressGrew ? "true" : "false")
               << ", \"reused\": " << s.bytesReused << ", \"downloaded\": " << s.bytesDownloaded
               << ", \"requests\": " << s.requests << ", \"whole\": " << (s.wholeDownload ? "true" : "false")
+              << ", \"searched\": " << (s.searched ? "true" : "false")
               << (libraries.empty() ? "" : ", \"libraries\": " + libraries) << "}" << std::endl;
 }
 
