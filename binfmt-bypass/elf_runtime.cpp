@@ -1,8 +1,5 @@
 #include "elf_runtime.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -92,23 +89,14 @@ bool is_statically_linked_elf(const std::string& filename) {
     return is_statically_linked_elf(fd.get());
 }
 
-// The image begins behind whatever ends last: the section header table or the last section.
-// A corrupt or hostile header must not yield a size outside what off_t can hold: without a
-// section header table, or with one that does not lie in the file, there is no last section.
+// A corrupt or hostile header must not yield a size outside what off_t can hold.
 ssize_t elf_binary_size(const skiffmate::ElfFile& elf) {
-    const auto last_section =
-        elf.sectionTableFits() ? elf.section(elf.header().sectionHeaderCount - 1u) : std::nullopt;
-    if (!last_section) {
+    const auto size = elf.appendedDataOffset();
+    if (!size) {
         log_error("failed to read ELF section header\n");
         return -1;
     }
-    const std::uint64_t last_section_end = last_section->offset + last_section->size;
-    if (last_section_end < last_section->offset ||
-        last_section_end > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
-        log_error("failed to read ELF section header\n");
-        return -1;
-    }
-    return static_cast<ssize_t>(std::max(elf.sectionTableEnd(), last_section_end));
+    return static_cast<ssize_t>(*size);
 }
 
 ssize_t elf_binary_size(int fd) {

@@ -139,11 +139,7 @@ bool copy_and_patch_runtime(int fd, int appimage_fd, const char* appimage_filena
     if (elf_size > skiffmate::APPIMAGE_MAGIC_OFFSET) {
         const size_t patch_size =
             std::min<size_t>(skiffmate::APPIMAGE_MAGIC_SIZE, elf_size - skiffmate::APPIMAGE_MAGIC_OFFSET);
-        ssize_t rv;
-        do {
-            rv = ::pwrite(fd, null_buf, patch_size, skiffmate::APPIMAGE_MAGIC_OFFSET);
-        } while (rv < 0 && errno == EINTR);
-        if (rv != static_cast<ssize_t>(patch_size)) {
+        if (!skiffmate::pwriteAll(fd, null_buf, patch_size, skiffmate::APPIMAGE_MAGIC_OFFSET)) {
             log_error("failed to blank AppImage magic in in-memory file: %s\n", std::strerror(errno));
             return false;
         }

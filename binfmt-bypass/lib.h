@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+#include "common/filedescriptor.h"
+
 // Runs the AppImage and returns the interpreter's exit status: the AppImage's exit code, the
 // number of the signal that ended it, or 255. Once the runtime has started, the signals below
 // 32 stay blocked in the process until it ends, as they belong to the runtime.
@@ -45,7 +47,7 @@ public:
     std::string path() const;
 
 private:
-    int _fd;
+    skiffmate::FileDescriptor _fd;
     std::string _path;
     pid_t _owner;
 };

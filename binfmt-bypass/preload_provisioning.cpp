@@ -47,22 +47,21 @@ TemporaryPreloadLibFile::TemporaryPreloadLibFile(const unsigned char* libContent
     std::memcpy(tempFilePattern, TEMP_FILE_TEMPLATE, sizeof(TEMP_FILE_TEMPLATE));
 
     // mode 0600; close-on-exec so that the runtime does not inherit a descriptor it never uses
-    _fd = mkostemps(tempFilePattern, TEMP_FILE_SUFFIX_LENGTH, O_CLOEXEC);
-    if (_fd == -1)
+    _fd.reset(mkostemps(tempFilePattern, TEMP_FILE_SUFFIX_LENGTH, O_CLOEXEC));
+    if (!_fd.valid())
         throw std::runtime_error("could not create temporary preload lib file");
     _path = tempFilePattern;
     _owner = getpid();
 
-    if (!skiffmate::writeAll(_fd, libContents, static_cast<size_t>(libContentsSize))) {
-        // the destructor does not run for a throwing constructor: clean up here
-        ::close(_fd);
+    if (!skiffmate::writeAll(_fd.get(), libContents, static_cast<size_t>(libContentsSize))) {
+        // the destructor does not run for a throwing constructor: the file is removed here
         ::unlink(_path.c_str());
         throw std::runtime_error("failed to write contents to temporary preload lib");
     }
 }
 
 TemporaryPreloadLibFile::~TemporaryPreloadLibFile() {
-    ::close(_fd);
+    _fd.close();
     if (getpid() == _owner)
         ::unlink(_path.c_str());
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/fileio.h"
 #include "lib.h"
 #include "logging.h"
 
@@ -116,9 +117,8 @@ ChildState poll_child(pid_t pid) {
     ChildState state;
     for (;;) {
         int status = 0;
-        const pid_t rv = waitpid(pid, &status, WNOHANG | WUNTRACED | WCONTINUED);
-        if (rv < 0 && errno == EINTR)
-            continue;
+        const pid_t rv =
+            skiffmate::retryingInterrupted([&] { return waitpid(pid, &status, WNOHANG | WUNTRACED | WCONTINUED); });
         if (rv < 0) {
             state.failed = true;
             return state;
@@ -195,9 +195,7 @@ pid_t start_runtime(int runtime_fd, char* const* argv, const SupervisorSignals& 
 int supervise_child(pid_t pid, const SupervisorSignals& signals) {
     for (;;) {
         siginfo_t info;
-        const int signal = sigwaitinfo(&signals.forwarded(), &info);
-        if (signal < 0 && errno == EINTR)
-            continue;
+        const int signal = skiffmate::retryingInterrupted([&] { return sigwaitinfo(&signals.forwarded(), &info); });
         ChildState state;
         if (signal == SIGCHLD)
             state = poll_child(pid);

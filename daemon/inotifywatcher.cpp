@@ -1,8 +1,8 @@
 #include "inotifywatcher.h"
 
-#include <QFile>
+#include "common/fileio.h"
 
-#include <cerrno>
+#include <QFile>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -46,9 +46,7 @@ void InotifyWatcher::readEvents() {
     bool overflow = false;
 
     for (;;) {
-        const auto n = ::read(_fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const auto n = skiffmate::readRetrying(_fd.get(), buffer, sizeof buffer);
         if (n <= 0)
             break;
 

@@ -1,5 +1,7 @@
 #include "instancelock.h"
 
+#include "common/fileio.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -14,7 +16,7 @@ namespace {
 
 qint64 readPid(int fd) {
     char buffer[32] = {};
-    const auto n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    const auto n = skiffmate::preadRetrying(fd, buffer, sizeof buffer - 1, 0);
     return n > 0 ? QByteArray(buffer, static_cast<int>(n)).trimmed().toLongLong() : 0;
 }
 
@@ -33,12 +35,7 @@ InstanceLock::InstanceLock()
         return;
     }
 
-    int result;
-    do {
-        result = ::flock(_fd.get(), LOCK_EX | LOCK_NB);
-    } while (result < 0 && errno == EINTR);
-
-    if (result < 0) {
+    if (skiffmate::retryingInterrupted([this] { return ::flock(_fd.get(), LOCK_EX | LOCK_NB); }) < 0) {
         if (errno == EWOULDBLOCK) {
             _state = State::HeldByOther;
             _holderPid = readPid(_fd.get());

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "common/filedescriptor.h"
 #include "shared.h"
 #include "translationmanager.h"
 
@@ -57,11 +58,9 @@ int main(int argc, char** argv) {
         daemonlog::setVerbose(parser.isSet(verboseOption));
         if (!daemonlog::isVerbose()) {
             // libappimage prints a line on standard output for every file it extracts.
-            const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-            if (null >= 0) {
-                ::dup2(null, STDOUT_FILENO);
-                ::close(null);
-            }
+            const skiffmate::FileDescriptor null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+            if (null.valid())
+                ::dup2(null.get(), STDOUT_FILENO);
         }
         // libappimage's own warnings in the daemon's form, its details only with --verbose.
         setVerboseDiagnostics(daemonlog::isVerbose());

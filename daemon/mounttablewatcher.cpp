@@ -1,6 +1,6 @@
 #include "mounttablewatcher.h"
 
-#include <cerrno>
+#include "common/fileio.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +23,6 @@ void MountTableWatcher::acknowledge() {
     char buffer[16 * 1024];
     ::lseek(_fd.get(), 0, SEEK_SET);
     ssize_t n;
-    while ((n = ::read(_fd.get(), buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    while ((n = skiffmate::readRetrying(_fd.get(), buffer, sizeof buffer)) > 0) {
     }
 }

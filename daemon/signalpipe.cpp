@@ -1,5 +1,7 @@
 #include "signalpipe.h"
 
+#include "common/fileio.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -83,15 +85,14 @@ SignalPipe::~SignalPipe() {
 void SignalPipe::readSignals() {
     unsigned char buffer[64];
     ssize_t n;
-    while ((n = ::read(_readEnd.get(), buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    while ((n = skiffmate::readRetrying(_readEnd.get(), buffer, sizeof buffer)) > 0) {
         for (ssize_t i = 0; i < n; ++i)
             Q_EMIT received(buffer[i]);
     }
 }
 
 void SignalPipe::watchDeadline() {
-    while (::sem_wait(&signalArrived) != 0 && errno == EINTR) {
-    }
+    skiffmate::retryingInterrupted([] { return ::sem_wait(&signalArrived); });
     std::unique_lock<std::mutex> lock(_mutex);
     if (_ended.wait_for(lock, std::chrono::milliseconds(_graceMs), [this] { return _ending; }))
         return;

@@ -8,6 +8,7 @@
 
 #include "common/binfmthandlers.h"
 #include "common/filedescriptor.h"
+#include "common/fileio.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -50,11 +51,7 @@ bool writeText(const std::string& path, const std::string& text) {
     const skiffmate::FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (fd.get() < 0)
         return false;
-    ssize_t n;
-    do {
-        n = ::write(fd.get(), text.data(), text.size());
-    } while (n < 0 && errno == EINTR);
-    return n == static_cast<ssize_t>(text.size());
+    return skiffmate::writeRetrying(fd.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
 std::string ownDirectory() {

@@ -340,6 +340,62 @@ TEST(ElfFile, BrokenImagesAreRefusedWithoutReadingOutside) {
     }
 }
 
+// Where appended data begins: behind the section table or the last section, whichever ends
+// later; nothing when that end cannot be told.
+TEST(ElfFile, AppendedDataOffset) {
+    const std::uint64_t huge = ~std::uint64_t{0} - 15;
+    auto lastSection = [](Image& i, std::size_t offset64, std::size_t offset32, std::uint64_t value) {
+        i.put(i.sectionField(i.sectionTable + 4 * i.sectionHeaderSize(), offset64, offset32), value, i.addressWidth());
+    };
+    const struct {
+        const char* name;
+        std::function<void(Image&)> apply;
+        bool known;
+        std::function<std::uint64_t(const Image&)> expected;
+        bool only64 = false;
+    } cases[] = {
+        {"table ends last", [](Image&) {}, true, [](const Image& i) { return i.bytes.size(); }},
+        {"last section ends past the table, inside the file",
+         [=](Image& i) {
+             i.bytes.resize(i.bytes.size() + 100);
+             lastSection(i, offsetof(Elf64_Shdr, sh_offset), offsetof(Elf32_Shdr, sh_offset), i.bytes.size() - 40);
+         },
+         true, [](const Image& i) { return i.bytes.size() - 40 + i.sectionNamesSize; }},
+        {"last section ends past the end of the file",
+         [=](Image& i) { lastSection(i, offsetof(Elf64_Shdr, sh_size), offsetof(Elf32_Shdr, sh_size), 1u << 20); },
+         true, [](const Image& i) { return i.sectionNames + (1u << 20); }},
+        // 32-bit fields cannot reach either limit
+        {"last section end that wraps",
+         [=](Image& i) { lastSection(i, offsetof(Elf64_Shdr, sh_size), offsetof(Elf32_Shdr, sh_size), huge); }, false,
+         nullptr, true},
+        {"last section end beyond off_t",
+         [=](Image& i) {
+             lastSection(i, offsetof(Elf64_Shdr, sh_size), offsetof(Elf32_Shdr, sh_size), ~std::uint64_t{0} >> 1);
+         },
+         false, nullptr, true},
+        {"no sections",
+         [](Image& i) { i.put(i.headerField(offsetof(Elf64_Ehdr, e_shnum), offsetof(Elf32_Ehdr, e_shnum)), 0, 2); },
+         false, nullptr},
+    };
+    for (const auto& variant : variants) {
+        for (const auto& c : cases) {
+            if (c.only64 && !variant.is64)
+                continue;
+            SCOPED_TRACE(std::string(variant.name) + ": " + c.name);
+            auto image = buildImage(variant);
+            c.apply(image);
+            const auto fd = fileWith(image.bytes);
+            const auto file = ElfFile::read(fd.get());
+            ASSERT_TRUE(file);
+            const auto offset = file->appendedDataOffset();
+            ASSERT_EQ(offset.has_value(), c.known);
+            if (offset) {
+                EXPECT_EQ(*offset, c.expected(image));
+            }
+        }
+    }
+}
+
 TEST(ElfFile, NotAnElfFile) {
     const auto fd = fileWith({'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'});
     EXPECT_FALSE(ElfFile::read(fd.get()));

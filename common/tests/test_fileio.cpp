@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -143,6 +144,44 @@ TEST(FileIo, PositionedTransfersLeaveThePosition) {
     std::string all(20, 'x');
     ASSERT_EQ(skiffmate::preadAll(fd.get(), all.data(), all.size(), 0), 15);
     EXPECT_EQ(all.substr(0, 15), std::string("0123456789\0\0abc", 15));
+}
+
+// A call is repeated only while it fails with EINTR; any other outcome ends the retries.
+TEST(FileIo, RetryingInterruptedRepeatsOnlyInterruptions) {
+    const struct {
+        std::vector<std::pair<int, int>> outcomes; // result and errno of each call in turn
+        int expectedResult;
+        int expectedErrno;
+        std::size_t expectedCalls;
+    } cases[] = {
+        {{{7, 0}}, 7, 0, 1},
+        {{{-1, EINTR}, {-1, EINTR}, {0, 0}}, 0, 0, 3},
+        {{{-1, EINTR}, {-1, EAGAIN}, {5, 0}}, -1, EAGAIN, 2},
+        {{{-1, EBADF}, {5, 0}}, -1, EBADF, 1},
+    };
+    for (const auto& c : cases) {
+        std::size_t calls = 0;
+        const int result = skiffmate::retryingInterrupted([&] {
+            const auto [value, error] = c.outcomes.at(calls++);
+            errno = error;
+            return value;
+        });
+        EXPECT_EQ(result, c.expectedResult);
+        EXPECT_EQ(errno, c.expectedErrno);
+        EXPECT_EQ(calls, c.expectedCalls);
+    }
+}
+
+// One write() that carries the whole record, as files taking one record per write need.
+TEST(FileIo, WriteRetryingWritesOnce) {
+    auto fd = memoryFile("");
+    EXPECT_EQ(skiffmate::writeRetrying(fd.get(), "record", 6), 6);
+    std::string back(6, '\0');
+    EXPECT_TRUE(skiffmate::preadExact(fd.get(), back.data(), back.size(), 0));
+    EXPECT_EQ(back, "record");
+    errno = 0;
+    EXPECT_EQ(skiffmate::writeRetrying(-1, "x", 1), -1);
+    EXPECT_EQ(errno, EBADF);
 }
 
 TEST(FileIo, ErrorsReportErrno) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <map>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using skiffmate::ChildOutput;
@@ -41,6 +43,34 @@ TEST(Spawn, ExitStatusesAndSignals) {
         EXPECT_EQ(result.exitCode(), c.exitCode) << name;
         EXPECT_EQ(result.signal(), c.signal) << name;
     }
+}
+
+// A program that does not start says why, as posix_spawn reports it.
+TEST(Spawn, WhyAProgramDidNotStart) {
+    char path[] = "/tmp/skiffmate-spawn-test-XXXXXX";
+    const int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    // executable, but neither ELF nor a script: the kernel has no format for it
+    ASSERT_EQ(::write(fd, "\x01\x02\x03\x04garbage", 11), 11);
+    ::close(fd);
+    ASSERT_EQ(::chmod(path, 0700), 0);
+
+    const struct {
+        std::string program;
+        int error;
+    } cases[] = {
+        {"/bin/true", 0},
+        {path, ENOEXEC},
+        {"/nonexistent/skiffmate-no-such-program", ENOENT},
+    };
+    RunOptions options;
+    options.searchPath = false;
+    for (const auto& c : cases) {
+        const auto result = runAndWait({c.program}, options);
+        EXPECT_EQ(result.started, c.error == 0) << c.program;
+        EXPECT_EQ(result.error, c.error) << c.program;
+    }
+    ::unlink(path);
 }
 
 TEST(Spawn, WithoutPathSearchOnlyPathsStart) {

@@ -2,8 +2,6 @@
 
 #include "common/elffile.h"
 
-#include <algorithm>
-
 namespace appimage {
 namespace update {
 
@@ -21,12 +19,12 @@ std::optional<ElfSection> findElfSection(int fd, const std::string& name) {
 
 std::optional<uint64_t> elfAppendedDataOffset(int fd) {
     const auto file = skiffmate::ElfFile::read(fd);
-    if (!file || !file->sectionTableFits())
+    if (!file)
         return std::nullopt;
-    const auto last = file->section(file->header().sectionHeaderCount - 1);
-    if (!last || !file->fits(last->offset, last->size))
+    const auto offset = file->appendedDataOffset();
+    if (!offset || *offset > file->fileSize())
         return std::nullopt;
-    return std::max(file->sectionTableEnd(), last->offset + last->size);
+    return offset;
 }
 
 } // namespace update

@@ -17,6 +17,7 @@ namespace update {
 
 using skiffmate::FileDescriptor;
 using skiffmate::preadRetrying;
+using skiffmate::readRetrying;
 using skiffmate::pwriteAll;
 using skiffmate::writeAll;
 

@@ -370,12 +370,9 @@ bool BlockMatcher::seedInOneThread(Seed& seed, bool& handOver) {
         e -= p;
         p = 0;
         while (!eof && e < chunk) {
-            const ssize_t n = ::read(fd, buffer.data() + e, chunk + window + 1 - e);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
+            const ssize_t n = readRetrying(fd, buffer.data() + e, chunk + window + 1 - e);
+            if (n < 0)
                 return false;
-            }
             if (n == 0) {
                 eof = true;
                 if (totalRead > 0 || seed.afterData) {

@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace skiffmate {
 
@@ -137,6 +139,20 @@ public:
     // Where the section header table ends: e_shoff plus its entries.
     std::uint64_t sectionTableEnd() const {
         return _header.sectionHeaderOffset + std::uint64_t{_header.sectionHeaderEntrySize} * _header.sectionHeaderCount;
+    }
+
+    // Where data appended to the ELF file begins (an AppImage's file system image): behind the
+    // section header table or the last section's contents, whichever ends later. Nothing without
+    // a section header table inside the file, or when the last section's end wraps or lies
+    // beyond what off_t holds. The offset may lie past the end of the file: callers decide.
+    std::optional<std::uint64_t> appendedDataOffset() const {
+        const auto last = sectionTableFits() ? section(_header.sectionHeaderCount - 1u) : std::nullopt;
+        if (!last)
+            return std::nullopt;
+        const std::uint64_t lastEnd = last->offset + last->size;
+        if (lastEnd < last->offset || lastEnd > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+            return std::nullopt;
+        return std::max(sectionTableEnd(), lastEnd);
     }
 
     // Section header index, or nothing when the index or the table lies outside.

@@ -10,22 +10,30 @@
 
 namespace skiffmate {
 
+// Calls call() again while it fails with EINTR; its last result. For system calls that
+// report failure with a negative result and errno.
+template <typename Call>
+auto retryingInterrupted(Call call) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
 // One read(): the count read, 0 at the end, -1 with errno; an interrupted call is repeated.
 inline ssize_t readRetrying(int fd, void* buffer, std::size_t size) {
-    ssize_t n;
-    do {
-        n = ::read(fd, buffer, size);
-    } while (n < 0 && errno == EINTR);
-    return n;
+    return retryingInterrupted([&] { return ::read(fd, buffer, size); });
 }
 
 // One pread() at offset, repeated when interrupted.
 inline ssize_t preadRetrying(int fd, void* buffer, std::size_t size, off_t offset) {
-    ssize_t n;
-    do {
-        n = ::pread(fd, buffer, size, offset);
-    } while (n < 0 && errno == EINTR);
-    return n;
+    return retryingInterrupted([&] { return ::pread(fd, buffer, size, offset); });
+}
+
+// One write(), repeated when interrupted: for files that take each write() as one record.
+inline ssize_t writeRetrying(int fd, const void* data, std::size_t size) {
+    return retryingInterrupted([&] { return ::write(fd, data, size); });
 }
 
 namespace detail {

@@ -13,10 +13,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace skiffmate {
@@ -27,8 +27,6 @@ namespace i386_detail {
 // the file at 0x08048000, and the code "mov eax, 1; xor ebx, ebx; int 0x80" (exit(0)).
 constexpr std::uint32_t LOAD_ADDRESS = 0x08048000;
 constexpr std::uint32_t HEADERS_SIZE = 52 + 32;
-// the probe's exit status when the system would not execute it
-constexpr int REFUSED = 126;
 
 inline void put16(unsigned char* at, std::uint16_t value) {
     at[0] = value & 0xff;
@@ -88,24 +86,13 @@ inline bool systemRefusesI386Programs() {
     if (!fd.valid() || !writeAll(fd.get(), program.bytes, sizeof program.bytes))
         return false;
 
-    const pid_t pid = fork();
-    switch (pid) {
-        case -1:
-            return false;
-        case 0: {
-            // open across the execution: an emulator that binfmt_misc starts for it opens it there
-            fcntl(fd.get(), F_SETFD, 0);
-            char name[] = "i386-probe";
-            char* const argv[] = {name, nullptr};
-            char* const envp[] = {nullptr};
-            fexecve(fd.get(), argv, envp);
-            _exit(errno == ENOEXEC ? REFUSED : 127);
-        }
-        default:
-            break;
-    }
-    int status = 0;
-    return waitForChild(pid, status) && WIFEXITED(status) && WEXITSTATUS(status) == REFUSED;
+    // dup2 onto itself keeps the probe open across the execution: an emulator that
+    // binfmt_misc starts for it opens it by this name
+    RunOptions options;
+    options.searchPath = false;
+    options.duplicates = {{fd.get(), fd.get()}};
+    const auto result = runAndWait({"/proc/self/fd/" + std::to_string(fd.get())}, options);
+    return !result.started && result.error == ENOEXEC;
 }
 
 } // namespace skiffmate

@@ -53,6 +53,7 @@ struct RunOptions {
 
 struct RunResult {
     bool started = false;
+    int error = 0;      // why it did not start (posix_spawn's error, e.g. ENOEXEC), else 0
     int waitStatus = 0; // as waitpid reports it
     std::string output; // with ChildOutput::Capture
 
@@ -117,8 +118,10 @@ inline RunResult runAndWait(const std::vector<std::string>& argv, const RunOptio
     const int error = options.searchPath
                           ? posix_spawnp(&pid, arguments[0], actions.get(), nullptr, arguments.data(), environ)
                           : posix_spawn(&pid, arguments[0], actions.get(), nullptr, arguments.data(), environ);
-    if (error != 0)
+    if (error != 0) {
+        result.error = error;
         return result;
+    }
     result.started = true;
 
     if (readEnd.valid()) {
