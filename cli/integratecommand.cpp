@@ -39,10 +39,11 @@ QString bringToTarget(const QString& source, const QString& target, bool force, 
         if (!QFile::remove(target))
             return QObject::tr("could not replace %1").arg(target);
     }
-    if (QFile::rename(source, target))
+    // Both go through a temporary file beside the target, so that Ctrl-C never leaves a
+    // cut-off AppImage under the integrated name.
+    if (moveFileAtomically(source, target))
         return {};
-    // QFile::copy writes a temporary file and renames it, so the target is never half-written.
-    if (!QFile::copy(source, target))
+    if (!copyFileAtomically(source, target))
         return QObject::tr("could neither move nor copy it to %1").arg(target);
     copied = true;
     return {};
@@ -79,6 +80,11 @@ int runIntegrateCommand(const QStringList& arguments) {
             status = EXIT_ERROR;
             continue;
         }
+        if (!appImageIsComplete(path)) {
+            printError(QObject::tr("%1: incomplete: its file system image does not lie within the file").arg(path));
+            status = EXIT_ERROR;
+            continue;
+        }
         const QString source = file.absoluteFilePath();
         QString target = source;
         bool copied = false;
@@ -93,6 +99,9 @@ int runIntegrateCommand(const QStringList& arguments) {
         }
         makeExecutable(target);
         if (!installDesktopFileAndIcons(target, true)) {
+            // The file goes back where it was, unless a copy was made, which goes instead.
+            if (target != source && (copied ? QFile::remove(target) : moveFileAtomically(target, source)))
+                target = source;
             printError(QObject::tr("%1: the menu entry could not be installed").arg(target));
             status = EXIT_ERROR;
             continue;

@@ -5,6 +5,7 @@
 
 #include "desktopexec_p.h"
 #include "glibhandles_p.h"
+#include "integrationfiles_p.h"
 #include "libappimage_p.h"
 #include "notifications.h"
 #include "outsidefiles.h"
@@ -45,25 +46,6 @@ std::optional<QString> appImagePathOfEntry(GKeyFile* entry) {
 QString integrationIdOfEntry(const QString& entryName) {
     static const QRegularExpression pattern(QStringLiteral("^appimagekit_([0-9a-fA-F]+)-"));
     return pattern.match(entryName).captured(1);
-}
-
-// Removes the icon files written for the entry with identifier id: below iconsDir, those whose
-// complete base name starts with "appimagekit_<id>_". An entry's "Icon" value is not used as
-// the pattern, since a short or generic value would take other applications' icons and the
-// themes' own files (index.theme, icon-theme.cache) with it. Symbolic links to directories are
-// not followed, so nothing outside iconsDir is touched; a link that matches is removed itself,
-// never its target.
-void removeIcons(const QString& iconsDir, const QString& id) {
-    if (id.isEmpty())
-        return;
-    const auto prefix = "appimagekit_" + id + "_";
-
-    QDirIterator icons(iconsDir, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
-    while (icons.hasNext()) {
-        icons.next();
-        if (icons.fileInfo().completeBaseName().startsWith(prefix))
-            QFile::remove(icons.filePath());
-    }
 }
 
 // The AppImage of an entry that does not parse because libappimage wrote a path with a line
@@ -122,7 +104,6 @@ std::optional<QString> appImagePathOfDesktopEntry(const QString& desktopEntryPat
 bool cleanUpOldDesktopIntegrationResources(bool verbose) {
     const auto dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QDir applicationsDir(dataDir + "/applications");
-    const auto iconsDir = dataDir + "/icons/";
 
     const auto entryNames = applicationsDir.entryList({"appimagekit_*.desktop"});
 
@@ -150,11 +131,11 @@ bool cleanUpOldDesktopIntegrationResources(bool verbose) {
 
         QFile::remove(entryPath);
 
-        // An entry without an icon of its own has none to take along; one that does not parse
-        // was written by libappimage, always with its icon.
-        const auto icon = keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, "Icon");
-        if (!parsed || (icon != nullptr && icon.get()[0] != '\0'))
-            removeIcons(iconsDir, integrationIdOfEntry(entryName));
+        // Everything else written for the same AppImage path: its icons (below the icon
+        // directory, whatever their size folder), MIME packages and any other entry. The
+        // entry's "Icon" value is not used as the pattern, since a short or generic value
+        // would take other applications' icons and the themes' own files with it.
+        removeIntegrationFiles(integrationIdOfEntry(entryName));
     }
 
     return true;

@@ -5,9 +5,12 @@
 
 #include "actiontranslations.h"
 #include "collisions.h"
+#include "atomicfile.h"
+#include "desktopentrysanitizer_p.h"
 #include "desktopexec_p.h"
 #include "glibhandles_p.h"
 #include "integrationchecks_p.h"
+#include "integrationfiles_p.h"
 #include "libappimage_p.h"
 #include "notifications.h"
 #include "outsidefiles.h"
@@ -17,17 +20,28 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <appimage/update.h>
 
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char DESKTOP_ENTRY_GROUP[] = "Desktop Entry";
 const char HELPER_ICON_NAME[] = "Skiffmate";
+// Icons and MIME packages: the largest SVG icons stay far below this.
+constexpr qint64 MAX_STAGED_FILE_SIZE = 64 * 1024 * 1024;
 
 // Initialised once, on first use (thread-safe function-local statics).
 const QString& removeActionKey() {
@@ -133,6 +147,45 @@ void repairAppImagePathValues(GKeyFile* desktopFile, const QString& pathToAppIma
     }
 }
 
+// The name a menu shows for an AppImage whose entry has none: its file name without the
+// digest Skiffmate added and without the suffix.
+QString appImageDisplayName(const QString& pathToAppImage) {
+    auto name = QFileInfo(pathToAppImage).completeBaseName();
+    static const QRegularExpression digest(QStringLiteral("_[0-9a-f]{32}$"));
+    name.remove(digest);
+    return name.isEmpty() ? QFileInfo(pathToAppImage).fileName() : name;
+}
+
+// The file's permission bits, 0644 when it cannot be examined.
+mode_t permissionBits(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 0777) : 0644;
+}
+
+// Copies what libappimage staged, apart from the entry, to the same places below dataDir,
+// each file replaced atomically; their paths go into written.
+bool installStagedFiles(const QString& staging, const QString& stagedEntryPath, const QString& dataDir,
+                        QSet<QString>& written, QString* error) {
+    QDirIterator files(staging, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        if (files.filePath() == stagedEntryPath)
+            continue;
+        const auto target = dataDir + files.filePath().mid(staging.size());
+        const auto content = readRegularFile(files.filePath(), MAX_STAGED_FILE_SIZE);
+        if (!content.has_value()) {
+            if (error != nullptr)
+                *error = files.filePath();
+            return false;
+        }
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!writeFileAtomically(target, *content, permissionBits(files.filePath()), error))
+            return false;
+        written.insert(target);
+    }
+    return true;
+}
+
 void announceIconChange() {
     auto message = QDBusMessage::createSignal("/KIconLoader", "org.kde.KIconLoader", "iconChanged");
     message.setArguments({QVariant(int(0))});
@@ -151,28 +204,34 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
         }
     }
 
+    // libappimage writes the entry, icons and MIME packages into a directory of their own;
+    // from there each reaches the user's data directory by an atomic replacement, the entry
+    // last and complete, so that an interruption leaves the old entry or the new one.
     // A FIFO in the AppImage's place would hold libappimage forever.
-    if (!isRegularFile(pathToAppImage) || libappimage::registerInSystem(pathUtf8.constData(), false) != 0) {
+    const QTemporaryDir staging(QDir::tempPath() + "/skiffmate-staging-XXXXXX");
+    if (!staging.isValid() || !isRegularFile(pathToAppImage) ||
+        libappimage::registerInDataHome(pathUtf8.constData(), QFile::encodeName(staging.path()).constData()) != 0) {
         displayError(QObject::tr("Failed to register AppImage in system via libappimage"));
         return false;
     }
 
-    const MallocString desktopFilePath(libappimage::registeredDesktopFilePath(pathUtf8.constData(), nullptr, false));
-    if (desktopFilePath == nullptr) {
+    const auto stagedEntries = QDir(staging.path() + "/applications").entryList({"*.desktop"}, QDir::Files);
+    if (stagedEntries.isEmpty()) {
         displayError(QObject::tr("Failed to find integrated desktop file"));
         return false;
     }
-    if (!QFileInfo::exists(QString::fromUtf8(desktopFilePath.get()))) {
-        displayError(QObject::tr("Couldn't find integrated AppImage's desktop file"));
-        return false;
-    }
+    const auto stagedEntryPath = staging.path() + "/applications/" + stagedEntries.first();
+    const auto dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const auto desktopFilePath = QFile::encodeName(dataDir + "/applications/" + stagedEntries.first());
 
-    const auto desktopFile = makeKeyFile();
+    const auto loadedFile = makeKeyFile();
     GErrorHandle error;
 
-    const auto handleError = [&error]() {
+    const auto handleError = [&error](const QString& detail = QString()) {
         auto message = QObject::tr("Failed to load desktop file:") + "\n";
-        if (error != nullptr)
+        if (!detail.isEmpty())
+            message += detail;
+        else if (error != nullptr)
             message += QString::fromUtf8(error->message);
         displayError(message);
     };
@@ -180,7 +239,7 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
     {
         GError* loadError = nullptr;
         const auto loaded = g_key_file_load_from_file(
-            desktopFile.get(), desktopFilePath.get(),
+            loadedFile.get(), QFile::encodeName(stagedEntryPath).constData(),
             GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS), &loadError);
         error.reset(loadError, gErrorDeleter());
         if (!loaded) {
@@ -189,39 +248,45 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
         }
     }
 
-    repairAppImagePathValues(desktopFile.get(), pathToAppImage);
+    repairAppImagePathValues(loadedFile.get(), pathToAppImage);
 
-    const auto nameEntry = keyFileString(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Name");
-    if (nameEntry == nullptr)
+    if (keyFileString(loadedFile.get(), DESKTOP_ENTRY_GROUP, "Name") == nullptr)
         displayWarning(QObject::tr("AppImage has invalid desktop file"));
 
-    // Without a name there is nothing to compare: an empty name would collide with every
-    // installed application.
+    QString problem;
+    const auto sanitized = sanitizedDesktopEntry(loadedFile.get(), appImageDisplayName(pathToAppImage), &problem);
+    if (!sanitized.has_value()) {
+        displayError(problem);
+        return false;
+    }
+    GKeyFile* const desktopFile = sanitized->get();
+
+    const auto nameEntry = keyFileString(desktopFile, DESKTOP_ENTRY_GROUP, "Name");
     if (resolveCollisions && nameEntry != nullptr) {
-        const auto newName = resolveNameCollision(nameEntry.get(), desktopFilePath.get());
+        const auto newName = resolveNameCollision(nameEntry.get(), desktopFilePath.constData());
         if (newName.has_value())
-            g_key_file_set_string(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Name", newName->toUtf8().constData());
+            g_key_file_set_string(desktopFile, DESKTOP_ENTRY_GROUP, "Name", newName->toUtf8().constData());
     }
 
     QStringList desktopActions;
     {
-        const auto actions = keyFileString(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Actions");
+        const auto actions = keyFileString(desktopFile, DESKTOP_ENTRY_GROUP, "Actions");
         const auto existing = actions != nullptr ? QString::fromUtf8(actions.get()) : QString();
         desktopActions = existing.split(';', Qt::SkipEmptyParts);
     }
-    dropReservedActions(desktopFile.get(), desktopActions);
+    dropReservedActions(desktopFile, desktopActions);
     desktopActions << removeActionKey();
 
     const auto translations = loadDesktopActionNameTranslations();
 
     const auto privateLibDir = privateLibDirPath("ui");
 
-    writeDesktopAction(desktopFile.get(), removeActionKey(), "Delete this AppImage", privateLibDir + "/remove",
+    writeDesktopAction(desktopFile, removeActionKey(), "Delete this AppImage", privateLibDir + "/remove",
                        pathToAppImage, translations.removeActionNameTranslations);
 
     if (hasUpdateInformation(pathToAppImage)) {
         desktopActions << updateActionKey();
-        writeDesktopAction(desktopFile.get(), updateActionKey(), "Update this AppImage", privateLibDir + "/update",
+        writeDesktopAction(desktopFile, updateActionKey(), "Update this AppImage", privateLibDir + "/update",
                            pathToAppImage, translations.updateActionNameTranslations);
     }
 
@@ -233,24 +298,35 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
             actionsUtf8.push_back(action.toUtf8());
             actionPointers.push_back(actionsUtf8.back().constData());
         }
-        g_key_file_set_string_list(desktopFile.get(), DESKTOP_ENTRY_GROUP, "Actions", actionPointers.data(),
+        g_key_file_set_string_list(desktopFile, DESKTOP_ENTRY_GROUP, "Actions", actionPointers.data(),
                                    actionPointers.size());
     }
 
     const auto version = QCoreApplication::applicationVersion().remove("version ");
-    g_key_file_set_string(desktopFile.get(), DESKTOP_ENTRY_GROUP, "X-Skiffmate-Version", version.toUtf8().constData());
+    g_key_file_set_string(desktopFile, DESKTOP_ENTRY_GROUP, "X-Skiffmate-Version", version.toUtf8().constData());
 
-    {
-        GError* saveError = nullptr;
-        const auto saved = g_key_file_save_to_file(desktopFile.get(), desktopFilePath.get(), &saveError);
-        error.reset(saveError, gErrorDeleter());
-        if (!saved) {
-            handleError();
-            return false;
-        }
+    gsize length = 0;
+    const GCharHandle content(g_key_file_to_data(desktopFile, &length, nullptr));
+
+    QString writeError;
+    QSet<QString> written;
+    if (!installStagedFiles(staging.path(), stagedEntryPath, dataDir, written, &writeError)) {
+        handleError(writeError);
+        return false;
     }
+    // The entry is executable, which some desktops ask of entries outside the system's directories.
+    const auto entryMode = permissionBits(stagedEntryPath) | 0111;
+    QDir().mkpath(dataDir + "/applications");
+    if (!writeFileAtomically(QFile::decodeName(desktopFilePath), QByteArray(content.get(), int(length)),
+                             static_cast<mode_t>(entryMode), &writeError)) {
+        handleError(writeError);
+        return false;
+    }
+    written.insert(QFile::decodeName(desktopFilePath));
 
-    makeExecutable(QString::fromUtf8(desktopFilePath.get()));
+    // What an earlier AppImage under the same path had and this one does not (another entry
+    // name, other icons) goes, so that one entry describes what the file is now.
+    removeIntegrationFiles(integrationIdOf(pathToAppImage), written);
 
     announceIconChange();
 

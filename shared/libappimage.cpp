@@ -79,6 +79,11 @@ int registerInSystem(const char* path, bool verbose) {
     return functions != nullptr ? functions->registerInSystem(path, verbose) : -1;
 }
 
+int registerInDataHome(const char* path, const char* dataHome) {
+    const auto* functions = table();
+    return functions != nullptr ? functions->registerInDataHome(path, dataHome) : -1;
+}
+
 char* registeredDesktopFilePath(const char* path, char* md5, bool verbose) {
     const auto* functions = table();
     return functions != nullptr ? functions->registeredDesktopFilePath(path, md5, verbose) : nullptr;

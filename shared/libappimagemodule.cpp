@@ -5,6 +5,7 @@
 
 #include <appimage/appimage.h>
 #include <appimage/core/AppImage.h>
+#include <appimage/desktop_integration/IntegrationManager.h>
 #include <appimage/utils/logging.h>
 
 #include <cstdlib>
@@ -126,6 +127,20 @@ void setLogger(void (*log)(int level, const char* message)) {
     }
 }
 
+int registerInDataHome(const char* path, const char* dataHome) {
+    const StandardOutputToLog quiet;
+    try {
+        const appimage::core::AppImage appImage(path);
+        appimage::desktop_integration::IntegrationManager(dataHome).registerAppImage(appImage);
+#ifdef LIBAPPIMAGE_THUMBNAILER_ENABLED
+        appimage::desktop_integration::IntegrationManager().generateThumbnails(appImage);
+#endif
+        return 0;
+    } catch (...) {
+    }
+    return 1;
+}
+
 const LibAppImageTable TABLE = {
     registerInSystem,
     registeredDesktopFilePath,
@@ -137,6 +152,7 @@ const LibAppImageTable TABLE = {
     readFileIntoBufferFollowingSymlinks,
     readMainDesktopEntry,
     setLogger,
+    registerInDataHome,
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 extern "C" {
 
 // Raised with every change of the table, so that a module of another build is refused.
-#define SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION 2u
+#define SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION 3u
 
 // The entry point the module exports.
 #define SKIFFMATE_LIBAPPIMAGE_ENTRY "skiffmate_libappimage_functions"
@@ -33,6 +33,9 @@ struct LibAppImageTable {
     // Sends every line libappimage logs to log instead of its default, which writes to
     // standard output. level: 0 debug, 1 info, 2 warning, 3 error.
     void (*setLogger)(void (*log)(int level, const char* message));
+    // appimage_register_in_system with dataHome in place of XDG_DATA_HOME for the desktop
+    // entry, icons and MIME packages (thumbnails still go to the user's cache): 0 on success.
+    int (*registerInDataHome)(const char* path, const char* dataHome);
 };
 
 // The table when version is the module's own, else null.

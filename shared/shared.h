@@ -7,12 +7,14 @@
 // in the widgets library (sharedwidgets.h).
 
 #include "actiontranslations.h"
+#include "atomicfile.h"
 #include "caches.h"
 #include "cleanup.h"
 #include "collisions.h"
 #include "configuration.h"
 #include "desktopentry.h"
 #include "diagnostics.h"
+#include "imagecompleteness.h"
 #include "mounts.h"
 #include "naming.h"
 #include "notifications.h"

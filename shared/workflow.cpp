@@ -3,8 +3,11 @@
 #include "workflow.h"
 
 #include "appimagetype_p.h"
+#include "atomicfile.h"
 #include "desktopentry.h"
+#include "imagecompleteness.h"
 #include "integrationchecks_p.h"
+#include "integrationfiles_p.h"
 #include "libappimage_p.h"
 #include "messagepresenter_p.h"
 #include "notifications.h"
@@ -13,6 +16,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 #include "common/regularfile.h"
 
@@ -25,12 +30,21 @@ bool isSameFile(const QString& a, const QString& b) {
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
+// A download cut off, or a copy interrupted, would be moved and then fail to register.
+std::optional<QString> incompleteAppImageProblem(const QString& pathToAppImage) {
+    if (!isAppImage(pathToAppImage) || appImageIsComplete(pathToAppImage))
+        return std::nullopt;
+    return QObject::tr("The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps "
+                       "because the download was cut off. It was not integrated.")
+        .arg(pathToAppImage);
+}
+
 } // namespace
 
 IntegrationState integrateAppImage(const QString& pathToAppImage, const QString& pathToIntegratedAppImage) {
     // What would make the desktop entry fail is found before the AppImage leaves its place.
     for (const auto& problem : {fileNameProblem(pathToAppImage), fileNameProblem(pathToIntegratedAppImage),
-                                embeddedDesktopEntryProblem(pathToAppImage)}) {
+                                incompleteAppImageProblem(pathToAppImage), embeddedDesktopEntryProblem(pathToAppImage)}) {
         if (problem.has_value()) {
             displayError(*problem);
             return INTEGRATION_FAILED;
@@ -45,6 +59,7 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
     const auto inPlace =
         source.absoluteFilePath() == target.absoluteFilePath() || isSameFile(pathToAppImage, pathToIntegratedAppImage);
 
+    enum { STAYED, MOVED, COPIED } placement = STAYED;
     if (!inPlace) {
         if (QFile::exists(pathToIntegratedAppImage)) {
             const auto answer =
@@ -60,7 +75,11 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
             QFile::remove(pathToIntegratedAppImage);
         }
 
-        if (!QFile::rename(pathToAppImage, pathToIntegratedAppImage)) {
+        // Across file systems the move copies through a temporary file beside the target, so
+        // an interruption never leaves a cut-off AppImage under the integrated name.
+        if (moveFileAtomically(pathToAppImage, pathToIntegratedAppImage)) {
+            placement = MOVED;
+        } else {
             const auto answer = askQuestion(QMessageBox::Critical, QObject::tr("Error"),
                                             QObject::tr("Failed to move AppImage to target location.\n"
                                                         "Try to copy AppImage instead?"),
@@ -68,14 +87,24 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
             if (answer != QMessageBox::Ok)
                 return INTEGRATION_FAILED;
 
-            if (!QFile::copy(pathToAppImage, pathToIntegratedAppImage)) {
+            if (!copyFileAtomically(pathToAppImage, pathToIntegratedAppImage)) {
                 displayError("Failed to copy AppImage to target location");
                 return INTEGRATION_FAILED;
             }
+            placement = COPIED;
         }
     }
 
-    return installDesktopFileAndIcons(pathToIntegratedAppImage, true) ? INTEGRATION_SUCCESSFUL : INTEGRATION_FAILED;
+    if (installDesktopFileAndIcons(pathToIntegratedAppImage, true))
+        return INTEGRATION_SUCCESSFUL;
+
+    // The file goes back where the user put it, and what the registration wrote goes too.
+    removeIntegrationFiles(integrationIdOf(pathToIntegratedAppImage));
+    if (placement == MOVED && moveFileAtomically(pathToIntegratedAppImage, pathToAppImage))
+        displayWarning(QObject::tr("The AppImage was not integrated and has been moved back to %1.").arg(pathToAppImage));
+    else if (placement == COPIED)
+        QFile::remove(pathToIntegratedAppImage);
+    return INTEGRATION_FAILED;
 }
 
 bool hasAlreadyBeenIntegrated(const QString& pathToAppImage) {
@@ -99,5 +128,8 @@ bool isAppImage(const QString& path) {
 }
 
 bool unregisterAppImage(const QString& pathToAppImage) {
-    return libappimage::unregisterInSystem(pathToAppImage.toUtf8().constData(), false) == 0;
+    const auto unregistered = libappimage::unregisterInSystem(pathToAppImage.toUtf8().constData(), false) == 0;
+    // libappimage leaves icons behind when an AppImage brought more than one.
+    removeIntegrationFiles(integrationIdOf(pathToAppImage));
+    return unregistered;
 }

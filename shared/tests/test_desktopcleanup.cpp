@@ -151,11 +151,12 @@ private Q_SLOTS:
             << QStringList() << QStringList{"app.desktop", "appimagekit_0123.txt"} << sortedAll;
         QTest::newRow("not a key file") << Entries{{"appimagekit_0123-App.desktop", "Exec=$PLAIN/gone.AppImage\n"}}
                                         << QStringList() << QStringList{"appimagekit_0123-App.desktop"} << sortedAll;
-        QTest::newRow("empty Icon removes no icons")
-            << Entries{{"appimagekit_0123-App.desktop", stale("")}} << QStringList() << QStringList() << sortedAll;
-        QTest::newRow("no Icon key") << Entries{{"appimagekit_0123-App.desktop",
-                                                 "[Desktop Entry]\nExec=$PLAIN/gone.AppImage\n"}}
-                                     << QStringList() << QStringList() << sortedAll;
+        // Whatever "Icon" says, nothing carrying the identifier of an AppImage that is gone stays.
+        QTest::newRow("empty Icon, the identifier's icons removed")
+            << Entries{{"appimagekit_0123-App.desktop", stale("")}} << QStringList() << QStringList() << withoutApp;
+        QTest::newRow("no Icon key, the identifier's icons removed")
+            << Entries{{"appimagekit_0123-App.desktop", "[Desktop Entry]\nExec=$PLAIN/gone.AppImage\n"}}
+            << QStringList() << QStringList() << withoutApp;
         QTest::newRow("only the stale one of two")
             << Entries{{"appimagekit_0123-App.desktop", stale("appimagekit_0123_app")},
                        {"appimagekit_4567-Tool.desktop",
