@@ -44,13 +44,17 @@ QString registeredDesktopFile(const QString& pathToAppImage) {
     return registeredDesktopEntryPath(pathToAppImage);
 }
 
-// Integrated, and the entry was written after both the AppImage and the running daemon
-// changed last (an upgraded daemon rewrites the entries of older versions).
+// Integrated, the entry whole, and written after both the AppImage and the running daemon
+// changed last (an upgraded daemon rewrites the entries of older versions). The AppImage's
+// status change counts too: another file moved over it keeps its own, older, modification
+// time.
 bool entryIsCurrent(const QString& pathToAppImage) {
     if (!hasAlreadyBeenIntegrated(pathToAppImage))
         return false;
     const QFileInfo entry(registeredDesktopFile(pathToAppImage));
-    if (!entry.exists() || entry.lastModified() < QFileInfo(pathToAppImage).lastModified())
+    const QFileInfo appImage(pathToAppImage);
+    const auto changed = std::max(appImage.lastModified(), appImage.metadataChangeTime());
+    if (!entry.exists() || entry.lastModified() < changed || !desktopEntryIsComplete(pathToAppImage))
         return false;
     return desktopFileHasBeenUpdatedSinceLastUpdate(pathToAppImage);
 }
@@ -353,6 +357,7 @@ void IntegrationDaemon::inspectAndIntegrate(const QString& path) {
     if (!isAppImage(path)) {
         if (looksLikeAppImageName(name))
             daemonlog::warning(QStringLiteral("%1 is not an AppImage; not integrated").arg(path));
+        removeEntryOfReplacedFile(path);
         return;
     }
 
@@ -385,7 +390,18 @@ void IntegrationDaemon::inspectAndIntegrate(const QString& path) {
         _cachesStale = true;
     } else {
         daemonlog::warning(QStringLiteral("could not integrate %1").arg(path));
+        removeEntryOfReplacedFile(path);
     }
+}
+
+void IntegrationDaemon::removeEntryOfReplacedFile(const QString& path) {
+    // An entry left from an AppImage that was replaced under the same name would describe
+    // and start what is no longer there.
+    _integrated.remove(path);
+    if (!hasAlreadyBeenIntegrated(path) || !unregisterAppImage(path))
+        return;
+    daemonlog::info(QStringLiteral("removed the menu entry of %1, which no longer holds that AppImage").arg(path));
+    _cachesStale = true;
 }
 
 void IntegrationDaemon::fileGone(const QString& path) {

@@ -56,6 +56,7 @@ private:
     void processFile(const QString& path);
     void inspectAndIntegrate(const QString& path);
     void fileGone(const QString& path);
+    void removeEntryOfReplacedFile(const QString& path);
     void finishBurst();
 
     InotifyWatcher _inotify;

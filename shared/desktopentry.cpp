@@ -336,3 +336,32 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
 bool updateDesktopFileAndIcons(const QString& pathToAppImage) {
     return installDesktopFileAndIcons(pathToAppImage, true);
 }
+
+bool desktopEntryIsComplete(const QString& pathToAppImage) {
+    const MallocString entryPath(
+        libappimage::registeredDesktopFilePath(pathToAppImage.toUtf8().constData(), nullptr, false));
+    if (entryPath == nullptr)
+        return false;
+    const auto content = readRegularFile(QString::fromUtf8(entryPath.get()), MAX_DESKTOP_ENTRY_SIZE);
+    if (!content.has_value() || !content->endsWith('\n'))
+        return false;
+    const auto entry = makeKeyFile();
+    if (!g_key_file_load_from_data(entry.get(), content->constData(), content->size(), G_KEY_FILE_NONE, nullptr))
+        return false;
+    for (const auto* key : {"Name", "Exec", "X-Skiffmate-Version"}) {
+        if (keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, key) == nullptr)
+            return false;
+    }
+    const auto actions = keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, "Actions");
+    const auto actionList =
+        actions != nullptr ? QString::fromUtf8(actions.get()).split(';', Qt::SkipEmptyParts) : QStringList();
+    if (!actionList.contains(removeActionKey()))
+        return false;
+    for (const auto& action : actionList) {
+        const auto group = QByteArray("Desktop Action ") + action.toUtf8();
+        if (keyFileString(entry.get(), group.constData(), "Name") == nullptr ||
+            keyFileString(entry.get(), group.constData(), "Exec") == nullptr)
+            return false;
+    }
+    return true;
+}

@@ -45,6 +45,10 @@ skiffmate_add_test(NAME shared.desktopworkflow.headless DBUS
 skiffmate_add_test(NAME shared.desktopworkflow.graphical GUI DBUS PROGRAM test-shared-desktopworkflow
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
 
+# Malformed embedded entries against desktop-file-validate.
+skiffmate_add_test(NAME shared.desktopsanitizing DBUS SOURCES test_desktopsanitizing.cpp ${_desktop_test}
+    ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
+
 skiffmate_add_test(NAME shared.desktopcleanup SOURCES test_desktopcleanup.cpp ${_desktop_test}
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
 skiffmate_add_test(NAME shared.desktopcaches SOURCES test_desktopcaches.cpp ${_desktop_test}

@@ -203,6 +203,11 @@ int main(int argc, char** argv) {
             return fallbackButtons(args);
         if (command == "mode")
             return makeExecutableAs(args);
+        // The road of the launcher's "Integrate and run" and of the daemon.
+        if (command == "integrate") {
+            print("result", QString::number(integrateAppImage(args.value(0), args.value(1))));
+            return 0;
+        }
         if (command == "headless") {
             print("headless", isHeadless() ? "true" : "false");
             return 0;
