@@ -88,6 +88,10 @@ class Home:
     def icons(self):
         return glob.glob(os.path.join(self.data, "icons", "**", "appimagekit_*"), recursive=True)
 
+    def integration_files(self):
+        """Every file below the data directory whose name carries libappimage's prefix."""
+        return sorted(glob.glob(os.path.join(self.data, "**", "appimagekit_*"), recursive=True))
+
     def cleanup(self):
         subprocess.run(["chmod", "-R", "u+rwX", self.root], check=False)
         shutil.rmtree(self.root, ignore_errors=True)
@@ -97,10 +101,10 @@ _fixture_dir = None
 _fixtures = {}
 
 
-def fixture_appimage(name="Fixture", version="1.0", update_info=None, payload_size=0):
+def fixture_appimage(name="Fixture", version="1.0", update_info=None, payload_size=0, svg_icon=False):
     """A fixture AppImage built once per distinct set of arguments; callers copy it."""
     global _fixture_dir
-    key = (name, version, update_info, payload_size)
+    key = (name, version, update_info, payload_size, svg_icon)
     if key in _fixtures:
         return _fixtures[key]
     if _fixture_dir is None:
@@ -111,6 +115,8 @@ def fixture_appimage(name="Fixture", version="1.0", update_info=None, payload_si
                "--name", name, "--version", version, "--payload-size", str(payload_size)]
     if update_info:
         command += ["--update-info", update_info]
+    if svg_icon:
+        command.append("--svg-icon")
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
     _fixtures[key] = out
     return out

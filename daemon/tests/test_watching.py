@@ -165,6 +165,81 @@ class Watching(DaemonTestCase):
         daemon.wait_for("integrated " + path, start=first + 1)
         self.assertIntegrated(path)
 
+    def test_departure_leaves_nothing_with_the_entry_prefix(self):
+        """An AppImage with two icon files (PNG and SVG): all of them go with its entry."""
+        daemon = self.start_ready_daemon()
+        path = os.path.join(self.home.applications, "TwoIcons.AppImage")
+        copy_in(fixture_appimage(name="TwoIcons", svg_icon=True), path)
+        self.assertIntegrated(path)
+        self.assertEqual(len(self.home.icons()), 2, self.home.icons())
+        os.unlink(path)
+        daemon.wait_for("removed the menu entry of " + path)
+        self.assertEqual(self.home.integration_files(), [])
+
+    def test_file_replaced_under_the_same_name(self):
+        """mv or cp of another file over an integrated AppImage: one entry describing what
+        the file now is, none once it is gone."""
+        outside = os.path.join(self.home.root, "outside")
+        os.makedirs(outside)
+        other = fixture_appimage(name="Other", svg_icon=True)
+
+        def moved_over(path):
+            source = os.path.join(outside, "moved.AppImage")
+            shutil.copyfile(other, source)
+            # a file downloaded earlier: older than the entry written for the first one
+            os.utime(source, (time.time() - 3600, time.time() - 3600))
+            os.rename(source, path)
+
+        def copied_over(path):
+            shutil.copyfile(other, path)
+
+        def not_an_appimage(path):
+            with open(path, "wb") as f:
+                f.write(b"no AppImage any more\n")
+
+        cases = [("moved over", moved_over, "Other (1.0)"), ("copied over", copied_over, "Other (1.0)"),
+                 ("replaced by a file that is no AppImage", not_an_appimage, None)]
+        daemon = self.start_ready_daemon()
+        for index, (label, replace, expected_name) in enumerate(cases):
+            with self.subTest(label):
+                path = os.path.join(self.home.applications, "Replaced%d.AppImage" % index)
+                before = len(daemon.lines)
+                copy_in(fixture_appimage(name="First"), path)
+                start = daemon.wait_for("integrated " + path, start=before) + 1
+                replace(path)
+                if expected_name is None:
+                    self.assertNotIntegrated(path)
+                    daemon.wait_for("removed the menu entry of " + path, start=start)
+                else:
+                    daemon.wait_for("integrated " + path, start=start)
+                    entries = [e for e in self.home.integration_files() if e.endswith(".desktop")]
+                    self.assertEqual(len(entries), 1, entries)
+                    with open(entries[0]) as f:
+                        self.assertIn("\nName=%s\n" % expected_name, f.read())
+                    self.assertEqual(len(self.home.icons()), 2, self.home.icons())
+                os.unlink(path)
+                wait_until(lambda: not self.home.integration_files(), what="nothing left of " + path)
+
+    def test_cut_entry_is_repaired_at_start(self):
+        """An entry cut off while it was written (by an older version, which wrote in place)
+        is written again at the next start, though it is newer than its AppImage."""
+        os.makedirs(self.home.applications)
+        path = os.path.join(self.home.applications, "Cut.AppImage")
+        copy_in(fixture_appimage(), path)
+        first = self.start_ready_daemon()
+        self.assertIntegrated(path)
+        self.assertEqual(first.stop(), 0)
+        entry = self.home.entries()[path]
+        with open(entry) as f:
+            whole = f.read()
+        cut = whole[:whole.index("X-AppImage-Identifier=") + len("X-AppImage-Identifier=")]
+        with open(entry, "w") as f:
+            f.write(cut)
+        second = self.start_ready_daemon()
+        self.assertEqual(second.count("integrated " + path), 1)
+        with open(self.home.entries()[path]) as f:
+            self.assertEqual(f.read(), whole)
+
     def test_unreadable_file_is_reported_and_skipped(self):
         os.makedirs(self.home.applications)
         wrapper = ()
