@@ -80,8 +80,8 @@ int runIntegrateCommand(const QStringList& arguments) {
             status = EXIT_ERROR;
             continue;
         }
-        if (!appImageIsComplete(path)) {
-            printError(QObject::tr("%1: incomplete: its file system image does not lie within the file").arg(path));
+        if (const auto problem = incompleteAppImageProblem(path)) {
+            printError(*problem);
             status = EXIT_ERROR;
             continue;
         }

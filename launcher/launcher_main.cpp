@@ -77,6 +77,12 @@ int launch(const Invocation& invocation, bool headless) {
     if (runsWithoutQuestion(invocation.pathToAppImage, headless))
         return run(invocation.pathToAppImage, invocation);
 
+    // A download cut off would be moved and then fail to register: it is not offered.
+    if (const auto problem = incompleteAppImageProblem(invocation.pathToAppImage)) {
+        displayError(*problem);
+        return 1;
+    }
+
     const auto integratedPath = buildPathToIntegratedAppImage(invocation.pathToAppImage);
     LauncherDialog dialog(invocation.pathToAppImage, readAppImageInfo(invocation.pathToAppImage), integratedPath);
     switch (dialog.ask()) {

@@ -6,6 +6,7 @@
 #include "common/regularfile.h"
 
 #include <QFile>
+#include <QObject>
 
 #include <algorithm>
 #include <cstdint>
@@ -72,4 +73,13 @@ bool appImageIsComplete(const QString& path) {
     // Type-1 AppImages, also those without the magic, are ISO 9660 images.
     return skiffmate::appImageMagicType(fd.get()) == 2 ? squashfsImageFits(fd.get(), fileSize)
                                                          : isoVolumeFits(fd.get(), fileSize);
+}
+
+std::optional<QString> incompleteAppImageProblem(const QString& path) {
+    const auto fd = skiffmate::openRegularFile(QFile::encodeName(path).constData());
+    if (!fd.valid() || skiffmate::appImageMagicType(fd.get()) == 0 || appImageIsComplete(path))
+        return std::nullopt;
+    return QObject::tr("The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps "
+                       "because the download was cut off.")
+        .arg(path);
 }

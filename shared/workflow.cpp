@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <optional>
 
 #include "common/regularfile.h"
@@ -30,22 +31,19 @@ bool isSameFile(const QString& a, const QString& b) {
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
-// A download cut off, or a copy interrupted, would be moved and then fail to register.
-std::optional<QString> incompleteAppImageProblem(const QString& pathToAppImage) {
-    if (!isAppImage(pathToAppImage) || appImageIsComplete(pathToAppImage))
-        return std::nullopt;
-    return QObject::tr("The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps "
-                       "because the download was cut off. It was not integrated.")
-        .arg(pathToAppImage);
-}
-
 } // namespace
 
 IntegrationState integrateAppImage(const QString& pathToAppImage, const QString& pathToIntegratedAppImage) {
     // What would make the desktop entry fail is found before the AppImage leaves its place.
-    for (const auto& problem : {fileNameProblem(pathToAppImage), fileNameProblem(pathToIntegratedAppImage),
-                                incompleteAppImageProblem(pathToAppImage), embeddedDesktopEntryProblem(pathToAppImage)}) {
-        if (problem.has_value()) {
+    // One after the other: the entry of a cut-off AppImage is not read.
+    const std::function<std::optional<QString>()> checks[] = {
+        [&] { return fileNameProblem(pathToAppImage); },
+        [&] { return fileNameProblem(pathToIntegratedAppImage); },
+        [&] { return incompleteAppImageProblem(pathToAppImage); },
+        [&] { return embeddedDesktopEntryProblem(pathToAppImage); },
+    };
+    for (const auto& check : checks) {
+        if (const auto problem = check()) {
             displayError(*problem);
             return INTEGRATION_FAILED;
         }

@@ -288,6 +288,73 @@ private Q_SLOTS:
         QVERIFY(QDir(home.applicationsDir()).entryList(QDir::Files).isEmpty());
     }
 
+    // A cut-off AppImage is refused before it is moved; one whose entry fails after the move
+    // goes back where it was, and nothing of its registration stays.
+    void incompleteOrFailingAfterMove_data() {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QStringList>("desktopEdits");
+        QTest::addColumn<int>("cutBytes");
+        QTest::addColumn<bool>("dataDirUnwritable");
+        QTest::addColumn<QStringList>("expectedMessages");
+
+        const QString incomplete = "Error: The AppImage {source} is incomplete: its file system image does not lie "
+                                   "within the file, perhaps because the download was cut off.";
+        const QString movedBack = "Warning: The AppImage was not integrated and has been moved back to {source}.";
+        QTest::newRow("type 2 cut off in its image")
+            << "app" << QStringList() << 8192 << false << QStringList{incomplete};
+        QTest::newRow("type 1 cut off in its image")
+            << "type1" << QStringList() << 8192 << false << QStringList{incomplete};
+        QTest::newRow("entry refused after the move")
+            << "" << QStringList{"--set", "Exec=AppRun 100%"} << 0 << false
+            << QStringList{"Error: The AppImage's desktop entry has a command (\"Exec\") that desktops cannot read, "
+                           "and cannot be integrated.",
+                           movedBack};
+        QTest::newRow("entry cannot be written after the move")
+            << "app" << QStringList() << 0 << true
+            << QStringList{"Error: Failed to load desktop file:\n{applications}/", movedBack};
+    }
+
+    void incompleteOrFailingAfterMove() {
+        QFETCH(QString, fixtureName);
+        QFETCH(QStringList, desktopEdits);
+        QFETCH(int, cutBytes);
+        QFETCH(bool, dataDirUnwritable);
+        QFETCH(QStringList, expectedMessages);
+
+        QTemporaryDir root;
+        const auto source = root.filePath("Downloads/Tool.AppImage");
+        QDir().mkpath(root.filePath("Downloads"));
+        if (fixtureName.isEmpty())
+            QVERIFY(buildFixture(source, {"--name", "Tool"}, desktopEdits));
+        else
+            QVERIFY(QFile::copy(fixture(fixtureName), source));
+        if (cutBytes > 0)
+            QVERIFY(QFile::resize(source, QFileInfo(source).size() - cutBytes));
+        const auto content = contentOf(source);
+        const auto target = root.filePath("Applications/Tool_0123.AppImage");
+
+        ThrowawayHome home;
+        if (dataDirUnwritable) {
+            QVERIFY(QDir(home.applicationsDir()).removeRecursively());
+            writeFile(home.applicationsDir(), "a file where the directory belongs\n");
+        }
+        MessageRecorder messages;
+        QCOMPARE(integrateAppImage(source, target), INTEGRATION_FAILED);
+        const auto shown = messages.finish();
+        QCOMPARE(shown.size(), expectedMessages.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            auto expected = expectedMessages[i];
+            expected.replace("{source}", source).replace("{applications}", home.applicationsDir());
+            QVERIFY2(shown[i].startsWith(expected), qPrintable(shown[i]));
+        }
+        QCOMPARE(contentOf(source), content);
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(QDir(root.filePath("Applications")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QDirIterator left(home.dataDir(), QDir::Files, QDirIterator::Subdirectories);
+        while (left.hasNext())
+            QVERIFY2(!left.next().contains("appimagekit_"), qPrintable(left.filePath()));
+    }
+
     void registration() {
         QTemporaryDir dir;
         const auto appImage = dir.filePath("Registered.AppImage");
