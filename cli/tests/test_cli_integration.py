@@ -220,6 +220,27 @@ class IntegrationCommandsTest(unittest.TestCase):
         self.assertEqual(files, [os.path.basename(target)])
         self.assertEqual(list(infos.values()), [target])
 
+    def test_remove_and_unintegrate_leave_nothing_with_the_entry_prefix(self):
+        """An AppImage with two icon files (PNG and SVG): every file libappimage wrote for it goes."""
+        def integration_files():
+            found = []
+            for root, _dirs, files in os.walk(self.home.data):
+                found += [os.path.join(root, f) for f in files if f.startswith("appimagekit_")]
+            return sorted(found)
+
+        for command in (["remove", "--yes"], ["unintegrate"]):
+            with self.subTest(command=command[0]):
+                result = run_cli(self.home, "integrate", self.appimage("Icons.AppImage", extra=["--svg-icon"]))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                target = os.path.join(self.home.destination, [f for f in os.listdir(self.home.destination)
+                                                              if f.startswith("Icons")][0])
+                self.assertEqual(len([f for f in integration_files() if "/icons/" in f]), 2, integration_files())
+                result = run_cli(self.home, *command, target)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(integration_files(), [])
+                if os.path.exists(target):
+                    os.unlink(target)
+
     def test_remove_refuses_without_terminal_or_yes(self):
         target = self.integrate_one()
         result = run_cli(self.home, "remove", target)

@@ -379,6 +379,44 @@ class LauncherEndToEnd(lt.TempDirTestCase):
                     self.assert_not_ran(home)
                 self.assertTrue(os.path.exists(appimage))
 
+    def test_incomplete_appimage_is_not_offered(self):
+        # a download cut off in its file system image: said so, never moved
+        home = self.new_home()
+        appimage = lt.make_appimage(os.path.join(home.path, "Cut.AppImage"))
+        with open(appimage, "r+b") as f:
+            f.truncate(os.path.getsize(appimage) - 8192)
+        done = self.execute(home, appimage, answers=["OK"], screenshots="launcher-incomplete")
+        self.assertEqual(done.returncode, 1, done.stderr.decode())
+        windows = home.windows()
+        self.assertEqual([(w["class"], w["title"]) for w in windows], [("QMessageBox", "Error")])
+        self.assertEqual(windows[0]["text"], "The AppImage %s is incomplete: its file system image does not lie "
+                         "within the file, perhaps because the download was cut off." % appimage)
+        self.assertTrue(os.path.exists(appimage))
+        self.assertFalse(os.path.exists(home.destination) and os.listdir(home.destination))
+        self.assert_not_ran(home)
+
+    def test_integration_failing_after_the_move_puts_the_file_back(self):
+        home = self.new_home()
+        appimage = lt.make_appimage(os.path.join(home.path, "Back.AppImage"))
+        # the entry cannot be written: a file where the applications directory belongs
+        os.makedirs(home.data)
+        with open(os.path.join(home.data, "applications"), "w") as f:
+            f.write("not a directory\n")
+        done = self.execute(home, appimage, answers=["integrateButton", "OK", "OK", "Cancel"],
+                            screenshots="launcher-moved-back")
+        self.assertEqual(done.returncode, 1, done.stderr.decode())
+        windows = home.windows()
+        self.assertEqual([(w["class"], w["title"]) for w in windows],
+                         [("LauncherDialog", windows[0]["title"]), ("QMessageBox", "Error"),
+                          ("QMessageBox", "Warning"), ("QMessageBox", "Warning")])
+        self.assertTrue(windows[1]["text"].startswith("Failed to load desktop file:\n"), windows[1]["text"])
+        self.assertEqual(windows[2]["text"],
+                         "The AppImage was not integrated and has been moved back to %s." % appimage)
+        self.assertTrue(os.path.exists(appimage))
+        self.assertEqual(os.listdir(home.destination), [])
+        self.assertEqual(home.icons(), [])
+        self.assert_not_ran(home)
+
 
 def prepare():
     lt.mount_private_binfmt_misc()
