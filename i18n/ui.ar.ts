@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>فشل العثور على ملف سطح المكتب المدمج</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>تعذّر العثور على ملف سطح المكتب لملف AppImage المدمج</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>فشل تحميل ملف سطح المكتب:</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>معطّل: لا يشغّل أي معالج ملفات AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>لا يصف ملف سطح المكتب الخاص بملف AppImage تطبيقًا («Type») ولا يمكن دمجه.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>يحتوي ملف سطح المكتب الخاص بملف AppImage على أمر («Exec») لا تستطيع بيئات سطح المكتب قراءته، ولا يمكن دمجه.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>ملف AppImage ‏%1 غير مكتمل: صورة نظام الملفات الخاصة به لا تقع ضمن الملف، ربما لأن التنزيل انقطع.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>لم يُدمج ملف AppImage وأُعيد نقله إلى %1.</translation>
     </message>
 </context>
 <context>

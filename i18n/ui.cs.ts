@@ -719,10 +719,6 @@ Bez argumentů otevře okno nastavení.</translation>
         <translation>Integrovaný soubor desktop nebyl nalezen</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Soubor desktop integrovaného AppImage nebyl nalezen</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Soubor desktop nelze načíst:</translation>
     </message>
@@ -899,6 +895,22 @@ Zkusit jej místo toho zkopírovat?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>vypnuto: AppImage nespouští žádná obslužná rutina</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Položka desktop tohoto AppImage nepopisuje aplikaci („Type“) a nelze ji integrovat.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Položka desktop tohoto AppImage obsahuje příkaz („Exec“), který prostředí nedokážou přečíst, a nelze ji integrovat.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 je neúplný: jeho obraz souborového systému se do souboru nevejde, možná bylo stahování přerušeno.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage nebyl integrován a byl přesunut zpět do %1.</translation>
     </message>
 </context>
 <context>

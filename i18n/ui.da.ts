@@ -719,10 +719,6 @@ Uden argumenter åbnes indstillingsvinduet.</translation>
         <translation>Kunne ikke finde den integrerede desktop-fil</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Kunne ikke finde desktop-filen for den integrerede AppImage</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Kunne ikke indlæse desktop-filen:</translation>
     </message>
@@ -899,6 +895,22 @@ Forsøge at kopiere den i stedet?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>slået fra: ingen håndtering kører AppImages</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>AppImage-filens desktop-post beskriver ikke et program (&quot;Type&quot;) og kan ikke integreres.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>AppImage-filens desktop-post har en kommando (&quot;Exec&quot;), som skrivebordsmiljøer ikke kan læse, og kan ikke integreres.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage-filen %1 er ufuldstændig: dens filsystemaftryk ligger ikke inden for filen, måske fordi overførslen blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage-filen blev ikke integreret og er flyttet tilbage til %1.</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@ Ungültige Syntax:
         <translation>Die integrierte Desktop-Datei wurde nicht gefunden</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Die Desktop-Datei des integrierten AppImages wurde nicht gefunden</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Die Desktop-Datei konnte nicht geladen werden:</translation>
     </message>
@@ -899,6 +895,22 @@ Bitte benennen Sie die Datei um.</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>deaktiviert: kein Handler führt AppImages aus</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Der Desktop-Eintrag des AppImages beschreibt keine Anwendung („Type“) und kann nicht integriert werden.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Der Desktop-Eintrag des AppImages enthält einen Befehl („Exec“), den Desktops nicht lesen können, und kann nicht integriert werden.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>Das AppImage %1 ist unvollständig: Sein Dateisystemabbild liegt nicht vollständig in der Datei, vielleicht wurde der Download abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>Das AppImage wurde nicht integriert und wieder nach %1 zurückgelegt.</translation>
     </message>
 </context>
 <context>

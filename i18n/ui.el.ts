@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>Δεν βρέθηκε το ενσωματωμένο αρχείο desktop</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Δεν βρέθηκε το αρχείο desktop του ενσωματωμένου AppImage</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Αποτυχία φόρτωσης του αρχείου desktop:</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>απενεργοποιημένο: κανένας χειριστής δεν εκτελεί AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Η καταχώριση desktop του AppImage δεν περιγράφει εφαρμογή («Type») και δεν μπορεί να ενσωματωθεί.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Η καταχώριση desktop του AppImage έχει εντολή («Exec») που τα περιβάλλοντα εργασίας δεν μπορούν να διαβάσουν και δεν μπορεί να ενσωματωθεί.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>Το AppImage %1 είναι ελλιπές: η εικόνα του συστήματος αρχείων του δεν χωρά στο αρχείο, ίσως επειδή η λήψη διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>Το AppImage δεν ενσωματώθηκε και μετακινήθηκε πίσω στο %1.</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@ Sintaxis no válida:
         <translation>No se encontró el archivo desktop integrado</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>No se encontró el archivo desktop de la AppImage integrada</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>No se pudo cargar el archivo desktop:</translation>
     </message>
@@ -899,6 +895,22 @@ Cambie el nombre del archivo.</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>desactivado: ningún gestor ejecuta AppImages</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>La entrada de escritorio del AppImage no describe una aplicación («Type») y no se puede integrar.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>La entrada de escritorio del AppImage tiene una orden («Exec») que los escritorios no pueden leer y no se puede integrar.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>El AppImage %1 está incompleto: su imagen del sistema de archivos no cabe dentro del archivo, quizá porque la descarga se interrumpió.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>El AppImage no se integró y se ha devuelto a %1.</translation>
     </message>
 </context>
 <context>

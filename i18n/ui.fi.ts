@@ -719,10 +719,6 @@ Ilman argumentteja avaa asetusikkunan.</translation>
         <translation>Integroitua desktop-tiedostoa ei löytynyt</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Integroidun AppImagen desktop-tiedostoa ei löytynyt</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Desktop-tiedostoa ei voitu ladata:</translation>
     </message>
@@ -899,6 +895,22 @@ Yritetäänkö sen sijaan kopioida?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>pois käytöstä: mikään käsittelijä ei suorita AppImageja</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>AppImagen desktop-tietue ei kuvaa sovellusta (”Type”), eikä sitä voi integroida.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>AppImagen desktop-tietueessa on komento (”Exec”), jota työpöytäympäristöt eivät pysty lukemaan, eikä sitä voi integroida.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 on vajaa: sen tiedostojärjestelmän levykuva ei mahdu tiedostoon, ehkä lataus keskeytyi.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImagea ei integroitu, ja se siirrettiin takaisin kohteeseen %1.</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@ Syntaxe invalide :
         <translation>Fichier desktop intégré introuvable</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Impossible de trouver le fichier desktop de l’AppImage intégrée</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Impossible de charger le fichier desktop :</translation>
     </message>
@@ -882,7 +878,7 @@ Veuillez renommer le fichier.</translation>
     </message>
     <message>
         <source>%1 is not an AppImage file; nothing was deleted.</source>
-        <translation>%1 n'est pas un fichier AppImage ; rien n'a été supprimé.</translation>
+        <translation>%1 n&apos;est pas un fichier AppImage ; rien n&apos;a été supprimé.</translation>
     </message>
     <message>
         <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
@@ -898,7 +894,23 @@ Veuillez renommer le fichier.</translation>
     </message>
     <message>
         <source>disabled: no handler runs AppImages</source>
-        <translation>désactivé : aucun gestionnaire n'exécute les AppImages</translation>
+        <translation>désactivé : aucun gestionnaire n&apos;exécute les AppImages</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>L’entrée de bureau de l’AppImage ne décrit pas une application (« Type ») et ne peut pas être intégrée.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>L’entrée de bureau de l’AppImage contient une commande (« Exec ») que les bureaux ne peuvent pas lire et ne peut pas être intégrée.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>L’AppImage %1 est incomplète : son image de système de fichiers ne tient pas dans le fichier, peut-être parce que le téléchargement a été interrompu.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>L’AppImage n’a pas été intégrée et a été remise à sa place : %1.</translation>
     </message>
 </context>
 <context>

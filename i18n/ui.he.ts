@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>קובץ שולחן העבודה המשולב לא נמצא</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>לא נמצא קובץ שולחן העבודה של ה־AppImage המשולב</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>טעינת קובץ שולחן העבודה נכשלה:</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>מושבת: אף מטפל אינו מריץ קובצי AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>רשומת שולחן העבודה של ה־AppImage אינה מתארת יישום („Type”) ולא ניתן לשלב אותה.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>ברשומת שולחן העבודה של ה־AppImage יש פקודה („Exec”) שסביבות שולחן עבודה אינן יכולות לקרוא, ולא ניתן לשלב אותה.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>ה־AppImage‏ %1 אינו שלם: תמונת מערכת הקבצים שלו אינה נמצאת בתוך הקובץ, אולי משום שההורדה נקטעה.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>ה־AppImage לא שולב והועבר בחזרה אל %1.</translation>
     </message>
 </context>
 <context>

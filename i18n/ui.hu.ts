@@ -719,10 +719,6 @@ Argumentumok nélkül a beállítások ablakát nyitja meg.</translation>
         <translation>Az integrált desktop fájl nem található</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Az integrált AppImage desktop fájlja nem található</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>A desktop fájl nem tölthető be:</translation>
     </message>
@@ -899,6 +895,22 @@ Megpróbálja inkább átmásolni?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>kikapcsolva: egyetlen kezelő sem futtat AppImage-eket</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Az AppImage desktop bejegyzése nem alkalmazást ír le („Type”), ezért nem integrálható.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Az AppImage desktop bejegyzése olyan parancsot („Exec”) tartalmaz, amelyet az asztali környezetek nem tudnak értelmezni, ezért nem integrálható.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>A(z) %1 AppImage hiányos: a fájlrendszer-képe nem fér el a fájlban, talán megszakadt a letöltés.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>Az AppImage nem lett integrálva, és visszakerült ide: %1.</translation>
     </message>
 </context>
 <context>

@@ -719,10 +719,6 @@ Senza argomenti, apre la finestra delle impostazioni.</translation>
         <translation>Impossibile trovare il file desktop integrato</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Impossibile trovare il file desktop dell’AppImage integrata</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Impossibile caricare il file desktop:</translation>
     </message>
@@ -899,6 +895,22 @@ Copiarla invece?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>disattivato: nessun gestore esegue le AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>La voce desktop dell’AppImage non descrive un’applicazione («Type») e non può essere integrata.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>La voce desktop dell’AppImage contiene un comando («Exec») che i desktop non possono leggere e non può essere integrata.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>L’AppImage %1 è incompleta: la sua immagine del file system non è contenuta nel file, forse perché il download è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>L’AppImage non è stata integrata ed è stata riportata in %1.</translation>
     </message>
 </context>
 <context>

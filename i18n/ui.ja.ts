@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>統合されたデスクトップファイルが見つかりませんでした</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>統合された AppImage のデスクトップファイルが見つかりませんでした</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>デスクトップファイルを読み込めませんでした:</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>無効: AppImage を実行するハンドラーはありません</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>AppImage のデスクトップエントリーがアプリケーションを記述していない (「Type」) ため、統合できません。</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>AppImage のデスクトップエントリーにデスクトップ環境が読み取れないコマンド (「Exec」) があるため、統合できません。</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 は不完全です: ファイルシステムイメージがファイル内に収まっていません。ダウンロードが途中で切れた可能性があります。</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage は統合されず、%1 に戻されました。</translation>
     </message>
 </context>
 <context>

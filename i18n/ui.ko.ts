@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>통합된 데스크톱 파일을 찾지 못했습니다</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>통합된 AppImage의 데스크톱 파일을 찾을 수 없습니다</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>데스크톱 파일을 불러오지 못했습니다:</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>비활성화됨: AppImage를 실행하는 처리기가 없습니다</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>AppImage 데스크톱 항목이 응용 프로그램을 설명하지 않아(&quot;Type&quot;) 통합할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>AppImage 데스크톱 항목에 데스크톱 환경이 읽을 수 없는 명령(&quot;Exec&quot;)이 있어 통합할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1이(가) 불완전합니다: 파일 시스템 이미지가 파일 안에 들어 있지 않습니다. 다운로드가 중간에 끊겼을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage가 통합되지 않았으며 %1(으)로 다시 옮겨졌습니다.</translation>
     </message>
 </context>
 <context>

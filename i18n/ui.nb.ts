@@ -719,10 +719,6 @@ Uten argumenter åpnes innstillingsvinduet.</translation>
         <translation>Fant ikke den integrerte desktop-fila</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Fant ikke desktop-fila til den integrerte AppImage-fila</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Klarte ikke å laste inn desktop-fila:</translation>
     </message>
@@ -899,6 +895,22 @@ Prøve å kopiere den i stedet?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>slått av: ingen behandler kjører AppImages</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Desktop-oppføringen til AppImage-fila beskriver ikke et program («Type») og kan ikke integreres.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Desktop-oppføringen til AppImage-fila har en kommando («Exec») som skrivebordsmiljøer ikke kan lese, og kan ikke integreres.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage-fila %1 er ufullstendig: filsystemavbildningen ligger ikke innenfor fila, kanskje fordi nedlastingen ble avbrutt.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage-fila ble ikke integrert og er flyttet tilbake til %1.</translation>
     </message>
 </context>
 <context>

@@ -719,10 +719,6 @@ Zonder argumenten wordt het instellingenvenster geopend.</translation>
         <translation>Kan het geïntegreerde desktopbestand niet vinden</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Kan het desktopbestand van de geïntegreerde AppImage niet vinden</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Kan het desktopbestand niet laden:</translation>
     </message>
@@ -899,6 +895,22 @@ In plaats daarvan kopiëren?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>uitgeschakeld: geen handler voert AppImages uit</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Het desktopitem van de AppImage beschrijft geen toepassing (&quot;Type&quot;) en kan niet worden geïntegreerd.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Het desktopitem van de AppImage bevat een opdracht (&quot;Exec&quot;) die desktops niet kunnen lezen en kan niet worden geïntegreerd.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>De AppImage %1 is onvolledig: de bestandssysteemafbeelding past niet binnen het bestand, misschien omdat de download werd afgebroken.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>De AppImage is niet geïntegreerd en is teruggezet naar %1.</translation>
     </message>
 </context>
 <context>

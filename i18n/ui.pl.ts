@@ -719,10 +719,6 @@ Bez argumentów otwiera okno ustawień.</translation>
         <translation>Nie można odnaleźć zintegrowanego pliku desktop</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Nie można odnaleźć pliku desktop zintegrowanego pliku AppImage</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Nie można wczytać pliku desktop:</translation>
     </message>
@@ -899,6 +895,22 @@ Spróbować go skopiować?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>wyłączone: żaden program obsługi nie uruchamia AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Wpis desktop pliku AppImage nie opisuje aplikacji („Type”) i nie może zostać zintegrowany.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Wpis desktop pliku AppImage zawiera polecenie („Exec”), którego środowiska graficzne nie potrafią odczytać, i nie może zostać zintegrowany.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>Plik AppImage %1 jest niekompletny: jego obraz systemu plików nie mieści się w pliku, być może pobieranie zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>Plik AppImage nie został zintegrowany i został przeniesiony z powrotem do %1.</translation>
     </message>
 </context>
 <context>

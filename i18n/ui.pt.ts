@@ -719,10 +719,6 @@ Sem argumentos, abre a janela de definições.</translation>
         <translation>Não foi possível encontrar o ficheiro desktop integrado</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Não foi possível encontrar o ficheiro desktop do AppImage integrado</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Não foi possível carregar o ficheiro desktop:</translation>
     </message>
@@ -899,6 +895,22 @@ Tentar copiá-lo em vez disso?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>desativado: nenhum manipulador executa AppImages</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>A entrada desktop do AppImage não descreve uma aplicação (&quot;Type&quot;) e não pode ser integrada.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>A entrada desktop do AppImage tem um comando (&quot;Exec&quot;) que os ambientes de trabalho não conseguem ler e não pode ser integrada.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>O AppImage %1 está incompleto: a imagem do sistema de ficheiros não cabe no ficheiro, talvez porque a transferência foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>O AppImage não foi integrado e foi devolvido para %1.</translation>
     </message>
 </context>
 <context>

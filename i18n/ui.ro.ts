@@ -719,10 +719,6 @@ Fără argumente, deschide fereastra de configurări.</translation>
         <translation>Fișierul desktop integrat nu a fost găsit</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Fișierul desktop al AppImage-ului integrat nu a fost găsit</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Fișierul desktop nu a putut fi încărcat:</translation>
     </message>
@@ -899,6 +895,22 @@ Try to copy AppImage instead?</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>dezactivat: niciun handler nu rulează AppImage-uri</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Intrarea desktop a AppImage-ului nu descrie o aplicație („Type”) și nu poate fi integrată.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Intrarea desktop a AppImage-ului conține o comandă („Exec”) pe care mediile desktop nu o pot citi și nu poate fi integrată.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage-ul %1 este incomplet: imaginea sistemului său de fișiere nu încape în fișier, poate pentru că descărcarea a fost întreruptă.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage-ul nu a fost integrat și a fost mutat înapoi în %1.</translation>
     </message>
 </context>
 <context>

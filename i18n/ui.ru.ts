@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>Не удалось найти desktop-файл интегрированного приложения</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Не удалось найти desktop-файл интегрированного AppImage</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Не удалось загрузить desktop-файл:</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>отключено: ни один обработчик не запускает AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Desktop-файл этого AppImage не описывает приложение («Type»), поэтому его невозможно интегрировать.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>В desktop-файле этого AppImage есть команда («Exec»), которую окружения рабочего стола не могут прочитать, поэтому его невозможно интегрировать.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 неполон: образ его файловой системы не умещается в файле — возможно, загрузка была прервана.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage не был интегрирован и перемещён обратно в %1.</translation>
     </message>
 </context>
 <context>

@@ -719,10 +719,6 @@ Bez argumentov otvorí okno nastavení.</translation>
         <translation>Integrovaný súbor desktop sa nenašiel</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Súbor desktop integrovaného AppImage sa nenašiel</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Súbor desktop sa nepodarilo načítať:</translation>
     </message>
@@ -899,6 +895,22 @@ Skúsiť ho namiesto toho skopírovať?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>vypnuté: AppImage nespúšťa žiadna obslužná rutina</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Položka desktop tohto AppImage neopisuje aplikáciu („Type“) a nemožno ju integrovať.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>Položka desktop tohto AppImage obsahuje príkaz („Exec“), ktorý prostredia nedokážu prečítať, a nemožno ju integrovať.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 je neúplný: jeho obraz súborového systému sa do súboru nezmestí, možno bolo sťahovanie prerušené.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage nebol integrovaný a bol presunutý späť do %1.</translation>
     </message>
 </context>
 <context>

@@ -719,10 +719,6 @@ Utan argument öppnas inställningsfönstret.</translation>
         <translation>Kunde inte hitta den integrerade desktop-filen</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Kunde inte hitta desktop-filen för den integrerade AppImage-filen</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Kunde inte läsa in desktop-filen:</translation>
     </message>
@@ -899,6 +895,22 @@ Försöka kopiera den i stället?</translation>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>avstängt: ingen hanterare kör AppImages</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>AppImage-filens desktop-post beskriver inget program (”Type”) och kan inte integreras.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>AppImage-filens desktop-post har ett kommando (”Exec”) som skrivbordsmiljöer inte kan läsa och kan inte integreras.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage-filen %1 är ofullständig: dess filsystemavbild ryms inte i filen, kanske för att nedladdningen avbröts.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage-filen integrerades inte och har flyttats tillbaka till %1.</translation>
     </message>
 </context>
 <context>

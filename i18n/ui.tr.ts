@@ -122,10 +122,6 @@ Geçersiz sözdizimi:
         <translation>Bütünleştirilmiş masaüstü dosyası bulunamadı</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Bütünleştirilmiş AppImage&apos;ın masaüstü dosyası bulunamadı</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Masaüstü dosyası yüklenemedi:</translation>
     </message>
@@ -886,19 +882,35 @@ Lütfen dosyayı yeniden adlandırın.</translation>
     </message>
     <message>
         <source>AppImages of type %1 are run by no handler, not by Skiffmate</source>
-        <translation>%1 türündeki AppImage'ları hiçbir işleyici çalıştırmıyor, Skiffmate değil</translation>
+        <translation>%1 türündeki AppImage&apos;ları hiçbir işleyici çalıştırmıyor, Skiffmate değil</translation>
     </message>
     <message>
         <source>AppImages of type %1 are run by %2</source>
-        <translation>%1 türündeki AppImage'ları %2 çalıştırıyor</translation>
+        <translation>%1 türündeki AppImage&apos;ları %2 çalıştırıyor</translation>
     </message>
     <message>
         <source>AppImages of type %1 are run by %2 (%3), not by Skiffmate</source>
-        <translation>%1 türündeki AppImage'ları %2 (%3) çalıştırıyor, Skiffmate değil</translation>
+        <translation>%1 türündeki AppImage&apos;ları %2 (%3) çalıştırıyor, Skiffmate değil</translation>
     </message>
     <message>
         <source>disabled: no handler runs AppImages</source>
-        <translation>devre dışı: AppImage'ları hiçbir işleyici çalıştırmıyor</translation>
+        <translation>devre dışı: AppImage&apos;ları hiçbir işleyici çalıştırmıyor</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>AppImage&apos;ın masaüstü girdisi bir uygulamayı tanımlamıyor (&quot;Type&quot;) ve bütünleştirilemez.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>AppImage&apos;ın masaüstü girdisi, masaüstlerinin okuyamadığı bir komut (&quot;Exec&quot;) içeriyor ve bütünleştirilemez.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>%1 AppImage&apos;ı eksik: dosya sistemi kalıbı dosyanın içinde yer almıyor, belki indirme yarıda kesildi.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage bütünleştirilmedi ve %1 konumuna geri taşındı.</translation>
     </message>
 </context>
 <context>

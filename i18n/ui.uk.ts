@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>Не вдалося знайти desktop-файл інтегрованої програми</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>Не вдалося знайти desktop-файл інтегрованого AppImage</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>Не вдалося завантажити desktop-файл:</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>вимкнено: жоден обробник не запускає AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>Desktop-файл цього AppImage не описує програму («Type»), тому його неможливо інтегрувати.</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>У desktop-файлі цього AppImage є команда («Exec»), яку стільниці не можуть прочитати, тому його неможливо інтегрувати.</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 неповний: образ його файлової системи не вміщується у файлі — можливо, звантаження було перервано.</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>AppImage не було інтегровано, його повернуто до %1.</translation>
     </message>
 </context>
 <context>

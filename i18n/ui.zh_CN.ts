@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>找不到已集成的桌面文件</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>找不到已集成 AppImage 的桌面文件</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>无法加载桌面文件：</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>已禁用：没有处理程序运行 AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>此 AppImage 的桌面项描述的不是应用程序（“Type”），无法集成。</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>此 AppImage 的桌面项包含桌面环境无法读取的命令（“Exec”），无法集成。</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 不完整：其文件系统映像超出了文件范围，可能是下载被中断了。</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>此 AppImage 未被集成，已移回 %1。</translation>
     </message>
 </context>
 <context>

@@ -122,10 +122,6 @@ Invalid syntax:
         <translation>找不到已整合的桌面檔案</translation>
     </message>
     <message>
-        <source>Couldn&apos;t find integrated AppImage&apos;s desktop file</source>
-        <translation>找不到已整合 AppImage 的桌面檔案</translation>
-    </message>
-    <message>
         <source>Failed to load desktop file:</source>
         <translation>無法載入桌面檔案：</translation>
     </message>
@@ -899,6 +895,22 @@ Please rename the file.</source>
     <message>
         <source>disabled: no handler runs AppImages</source>
         <translation>已停用：沒有處理程式執行 AppImage</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry does not describe an application (&quot;Type&quot;) and cannot be integrated.</source>
+        <translation>此 AppImage 的桌面項目描述的不是應用程式（「Type」），無法整合。</translation>
+    </message>
+    <message>
+        <source>The AppImage&apos;s desktop entry has a command (&quot;Exec&quot;) that desktops cannot read, and cannot be integrated.</source>
+        <translation>此 AppImage 的桌面項目包含桌面環境無法讀取的指令（「Exec」），無法整合。</translation>
+    </message>
+    <message>
+        <source>The AppImage %1 is incomplete: its file system image does not lie within the file, perhaps because the download was cut off.</source>
+        <translation>AppImage %1 不完整：其檔案系統映像超出檔案範圍，可能是下載被中斷了。</translation>
+    </message>
+    <message>
+        <source>The AppImage was not integrated and has been moved back to %1.</source>
+        <translation>此 AppImage 未被整合，已移回 %1。</translation>
     </message>
 </context>
 <context>
