@@ -19,7 +19,19 @@ namespace {
 const char DESKTOP_ENTRY_GROUP[] = "Desktop Entry";
 const QString ACTION_GROUP_PREFIX = QStringLiteral("Desktop Action ");
 
-enum class KeyType { String, LocaleString, IconString, Boolean, Version, Categories, MimeTypes, Desktops, List, Drop };
+enum class KeyType {
+    String,
+    AbsolutePath,
+    LocaleString,
+    IconString,
+    Boolean,
+    Version,
+    Categories,
+    MimeTypes,
+    Desktops,
+    List,
+    Drop
+};
 
 // Keys an application's entry may carry, and their types. DBusActivatable needs an entry
 // named in reverse-DNS notation, which libappimage's names are not; URL belongs to links.
@@ -37,7 +49,7 @@ const QHash<QString, KeyType>& mainGroupKeys() {
         {"NotShowIn", KeyType::Desktops},
         {"TryExec", KeyType::String},
         {"Exec", KeyType::String},
-        {"Path", KeyType::String},
+        {"Path", KeyType::AbsolutePath},
         {"Terminal", KeyType::Boolean},
         {"Actions", KeyType::List},
         {"MimeType", KeyType::MimeTypes},
@@ -272,6 +284,9 @@ std::optional<QString> sanitizedValue(KeyType type, const QString& baseKey, cons
     switch (type) {
         case KeyType::String:
             return value.size() <= MAX_ENTRY_VALUE_LENGTH ? std::optional<QString>(value) : std::nullopt;
+        case KeyType::AbsolutePath:
+            return value.startsWith('/') && value.size() <= MAX_ENTRY_VALUE_LENGTH ? std::optional<QString>(value)
+                                                                                    : std::nullopt;
         case KeyType::LocaleString: {
             const bool isName = baseKey == "Name" || baseKey == "GenericName";
             const auto text = plainBoundedText(value, isName ? MAX_ENTRY_NAME_LENGTH : MAX_ENTRY_TEXT_LENGTH);
@@ -395,7 +410,7 @@ private:
             const auto kept = sanitizedValue(type, baseKey, *value);
             if (!kept.has_value())
                 continue;
-            if (type == KeyType::String || type == KeyType::List || *kept == *value) {
+            if (type == KeyType::String || type == KeyType::AbsolutePath || type == KeyType::List || *kept == *value) {
                 // unchanged: written exactly as it was, escapes and all
                 const GCharHandle raw(g_key_file_get_value(_in, groupUtf8.constData(), key.toUtf8().constData(), nullptr));
                 g_key_file_set_value(_out.get(), groupUtf8.constData(), key.toUtf8().constData(), raw.get());

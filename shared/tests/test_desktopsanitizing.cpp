@@ -105,6 +105,8 @@ private Q_SLOTS:
                             {"Desktop Entry/Name[de]", QString(199, 'n') + QChar(0x2026)},
                             {"Desktop Entry/Comment", QString(999, 'c') + QChar(0x2026)}}
             << QString();
+        QTest::newRow("relative working directory")
+            << QStringList{"--set", "Path=relative/dir"} << Expectations{{"Desktop Entry/Path", null}} << QString();
         QTest::newRow("overlong other value is dropped")
             << QStringList{"--set", "StartupWMClass=" + QString(20000, 'w')}
             << Expectations{{"Desktop Entry/StartupWMClass", null}} << QString();
