@@ -103,13 +103,6 @@ bool fail(QString* error, const QString& message) {
     return false;
 }
 
-// The directory entry of a rename reaches the disk too.
-void syncDirectory(const QByteArray& directory) {
-    const skiffmate::FileDescriptor fd(::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid())
-        ::fsync(fd.get());
-}
-
 // A hidden file beside its target, removed unless it was renamed into place, and while it
 // exists also by the signal handler. The hidden name keeps watchers (the daemon, menus)
 // away from it, and it carries no part of the target's name, so no registration check
@@ -172,8 +165,9 @@ public:
                                      : renameWithoutReplacing(targetPath);
         if (!renamed)
             return fail(error, systemError(target));
+        // The directory is not flushed: after a crash the rename may be lost, which leaves the
+        // old file, complete; the content flushed first is what rules out a cut-off new one.
         _committed = true;
-        syncDirectory(_directory);
         return true;
     }
 
@@ -265,10 +259,8 @@ bool moveFileAtomically(const QString& source, const QString& target, QString* e
         }
         renamed = ::rename(sourcePath.constData(), targetPath.constData()) == 0;
     }
-    if (renamed) {
-        syncDirectory(QFile::encodeName(QFileInfo(target).absolutePath()));
+    if (renamed)
         return true;
-    }
     if (errno != EXDEV)
         return fail(error, systemError(errno == EEXIST ? target : source));
 
