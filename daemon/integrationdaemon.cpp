@@ -51,10 +51,11 @@ QString registeredDesktopFile(const QString& pathToAppImage) {
 bool entryIsCurrent(const QString& pathToAppImage) {
     if (!hasAlreadyBeenIntegrated(pathToAppImage))
         return false;
-    const QFileInfo entry(registeredDesktopFile(pathToAppImage));
+    const auto entryPath = registeredDesktopFile(pathToAppImage);
+    const QFileInfo entry(entryPath);
     const QFileInfo appImage(pathToAppImage);
     const auto changed = std::max(appImage.lastModified(), appImage.metadataChangeTime());
-    if (!entry.exists() || entry.lastModified() < changed || !desktopEntryIsComplete(pathToAppImage))
+    if (!entry.exists() || entry.lastModified() < changed || !desktopEntryIsComplete(entryPath))
         return false;
     return desktopFileHasBeenUpdatedSinceLastUpdate(pathToAppImage);
 }

@@ -337,12 +337,8 @@ bool updateDesktopFileAndIcons(const QString& pathToAppImage) {
     return installDesktopFileAndIcons(pathToAppImage, true);
 }
 
-bool desktopEntryIsComplete(const QString& pathToAppImage) {
-    const MallocString entryPath(
-        libappimage::registeredDesktopFilePath(pathToAppImage.toUtf8().constData(), nullptr, false));
-    if (entryPath == nullptr)
-        return false;
-    const auto content = readRegularFile(QString::fromUtf8(entryPath.get()), MAX_DESKTOP_ENTRY_SIZE);
+bool desktopEntryIsComplete(const QString& desktopEntryPath) {
+    const auto content = readRegularFile(desktopEntryPath, MAX_DESKTOP_ENTRY_SIZE);
     if (!content.has_value() || !content->endsWith('\n'))
         return false;
     const auto entry = makeKeyFile();

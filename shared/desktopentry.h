@@ -12,8 +12,8 @@
 bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveCollisions);
 bool updateDesktopFileAndIcons(const QString& pathToAppImage);
 
-// Whether the desktop entry registered for the AppImage is whole: it ends with a complete
-// line, and carries a name, a command, Skiffmate's version key and "Delete" action, and a
-// group with a name and a command for every action it lists. An entry cut off by an
-// interruption of an older version, which wrote entries in place, is not.
-bool desktopEntryIsComplete(const QString& pathToAppImage);
+// Whether the desktop entry at desktopEntryPath is whole: it ends with a complete line, and
+// carries a name, a command, Skiffmate's version key and "Delete" action, and a group with a
+// name and a command for every action it lists. An entry cut off by an interruption of an
+// older version, which wrote entries in place, is not.
+bool desktopEntryIsComplete(const QString& desktopEntryPath);
