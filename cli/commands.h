@@ -11,6 +11,7 @@ int runRemoveCommand(const QStringList& arguments);
 int runListCommand(const QStringList& arguments);
 int runCheckCommand(const QStringList& arguments);
 int runUpdateCommand(const QStringList& arguments);
+int runRollbackCommand(const QStringList& arguments);
 int runCleanupCommand(const QStringList& arguments);
 int runStatusCommand(const QStringList& arguments);
 int runSourceCommand(const QStringList& arguments);

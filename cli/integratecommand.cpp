@@ -106,6 +106,8 @@ int runIntegrateCommand(const QStringList& arguments) {
             status = EXIT_ERROR;
             continue;
         }
+        // Integrated by the user's own hand: the daemon may look after it again.
+        forgetUnintegrated(target);
         changed = true;
         if (target == source)
             printLine(QObject::tr("Integrated %1").arg(target));

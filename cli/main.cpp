@@ -29,6 +29,7 @@ const Subcommand SUBCOMMANDS[] = {
     {"list", QT_TRANSLATE_NOOP("QObject", "list the integrated AppImages"), runListCommand},
     {"check", QT_TRANSLATE_NOOP("QObject", "check for updates"), runCheckCommand},
     {"update", QT_TRANSLATE_NOOP("QObject", "update AppImages"), runUpdateCommand},
+    {"rollback", QT_TRANSLATE_NOOP("QObject", "bring back the version an update replaced"), runRollbackCommand},
     {"source", QT_TRANSLATE_NOOP("QObject", "set where AppImages without update information are published"),
      runSourceCommand},
     {"cleanup", QT_TRANSLATE_NOOP("QObject", "remove menu entries of AppImages that are gone"), runCleanupCommand},

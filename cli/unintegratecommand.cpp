@@ -34,6 +34,8 @@ int runUnintegrateCommand(const QStringList& arguments) {
             status = EXIT_ERROR;
             continue;
         }
+        // The daemon would otherwise give a file in a watched directory its entry back.
+        rememberUnintegrated(absolutePath);
         changed = true;
         printLine(QObject::tr("Removed the menu entry of %1").arg(absolutePath));
     }

@@ -11,7 +11,6 @@
 
 #include "shared.h"
 
-#include <QFileInfo>
 
 using CheckStatus = appimage::update::Updater::CheckStatus;
 using UpdateStatus = appimage::update::Updater::UpdateStatus;
@@ -48,13 +47,15 @@ Outcome describe(const UpdateJob& job) {
             const auto& p = update.progress;
             const quint64 reused = p.bytesTotal > 0 ? p.bytesReused * 100 / p.bytesTotal : 0;
             QString line = QObject::tr("%1: updated to %2 (%3% reused from the old file, %4 downloaded)")
-                               .arg(path, QString::fromStdString(update.newFilePath))
+                               .arg(path, job.placed.appImagePath)
                                .arg(reused)
                                .arg(formatBytes(p.bytesDownloaded));
-            if (!update.oldFilePath.empty())
-                line +=
-                    "; " + QObject::tr("the old version is kept as %1").arg(QString::fromStdString(update.oldFilePath));
-            return {line + "; " + newSignatureWords(update.newSignature)};
+            if (!job.placed.previousPath.isEmpty())
+                line += "; " + QObject::tr("the old version is kept as %1").arg(job.placed.previousPath);
+            line += "; " + newSignatureWords(update.newSignature);
+            if (!job.placed.failure.isEmpty())
+                return {line + "; " + job.placed.failure, true};
+            return {line};
         }
         case UpdateStatus::UpToDate:
             return {QObject::tr("%1: already up to date").arg(path)};
@@ -68,20 +69,6 @@ Outcome describe(const UpdateJob& job) {
         line += " " + QObject::tr("If the publisher announced a new signing key, update again with %1.")
                           .arg("--allow-key-change");
     return {line, true};
-}
-
-// An updated AppImage that was integrated keeps its menu entry: the entry follows a new file
-// name, and the old file that was kept no longer has one.
-bool refreshIntegration(const UpdateJob& job) {
-    const QString oldPath = QFileInfo(job.path).absoluteFilePath();
-    const QString newPath = QString::fromStdString(job.update.newFilePath);
-    if (!hasAlreadyBeenIntegrated(oldPath))
-        return false;
-    if (newPath != oldPath)
-        unregisterAppImage(oldPath);
-    if (!installDesktopFileAndIcons(newPath, true))
-        printWarning(QObject::tr("%1: the menu entry could not be updated").arg(newPath));
-    return true;
 }
 
 } // namespace
@@ -131,10 +118,8 @@ int runUpdateCommand(const QStringList& arguments) {
         display.finish();
 
     bool integrationChanged = false;
-    for (const auto& job : runner.jobs()) {
-        if (job->check.status == CheckStatus::UpdateAvailable && job->update.status == UpdateStatus::Updated)
-            integrationChanged |= refreshIntegration(*job);
-    }
+    for (const auto& job : runner.jobs())
+        integrationChanged |= job->placed.integrated;
     if (integrationChanged)
         updateDesktopDatabaseAndIconCaches();
     if (!completed) {

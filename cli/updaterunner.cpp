@@ -109,8 +109,12 @@ void UpdateRunner::runJob(UpdateJob& job) {
         const std::lock_guard<std::mutex> lock(job.mutex);
         job.newFileName = QString::fromStdString(job.check.newFileName);
     }
-    if (_mode == Mode::Update && job.check.status == Updater::CheckStatus::UpdateAvailable)
+    if (_mode == Mode::Update && job.check.status == Updater::CheckStatus::UpdateAvailable) {
         job.update = job.updater->update();
+        if (job.update.status == Updater::UpdateStatus::Updated)
+            job.placed = placeUpdatedAppImage(job.path, QString::fromStdString(job.update.newFilePath),
+                                              QString::fromStdString(job.update.oldFilePath));
+    }
     const std::lock_guard<std::mutex> lock(job.mutex);
     job.finished = true;
 }

@@ -7,6 +7,8 @@
 
 #include <appimage/update.h>
 
+#include "updateplacement.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,8 @@ struct UpdateJob {
     // Valid once finished.
     Updater::CheckResult check;
     Updater::UpdateResult update;
+    // For an update that succeeded: where its files are now.
+    PlacedUpdate placed;
 };
 
 class UpdateRunner {
@@ -53,7 +57,9 @@ public:
     // Lets every job accept a new version signed by another key (Updater::setAllowKeyChange).
     void setAllowKeyChange(bool allow);
 
-    // Runs every job; false when it was interrupted by a signal.
+    // Runs every job; false when it was interrupted by a signal. An updated AppImage takes
+    // its place among the integrated ones on the job's thread, while the signals are still
+    // read here, so an interruption never falls between the download and the menu entry.
     bool run();
 
     std::vector<std::unique_ptr<UpdateJob>>& jobs() { return _jobs; }

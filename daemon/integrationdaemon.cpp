@@ -385,6 +385,10 @@ void IntegrationDaemon::inspectAndIntegrate(const QString& path) {
         _integrated.insert(path);
         return;
     }
+    if (isUnintegratedByUser(path)) {
+        daemonlog::detail(QStringLiteral("leaving %1 out of the menu, as its user chose").arg(path));
+        return;
+    }
     if (integrateAppImage(path, path) == INTEGRATION_SUCCESSFUL) {
         daemonlog::info(QStringLiteral("integrated %1").arg(path));
         _integrated.insert(path);

@@ -51,6 +51,8 @@ bool runOnceAfterFailedIntegration() {
 int integrateAndRun(const Invocation& invocation, const QString& integratedPath) {
     switch (integrateAppImage(invocation.pathToAppImage, integratedPath)) {
         case INTEGRATION_SUCCESSFUL:
+            // Chosen by the user: an earlier "unintegrate" of this file no longer holds.
+            forgetUnintegrated(integratedPath);
             makeExecutable(integratedPath);
             return run(integratedPath, invocation);
         case INTEGRATION_ABORTED:

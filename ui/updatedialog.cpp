@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLayout>
 #include <QMetaObject>
 #include <QMetaType>
@@ -14,9 +18,10 @@
 
 #include <appimage/update/qt-ui.h>
 
+#include "caches.h"
 #include "releasesources.h"
-
 #include "ui_updatedialog.h"
+#include "updateplacement.h"
 
 using appimage::update::qt::QtUpdater;
 
@@ -54,6 +59,8 @@ UpdateDialog::UpdateDialog(const QString& pathToAppImage)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(_updater, &QDialog::finished, this, &QDialog::done);
+    buildDonePage();
+    connect(_updater, &QtUpdater::updateInstalled, this, &UpdateDialog::placeUpdate);
 
     _updater->enableRunUpdatedAppImageButton(false);
 
@@ -183,4 +190,65 @@ void UpdateDialog::showCheckResult(int checkResult) {
     _ui->stackedWidget->setCurrentWidget(_ui->errorPage);
 
     qCritical().noquote() << statusMessages();
+}
+
+void UpdateDialog::buildDonePage() {
+    _donePage = new QWidget(_ui->stackedWidget);
+    _donePage->setObjectName(QStringLiteral("donePage"));
+    auto* layout = new QVBoxLayout(_donePage);
+    _doneTitleLabel = new QLabel(_donePage);
+    _doneTitleLabel->setObjectName(QStringLiteral("doneTitleLabel"));
+    QFont titleFont = _doneTitleLabel->font();
+    titleFont.setPointSize(12);
+    _doneTitleLabel->setFont(titleFont);
+    _doneMessageLabel = new QLabel(_donePage);
+    _doneMessageLabel->setObjectName(QStringLiteral("doneMessageLabel"));
+    _doneMessageLabel->setWordWrap(true);
+    _doneMessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _doneMessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    _doneMessageLabel->setMinimumWidth(420);
+    auto* buttons = new QDialogButtonBox(_donePage);
+    buttons->setObjectName(QStringLiteral("doneButtonBox"));
+    _rollbackButton = buttons->addButton(tr("Restore previous version"), QDialogButtonBox::ActionRole);
+    _rollbackButton->setObjectName(QStringLiteral("rollbackButton"));
+    auto* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    layout->addWidget(_doneTitleLabel);
+    layout->addWidget(_doneMessageLabel, 1);
+    layout->addWidget(buttons);
+    _ui->stackedWidget->addWidget(_donePage);
+    connect(_rollbackButton, &QPushButton::clicked, this, &UpdateDialog::rollBack);
+    connect(closeButton, &QPushButton::clicked, this, [this] { QDialog::done(QtUpdater::Updated); });
+}
+
+void UpdateDialog::showDonePage(const QString& title, const QString& message, bool offerRollback) {
+    _doneTitleLabel->setText(title);
+    _doneMessageLabel->setText(message);
+    _rollbackButton->setVisible(offerRollback);
+    _ui->stackedWidget->setCurrentWidget(_donePage);
+}
+
+void UpdateDialog::placeUpdate(const QString& newFilePath, const QString& keptOldPath) {
+    const PlacedUpdate placed = placeUpdatedAppImage(_pathToAppImage, newFilePath, keptOldPath);
+    if (placed.integrated)
+        updateDesktopDatabaseAndIconCaches();
+    _updatedPath = placed.appImagePath;
+    QString message = tr("The new version was saved as:\n%1").arg(placed.appImagePath);
+    if (!placed.previousPath.isEmpty())
+        message += QStringLiteral("\n\n") + tr("The previous version was kept as:\n%1").arg(placed.previousPath);
+    if (!placed.failure.isEmpty())
+        message += QStringLiteral("\n\n") + placed.failure;
+    showDonePage(tr("Update successful"), message, placed.integrated && !placed.previousPath.isEmpty());
+}
+
+void UpdateDialog::rollBack() {
+    const PlacedUpdate restored = restorePreviousVersion(_updatedPath);
+    if (restored.integrated)
+        updateDesktopDatabaseAndIconCaches();
+    if (!restored.failure.isEmpty()) {
+        showDonePage(tr("The previous version could not be restored"), restored.failure, false);
+        return;
+    }
+    _updatedPath = restored.appImagePath;
+    showDonePage(tr("Previous version restored"), tr("The previous version is back as:\n%1").arg(restored.appImagePath),
+                 false);
 }

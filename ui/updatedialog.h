@@ -46,6 +46,12 @@ signals:
     void updateCheckFinished(int checkResult);
 
 private:
+    // The new version is in place: it takes the old one's place among the integrated
+    // AppImages, then the "done" page shows.
+    void placeUpdate(const QString& newFilePath, const QString& keptOldPath);
+    void buildDonePage();
+    void showDonePage(const QString& title, const QString& message, bool offerRollback);
+    void rollBack();
     void collectStatusMessage(const std::string& message);
     void showCheckResult(int checkResult);
     void markCheckBegun();
@@ -63,4 +69,10 @@ private:
     bool _checkBegun = false;
     // The code the error page closes with; none while it is not shown.
     int _errorPageResult = -1;
+    // Where the updated AppImage is once the update is done.
+    QString _updatedPath;
+    class QWidget* _donePage = nullptr;
+    class QLabel* _doneTitleLabel = nullptr;
+    class QLabel* _doneMessageLabel = nullptr;
+    class QPushButton* _rollbackButton = nullptr;
 };

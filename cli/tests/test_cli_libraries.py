@@ -71,7 +71,9 @@ class LoadedLibrariesTest(unittest.TestCase):
         result, names = loaded_libraries(self.home, "update", "--all")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("skiffmate-libappimage.so", names)
-        updated = os.path.join(self.home.destination, "Tool-2.0.AppImage")
+        [name] = os.listdir(self.home.destination)
+        updated = os.path.join(self.home.destination, name)
+        self.assertRegex(name, r"^Tool-2\.0_[0-9a-f]{32}\.AppImage$")
         self.assertEqual(sha1(updated), sha1(new))
         self.assertEqual([item["path"] for item in parse_json(run_cli(self.home, "list", "--json").stdout)],
                          [updated])

@@ -5,12 +5,13 @@ lines through pipes, JSON, exit codes and Ctrl-C in the middle of an update."""
 
 import json
 import os
+import re
 import signal
 import subprocess
 import time
 import unittest
 
-from clitesting import CLI, Home, PtyRun, Server, make_appimage, parse_json, run_cli, sha1, zsyncmake
+from clitesting import CLI, Home, PtyRun, Server, make_appimage, parse_json, read_text, run_cli, sha1, zsyncmake
 
 
 class Release:
@@ -114,30 +115,105 @@ class UpdateCommandsTest(unittest.TestCase):
         self.assertIn("update available", text)
         self.assertIn(release.new_name, text)
 
-    def test_delta_update_of_integrated_appimage(self):
+    def publish(self, server, release, version, seed):
+        """Puts a newer version of the release on the server, under a name of its own."""
+        name = "%s-%s.AppImage" % (release.name, version)
+        path = os.path.join(server.root, name)
+        make_appimage(path, version=version, update_info=release.update_info, payload_size=400_000, seed=seed,
+                      name=release.name)
+        zsyncmake(path, os.path.join(server.root, release.name + ".AppImage.zsync"), name)
+        return path
+
+    def assert_one_version(self, name, version, expected_sha1):
+        """One file of the application in the destination, under the integrated name, with
+        the one menu entry pointing at it; returns its path."""
+        files = [f for f in os.listdir(self.home.destination) if f.startswith(name + "-")]
+        self.assertEqual(len(files), 1, files)
+        self.assertRegex(files[0], r"^%s-%s_[0-9a-f]{32}\.AppImage$" % (name, re.escape(version)))
+        path = os.path.join(self.home.destination, files[0])
+        self.assertEqual(sha1(path), expected_sha1)
+        self.assertTrue(os.access(path, os.X_OK))
+        listed = parse_json(run_cli(self.home, "list", "--json").stdout)
+        self.assertEqual([item["path"] for item in listed], [path])
+        [entry] = self.home.entries()
+        self.assertIn(path, read_text(os.path.join(self.home.data, "applications", entry)))
+        return path
+
+    def kept_versions(self):
+        store = os.path.join(self.home.data, "skiffmate", "previous-versions")
+        if not os.path.isdir(store):
+            return []
+        return sorted(os.path.join(root, f) for root, _, files in os.walk(store) for f in files)
+
+    def test_update_of_integrated_appimage_takes_its_place(self):
         server = self.server()
         release = Release(self.home, server, payload_size=400_000)
         self.assertEqual(run_cli(self.home, "integrate", release.old).returncode, 0)
-        integrated = os.path.join(self.home.destination, os.listdir(self.home.destination)[0])
+        [first] = os.listdir(self.home.destination)
+        integrated = os.path.join(self.home.destination, first)
         before = sha1(integrated)
 
         result = run_cli(self.home, "update", "--all")
         self.assertEqual(result.returncode, 0, result.stderr)
-        new_path = os.path.join(self.home.destination, release.new_name)
-        self.assertEqual(sha1(new_path), sha1(release.new))
-        self.assertEqual(sha1(integrated), before, "the old version is kept unchanged")
+        new_path = self.assert_one_version("Tool", "2.0", sha1(release.new))
         self.assertIn("updated to " + new_path, result.stdout)
-        self.assertIn("kept as " + integrated, result.stdout)
         reused = int(result.stdout.split("% reused")[0].rsplit("(", 1)[1])
         self.assertGreater(reused, 50, result.stdout)
         self.assertEqual(part_files(self.home.destination), [])
-        # The menu entry follows the new file.
-        listed = parse_json(run_cli(self.home, "list", "--json").stdout)
-        self.assertEqual([item["path"] for item in listed], [new_path])
+        # The previous version, once, out of the destination, unchanged.
+        [kept] = self.kept_versions()
+        self.assertEqual((os.path.basename(kept), sha1(kept)), (first, before))
+        self.assertIn("kept as " + kept, result.stdout)
 
         again = run_cli(self.home, "update", "--all")
         self.assertEqual(again.returncode, 0, again.stderr)
         self.assertIn("already up to date", again.stdout)
+        check = run_cli(self.home, "check", "--all")
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+
+        # A second update keeps only the newest previous version.
+        third = self.publish(server, release, "3.0", seed=3)
+        result = run_cli(self.home, "update", new_path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        newest = self.assert_one_version("Tool", "3.0", sha1(third))
+        [kept] = self.kept_versions()
+        self.assertEqual(sha1(kept), sha1(release.new))
+
+        # Rollback brings 2.0 back with its entry and keeps 3.0 in its stead; twice returns to 3.0.
+        result = run_cli(self.home, "rollback", newest)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        restored = self.assert_one_version("Tool", "2.0", sha1(release.new))
+        self.assertEqual([sha1(k) for k in self.kept_versions()], [sha1(third)])
+        self.assertIn(restored, result.stdout)
+        self.assertEqual(run_cli(self.home, "rollback", restored).returncode, 0)
+        self.assert_one_version("Tool", "3.0", sha1(third))
+
+    def test_rollback_without_previous_version(self):
+        server = self.server()
+        release = Release(self.home, server)
+        self.assertEqual(run_cli(self.home, "integrate", release.old).returncode, 0)
+        [name] = os.listdir(self.home.destination)
+        cases = [
+            (os.path.join(self.home.destination, name), "No previous version"),
+            (self.home.path("missing.AppImage"), "not an AppImage"),
+        ]
+        for path, text in cases:
+            with self.subTest(text):
+                result = run_cli(self.home, "rollback", path)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(text, result.stderr)
+        self.assertEqual(run_cli(self.home, "rollback").returncode, 2)
+        self.assertEqual(len(self.home.entries()), 1)
+
+    def test_update_of_appimage_not_integrated_keeps_both(self):
+        server = self.server()
+        release = Release(self.home, server)
+        before = sha1(release.old)
+        result = run_cli(self.home, "update", release.old)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(sha1(release.updated_path()), sha1(release.new))
+        self.assertEqual(sha1(release.old), before)
+        self.assertEqual((self.home.entries(), self.kept_versions()), ([], []))
 
     def test_whole_file_and_github_updates(self):
         whole_server = self.server("--ignore-range")

@@ -8,7 +8,7 @@ import unittest
 
 from clitesting import Home, run_cli
 
-COMMANDS = ["integrate", "unintegrate", "remove", "list", "check", "update", "source", "cleanup", "status"]
+COMMANDS = ["integrate", "unintegrate", "remove", "list", "check", "update", "rollback", "source", "cleanup", "status"]
 
 
 class UsageTest(unittest.TestCase):

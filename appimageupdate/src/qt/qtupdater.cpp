@@ -326,6 +326,8 @@ void QtUpdater::updateFinished(int outcome, const QString& message, const QStrin
                 : outcome == UpdateWorker::UpToDate ? AlreadyUpToDate
                                                     : UpdateFailed;
     d->newFilePath = newFilePath;
+    if (outcome == UpdateWorker::Succeeded)
+        emit updateInstalled(newFilePath, backupPath);
     switch (outcome) {
         case UpdateWorker::Succeeded: {
             QString text = tr("The new version was saved as:\n%1").arg(newFilePath);

@@ -46,6 +46,10 @@ public:
 signals:
     // One line of status text per emission.
     void newStatusMessage(const std::string& message);
+    // On the GUI thread, once the new version is in place and before the final page shows:
+    // where the new version is, and where the old one was kept (empty when it was not).
+    // A program that moves them (or shows a final page of its own) does it here.
+    void updateInstalled(const QString& newFilePath, const QString& keptOldPath);
 
 private:
     void showCheckResult();
