@@ -6,6 +6,8 @@
 //   UPDATE_PROBE_SCREENSHOTS   file name prefix of the PNG screenshots (optional)
 //   UPDATE_PROBE_UPDATER_RESULT  result code the embedded updater finishes with
 //   UPDATE_PROBE_CLOSE_ON_SPINNER  close the window as soon as the spinner has been drawn
+//   UPDATE_PROBE_START_UPDATE  press the updater's "Update" button once it is enabled
+//   UPDATE_PROBE_ROLLBACK      on the "done" page, press "Restore previous version" first
 //
 // Before each screenshot a "layout" event tells the window's layout direction and the texts
 // that are cut off or have letters no installed font can draw (textfit.h).
@@ -50,6 +52,8 @@ protected:
                 onErrorPage(page);
             else if (name == "updaterPage")
                 onUpdaterPage(page);
+            else if (name == "donePage")
+                onDonePage(page);
         }
         return false;
     }
@@ -143,6 +147,51 @@ private:
             screenshot(updater->window(), "updater");
             if (valid)
                 updater->done(result);
+        });
+        if (!qEnvironmentVariableIsEmpty("UPDATE_PROBE_START_UPDATE"))
+            pressWhenEnabled(updater->findChild<QPushButton*>("updateButton"));
+    }
+
+    // The button is enabled once the check's result reaches the widgets.
+    static void pressWhenEnabled(QPointer<QPushButton> button) {
+        if (!button)
+            return;
+        if (button->isEnabled() && button->isVisible()) {
+            button->click();
+            return;
+        }
+        QTimer::singleShot(50, button, [button]() { pressWhenEnabled(button); });
+    }
+
+    static void reportDonePage(QWidget* page, const QString& what) {
+        auto* rollback = page->findChild<QPushButton*>("rollbackButton");
+        report({{"event", what},
+                {"title", page->findChild<QLabel*>("doneTitleLabel")->text()},
+                {"message", page->findChild<QLabel*>("doneMessageLabel")->text()},
+                {"rollbackOffered", rollback->isVisible()}});
+        reportLayout(page->window(), what);
+        screenshot(page->window(), what);
+    }
+
+    void onDonePage(QWidget* page) {
+        QPointer<QWidget> guarded = page;
+        later(page, [guarded]() {
+            if (!guarded)
+                return;
+            reportDonePage(guarded, "donePage");
+            auto* rollback = guarded->findChild<QPushButton*>("rollbackButton");
+            auto* buttons = guarded->findChild<QDialogButtonBox*>("doneButtonBox");
+            if (!qEnvironmentVariableIsEmpty("UPDATE_PROBE_ROLLBACK") && rollback->isVisible()) {
+                rollback->click();
+                later(guarded, [guarded, buttons]() {
+                    if (!guarded)
+                        return;
+                    reportDonePage(guarded, "rolledBack");
+                    buttons->button(QDialogButtonBox::Close)->click();
+                });
+                return;
+            }
+            buttons->button(QDialogButtonBox::Close)->click();
         });
     }
 };
