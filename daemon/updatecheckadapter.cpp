@@ -26,6 +26,7 @@ UpdateCheckOutcome AppImageUpdateCheck::run() {
     UpdateCheckOutcome outcome;
     outcome.message = QString::fromStdString(result.message);
     outcome.newVersion = QString::fromStdString(result.newVersion);
+    outcome.newFileName = QString::fromStdString(result.newFileName);
     switch (result.status) {
         case Status::UpdateAvailable:
             outcome.status = UpdateCheckOutcome::Status::UpdateAvailable;

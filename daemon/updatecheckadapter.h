@@ -15,7 +15,8 @@ struct UpdateCheckOutcome {
     enum class Status { UpdateAvailable, UpToDate, NoUpdateInformation, Failed, Cancelled };
     Status status = Status::Failed;
     QString message;    // why, for Failed
-    QString newVersion; // when the source names one
+    QString newVersion;  // when the source names one
+    QString newFileName; // of the version offered
 };
 
 class AppImageUpdateCheck {

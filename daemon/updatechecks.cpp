@@ -4,6 +4,8 @@
 #include "updatecheckadapter.h"
 #include "updatecheckstate.h"
 
+#include "appimagelabel.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -117,6 +119,16 @@ void UpdateChecks::startRound() {
     _thread->start(QThread::LowPriority);
 }
 
+namespace {
+
+// What the notification tells of one update, in the names the menu shows.
+AvailableUpdate describeUpdate(const QString& path, const UpdateCheckOutcome& outcome) {
+    const AppImageLabel label = appImageLabel(path);
+    return {path, label.name, label.version, offeredVersion(outcome.newVersion, outcome.newFileName)};
+}
+
+} // namespace
+
 void UpdateChecks::finishRound() {
     _thread->wait();
     _thread.reset();
@@ -127,7 +139,7 @@ void UpdateChecks::finishRound() {
         switch (outcome.status) {
             case UpdateCheckOutcome::Status::UpdateAvailable:
                 daemonlog::info(QStringLiteral("update available for %1").arg(path));
-                available.append({path, outcome.newVersion});
+                available.append(describeUpdate(path, outcome));
                 break;
             case UpdateCheckOutcome::Status::UpToDate:
                 daemonlog::detail(QStringLiteral("%1 is up to date").arg(path));

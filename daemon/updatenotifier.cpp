@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
+
 namespace {
 
 const QString PATH = QStringLiteral("/org/freedesktop/Notifications");
@@ -18,10 +20,6 @@ const QString INTERFACE = QStringLiteral("org.freedesktop.Notifications");
 const QString UPDATE_ACTION = QStringLiteral("update");
 // The Desktop Notifications Specification's key for a click on the notification itself.
 const QString DEFAULT_ACTION = QStringLiteral("default");
-
-QString displayName(const AvailableUpdate& update) {
-    return QFileInfo(update.pathToAppImage).fileName();
-}
 
 } // namespace
 
@@ -38,25 +36,8 @@ void UpdateNotifier::notify(const QList<AvailableUpdate>& updates) {
     if (updates.isEmpty())
         return;
 
-    QString summary;
-    QString body;
-    QString actionLabel;
-    if (updates.size() == 1) {
-        const auto& update = updates.first();
-        summary = tr("Update available");
-        body = update.newVersion.isEmpty()
-                   ? tr("A new version of %1 is available.").arg(displayName(update))
-                   : tr("Version %2 of %1 is available.").arg(displayName(update), update.newVersion);
-        actionLabel = tr("Update");
-    } else {
-        QStringList names;
-        for (const auto& update : updates)
-            names.append(displayName(update));
-        summary = tr("Updates available");
-        body = tr("New versions are available for: %1").arg(names.join(QStringLiteral(", ")));
-        actionLabel = tr("Update all");
-    }
-
+    const auto [summary, body] = texts(updates);
+    const QString actionLabel = updates.size() == 1 ? tr("Update") : tr("Update all");
     QStringList paths;
     for (const auto& update : updates)
         paths.append(update.pathToAppImage);
@@ -80,6 +61,34 @@ void UpdateNotifier::notify(const QList<AvailableUpdate>& updates) {
         _pathsByNotification.insert(_lastId, paths);
         daemonlog::detail(QStringLiteral("notification %1 shown").arg(_lastId));
     });
+}
+
+QPair<QString, QString> UpdateNotifier::texts(const QList<AvailableUpdate>& updates) {
+    if (updates.size() == 1) {
+        const auto& update = updates.first();
+        QString body;
+        if (update.newVersion.isEmpty())
+            body = tr("A new version of %1 is available.").arg(update.name);
+        else if (update.currentVersion.isEmpty())
+            body = tr("%1 %2 is available").arg(update.name, update.newVersion);
+        else
+            body = tr("%1 %2 is available; you have %3").arg(update.name, update.newVersion, update.currentVersion);
+        return {tr("Update available"), body};
+    }
+    QStringList names;
+    for (const auto& update : updates)
+        names.append(update.name);
+    // In the order people look things up in, whatever order the checks ended in.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    QString body;
+    if (names.size() == 2)
+        body = tr("Updates for %1 and %2").arg(names[0], names[1]);
+    else if (names.size() == 3)
+        body = tr("Updates for %1, %2 and %3").arg(names[0], names[1], names[2]);
+    else
+        body = tr("Updates for %1, %2 and %3 more").arg(names[0], names[1]).arg(names.size() - 2);
+    return {tr("Updates available"), body};
 }
 
 bool UpdateNotifier::startUpdate(const QString& pathToAppImage) {

@@ -6,12 +6,15 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 struct AvailableUpdate {
     QString pathToAppImage;
-    QString newVersion; // may be empty
+    QString name;           // as the menu shows it
+    QString currentVersion; // may be empty
+    QString newVersion;     // may be empty
 };
 
 class UpdateNotifier : public QObject {
@@ -23,6 +26,8 @@ public:
     explicit UpdateNotifier(bool restoreHeadless, QObject* parent = nullptr);
 
     void notify(const QList<AvailableUpdate>& updates);
+    // The notification's summary and body for these updates.
+    static QPair<QString, QString> texts(const QList<AvailableUpdate>& updates);
 
     // The update program for one AppImage, detached from the daemon.
     bool startUpdate(const QString& pathToAppImage);

@@ -7,6 +7,7 @@
 // in the widgets library (sharedwidgets.h).
 
 #include "actiontranslations.h"
+#include "appimagelabel.h"
 #include "atomicfile.h"
 #include "caches.h"
 #include "cleanup.h"

@@ -113,9 +113,9 @@ class Updates(DaemonTestCase):
         """What a round of checks tells the user, by what the server says."""
         cases = [
             # label, installed AppImages, offered version, notified, summary, text in the body
-            ("update found", [(lambda: self.v1, APP)], lambda: self.v2, True, "Update available", APP),
+            ("update found", [(lambda: self.v1, APP)], lambda: self.v2, True, "Update available", "Fixture"),
             ("several updates", [(lambda: self.v1, APP), (lambda: self.v1, "Second.AppImage")],
-             lambda: self.v2, True, "Updates available", "Second.AppImage"),
+             lambda: self.v2, True, "Updates available", "Fixture"),
             ("up to date", [(lambda: self.v1, APP)], lambda: self.v1, False, None, None),
             ("server down", [(lambda: self.unreachable, APP)], lambda: self.v2, False, None, None),
             ("no update information", [(lambda: self.v2, APP)], lambda: self.v2, False, None, None),
@@ -170,7 +170,31 @@ class Updates(DaemonTestCase):
         finally:
             del os.environ["SKIFFMATE_GITHUB_API_URL"]
         self.assertEqual(shown[0]["summary"], "Update available")
-        self.assertIn("Sourced.AppImage", shown[0]["body"])
+        self.assertEqual(shown[0]["body"], "Sourced 2 is available; you have 1.0")
+
+    def test_notification_bodies(self):
+        """Applications named as their menu entries name them, with their versions."""
+        cases = [
+            (["Notepad"], "Update available", "Notepad 2.0 is available; you have 1.0"),
+            (["Notepad", "Krita"], "Updates available", "Updates for Krita and Notepad"),
+            (["Notepad", "Krita", "GIMP", "Inkscape", "Blender"], "Updates available",
+             "Updates for Blender, GIMP and 3 more"),
+        ]
+        for names, summary, body in cases:
+            with self.subTest(len(names)):
+                self.tearDown()
+                self.setUp()
+                for name in names:
+                    info = "zsync|" + self.server.url(name + ".zsync")
+                    offered = "%s-2.0-x86_64.AppImage" % name
+                    target = os.path.join(self.server.root, offered)
+                    shutil.copyfile(fixture_appimage(name=name, version="2.0", update_info=info), target)
+                    subprocess.run(["zsyncmake", "-u", offered, "-o", os.path.join(self.server.root, name + ".zsync"),
+                                    target], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    self.place(fixture_appimage(name=name, update_info=info), "%s-1.0.AppImage" % name)
+                self.checked_daemon()
+                [shown] = wait_until(self.notifications, what="a notification")
+                self.assertEqual((shown["summary"], shown["body"]), (summary, body))
 
     def test_markup_and_length(self):
         """What file names put into a notification reaches the server as text: the body,
