@@ -4,9 +4,10 @@
 #include "libappimage_p.h"
 #include "workflow.h"
 
+#include <appimage/update/versionname.h>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cstdlib>
 #include <memory>
@@ -83,17 +84,11 @@ AppImageLabel appImageLabel(const QString& pathToAppImage) {
 }
 
 QString versionInFileName(const QString& fileName) {
-    // Digits with at least one dot, standing apart from the words around them: the
-    // architecture ("x86_64") and the digest are no versions.
-    static const QRegularExpression pattern(QStringLiteral("(?:^|[-_ ])v?(\\d+(?:\\.\\d+)+(?:-?(?:alpha|beta|rc)\\d*)?)(?=$|[-_ ]|\\.[A-Za-z])"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const auto match = pattern.match(fileName);
-    return match.hasMatch() ? bounded(match.captured(1)) : QString();
+    return bounded(QString::fromStdString(appimage::update::versionInFileName(fileName.toStdString())));
 }
 
 QString offeredVersion(const QString& releaseName, const QString& fileName) {
-    static const QRegularExpression tag(QStringLiteral("^v(?=\\d)"));
     if (!releaseName.isEmpty())
-        return bounded(QString(releaseName).remove(tag));
+        return bounded(QString::fromStdString(appimage::update::releaseVersion(releaseName.toStdString())));
     return versionInFileName(fileName);
 }

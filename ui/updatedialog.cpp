@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +20,8 @@
 
 #include <appimage/update/qt-ui.h>
 
+#include "appimageinfo.h"
+#include "appimagelabel.h"
 #include "caches.h"
 #include "releasesources.h"
 #include "ui_updatedialog.h"
@@ -59,6 +63,7 @@ UpdateDialog::UpdateDialog(const QString& pathToAppImage)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(_updater, &QDialog::finished, this, &QDialog::done);
+    buildHeader();
     buildDonePage();
     connect(_updater, &QtUpdater::updateInstalled, this, &UpdateDialog::placeUpdate);
 
@@ -164,7 +169,7 @@ void UpdateDialog::showCheckResult(int checkResult) {
     switch (checkResult) {
         case NO_UPDATE_AVAILABLE:
             title = tr("No updates found");
-            message = tr("Could not find updates for AppImage %1").arg(_pathToAppImage);
+            message = tr("%1 is up to date.").arg(nameWithVersion(_pathToAppImage));
             closeAccepts = true;
             _errorPageResult = QtUpdater::AlreadyUpToDate;
             break;
@@ -175,10 +180,15 @@ void UpdateDialog::showCheckResult(int checkResult) {
                          "embed update information to allow for easy updating.")
                           .arg(_pathToAppImage);
             break;
-        default:
+        default: {
             title = tr("Update check failed");
-            message = tr("Failed to check for updates:\n%1").arg(_pathToAppImage);
+            // The updater's reason, else what ended the check.
+            QString reason = _updater->checkMessage();
+            if (reason.isEmpty())
+                reason = statusMessages();
+            message = tr("Could not check for updates of %1:\n%2").arg(_applicationName, reason);
             break;
+        }
     }
 
     _ui->errorTitleLabel->setText(title);
@@ -232,7 +242,8 @@ void UpdateDialog::placeUpdate(const QString& newFilePath, const QString& keptOl
     if (placed.integrated)
         updateDesktopDatabaseAndIconCaches();
     _updatedPath = placed.appImagePath;
-    QString message = tr("The new version was saved as:\n%1").arg(placed.appImagePath);
+    QString message = tr("%1 is installed.").arg(nameWithVersion(placed.appImagePath)) + QStringLiteral("\n\n") +
+                      tr("The new version was saved as:\n%1").arg(placed.appImagePath);
     if (!placed.previousPath.isEmpty())
         message += QStringLiteral("\n\n") + tr("The previous version was kept as:\n%1").arg(placed.previousPath);
     if (!placed.failure.isEmpty())
@@ -249,6 +260,37 @@ void UpdateDialog::rollBack() {
         return;
     }
     _updatedPath = restored.appImagePath;
-    showDonePage(tr("Previous version restored"), tr("The previous version is back as:\n%1").arg(restored.appImagePath),
+    showDonePage(tr("Previous version restored"),
+                 tr("%1 is back.").arg(nameWithVersion(restored.appImagePath)) + QStringLiteral("\n\n") +
+                     tr("The previous version is back as:\n%1").arg(restored.appImagePath),
                  false);
+}
+
+QString UpdateDialog::nameWithVersion(const QString& pathToAppImage) const {
+    const AppImageLabel label = appImageLabel(pathToAppImage);
+    return label.version.isEmpty() ? label.name : tr("%1 %2", "application name and version").arg(label.name, label.version);
+}
+
+void UpdateDialog::buildHeader() {
+    // Which application this is about, on every page: its icon and the name its menu shows.
+    const AppImageLabel label = appImageLabel(_pathToAppImage);
+    _applicationName = label.name;
+    _updater->setApplicationName(label.name);
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("applicationHeader"));
+    auto* layout = new QHBoxLayout(header);
+    auto* icon = new QLabel(header);
+    icon->setObjectName(QStringLiteral("applicationIconLabel"));
+    const QImage image = readAppImageInfo(_pathToAppImage).icon;
+    QPixmap pixmap = image.isNull() ? windowIcon().pixmap(48, 48) : QPixmap::fromImage(image);
+    icon->setPixmap(pixmap.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto* name = new QLabel(label.name, header);
+    name->setObjectName(QStringLiteral("applicationNameLabel"));
+    QFont font = name->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    name->setFont(font);
+    layout->addWidget(icon);
+    layout->addWidget(name, 1);
+    _ui->verticalLayout->insertWidget(0, header);
 }

@@ -50,6 +50,9 @@ private:
     // AppImages, then the "done" page shows.
     void placeUpdate(const QString& newFilePath, const QString& keptOldPath);
     void buildDonePage();
+    void buildHeader();
+    // "Notepad 1.0", or the name alone when no version is known.
+    QString nameWithVersion(const QString& pathToAppImage) const;
     void showDonePage(const QString& title, const QString& message, bool offerRollback);
     void rollBack();
     void collectStatusMessage(const std::string& message);
@@ -71,6 +74,8 @@ private:
     int _errorPageResult = -1;
     // Where the updated AppImage is once the update is done.
     QString _updatedPath;
+    // The name the menu shows for the AppImage.
+    QString _applicationName;
     class QWidget* _donePage = nullptr;
     class QLabel* _doneTitleLabel = nullptr;
     class QLabel* _doneMessageLabel = nullptr;

@@ -110,6 +110,8 @@ class UpdateRoads(DaemonTestCase):
         shutil.copyfile(fixture_appimage(name=name, version="1.0", update_info=info, payload_size=100_000), tmp)
         os.chmod(tmp, 0o755)
         os.rename(tmp, path)
+        # Done once the daemon says so: its entry is written in more than one step.
+        self.daemons[-1].wait_for("integrated " + re.escape(path), TIMEOUT)
         self.assertIntegrated(path)
         return path, sha1(new)
 

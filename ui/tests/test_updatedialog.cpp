@@ -137,7 +137,7 @@ private slots:
                                           << "message placeholder" << -1 << "";
         QTest::newRow("up to date") << int(UpdateScenario::UP_TO_DATE) << "errorPage"
                                     << "No updates found"
-                                    << "Could not find updates for AppImage %1"
+                                    << "Skiff Demo 1.0 is up to date."
                                     << int(appimage::update::qt::QtUpdater::AlreadyUpToDate)
                                     << "The AppImage is up to date.";
         QTest::newRow("no update information")
@@ -148,7 +148,7 @@ private slots:
             << int(appimage::update::qt::QtUpdater::UpdateFailed) << "The AppImage carries no update information.";
         QTest::newRow("server down") << int(UpdateScenario::SERVER_DOWN) << "errorPage"
                                      << "Update check failed"
-                                     << "Failed to check for updates:\n%1"
+                                     << "Could not check for updates of Skiff Demo:\nCould not fetch the update description from "
                                      << int(appimage::update::qt::QtUpdater::UpdateFailed)
                                      << "Could not fetch the update description";
     }
@@ -173,7 +173,9 @@ private slots:
         QCOMPARE(labelText(dialog, "errorTitleLabel"), title);
         if (message.contains("%1"))
             message = message.arg(scenario.appImagePath());
-        QCOMPARE(labelText(dialog, "errorMessageLabel"), message);
+        // The reason of a failure ends in what the server said; the start is the updater's.
+        const QString shown = labelText(dialog, "errorMessageLabel");
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
         // a path or a server's words in them are text, never markup
         for (const auto* name : {"errorTitleLabel", "errorMessageLabel"})
             QCOMPARE(dialog.findChild<QLabel*>(name)->textFormat(), Qt::PlainText);

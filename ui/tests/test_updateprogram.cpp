@@ -89,6 +89,7 @@ Run runUpdate(const QStringList& arguments, const QString& workingDirectory, con
 
 const QString ENGLISH = "C.UTF-8";
 const QString GERMAN = "de_DE.UTF-8";
+const QString ARABIC = "ar_EG.UTF-8";
 
 const QString NO_INFO_EN = "Could not find update information in AppImage:\n%1\n\nThe AppImage doesn't support "
                            "updating. Please ask the authors to embed update information to allow for easy updating.";
@@ -254,7 +255,7 @@ private slots:
             << "";
         QTest::newRow("up to date: Close accepts")
             << int(UpdateScenario::UP_TO_DATE) << 2 << ENGLISH << false << -1 << 0 << "No updates found"
-            << "Could not find updates for AppImage %1"
+            << "Skiff Demo 1.0 is up to date."
             << "The AppImage is up to date.";
         QTest::newRow("no update information: Close rejects")
             << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << ENGLISH << false << -1 << 1
@@ -264,18 +265,27 @@ private slots:
             << "No update information found" << NO_INFO_EN << "";
         QTest::newRow("server down: check failed, Close rejects")
             << int(UpdateScenario::SERVER_DOWN) << 2 << ENGLISH << false << -1 << 1 << "Update check failed"
-            << "Failed to check for updates:\n%1"
+            << "Could not check for updates of Skiff Demo:\nCould not fetch the update description from "
             << "Could not fetch the update description";
         QTest::newRow("German: no update information")
             << int(UpdateScenario::NO_UPDATE_INFORMATION) << 2 << GERMAN << false << -1 << 1
             << "Keine Aktualisierungsinformationen gefunden" << NO_INFO_DE << "";
         QTest::newRow("German: server down") << int(UpdateScenario::SERVER_DOWN) << 2 << GERMAN << false << -1 << 1
                                              << "Suche nach Aktualisierungen fehlgeschlagen"
-                                             << "Die Suche nach Aktualisierungen ist fehlgeschlagen:\n%1"
+                                             << "Die Suche nach Aktualisierungen für Skiff Demo ist fehlgeschlagen:\n"
+                                                "Could not fetch the update description from "
                                              << "";
         QTest::newRow("German: up to date")
             << int(UpdateScenario::UP_TO_DATE) << 2 << GERMAN << false << -1 << 0 << "Keine Aktualisierungen gefunden"
-            << "Für das AppImage %1 wurden keine Aktualisierungen gefunden"
+            << "Skiff Demo 1.0 ist auf dem neuesten Stand."
+            << "";
+        QTest::newRow("Arabic: server down")
+            << int(UpdateScenario::SERVER_DOWN) << 2 << ARABIC << false << -1 << 1 << "فشل التحقق من التحديثات"
+            << "تعذّر التحقق من وجود تحديثات لـ Skiff Demo:\nCould not fetch the update description from "
+            << "";
+        QTest::newRow("Arabic: up to date")
+            << int(UpdateScenario::UP_TO_DATE) << 2 << ARABIC << false << -1 << 0 << "لم يُعثر على تحديثات"
+            << "Skiff Demo 1.0 محدَّث."
             << "";
     }
 
@@ -314,7 +324,10 @@ private slots:
             QVERIFY(run.eventsOf("updaterPage").isEmpty());
             QCOMPARE(errorPages.size(), 1);
             QCOMPARE(errorPages[0]["title"].toString(), title);
-            QCOMPARE(errorPages[0]["message"].toString(), message.arg(path));
+            // The reason of a failure ends in what the server said.
+            const QString shown = errorPages[0]["message"].toString();
+            const QString expected = message.contains("%1") ? message.arg(path) : message;
+            QVERIFY2(shown.startsWith(expected), qPrintable(shown));
             // Qt's own catalogue is installed as well.
             QCOMPARE(errorPages[0]["button"].toString(), QString(locale == GERMAN ? "Schließen" : "Close"));
         }

@@ -1,5 +1,6 @@
 #include "appimage/update.h"
 #include "appimage/update/qt-ui.h"
+#include "appimage/update/versionname.h"
 #include "updateworker.h"
 
 #include <QDateTime>
@@ -183,6 +184,15 @@ void QtUpdater::enableRunUpdatedAppImageButton(bool enabled) {
     d->runButtonEnabled = enabled;
 }
 
+void QtUpdater::setApplicationName(const QString& name) {
+    d->titleLabel->setText(tr("Update for %1").arg(name));
+}
+
+QString QtUpdater::checkMessage() const {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->lastCheck ? QString::fromStdString(d->lastCheck->message) : QString();
+}
+
 int QtUpdater::checkForUpdates(bool writeToStderr) const {
     // Counts this check as running until it returns or throws, so the destructor waits
     // for it. The notification happens under the lock: once the count reaches zero the
@@ -240,20 +250,21 @@ void QtUpdater::showCheckResult() {
         check->currentVersion.empty()
             ? tr("%1, modified %2")
                   .arg(current.fileName(), QLocale().toString(current.lastModified(), QLocale::ShortFormat))
-            : tr("version %1").arg(QString::fromStdString(check->currentVersion));
+            : QString::fromStdString(check->currentVersion);
     QString versions = tr("Current version: %1").arg(currentVersion);
     if (check->status == Updater::CheckStatus::UpdateAvailable || check->status == Updater::CheckStatus::UpToDate) {
         const QString newFile = QString::fromStdString(check->newFileName);
         // "MTime" is an RFC 2822 date; shown in the user's short format when it parses.
         const QString mtime = QString::fromStdString(check->newFileDate);
         const QDateTime published = QDateTime::fromString(mtime, Qt::RFC2822Date);
-        const QString newVersion =
-            check->newVersion.empty()
-                ? tr("%1, published %2")
-                      .arg(newFile, published.isValid()
-                                        ? QLocale().toString(published.toLocalTime(), QLocale::ShortFormat)
-                                        : mtime)
-                : tr("release %1 (%2)").arg(QString::fromStdString(check->newVersion), newFile);
+        // The release's name, else the version in the file's name, else the file and its date.
+        QString newVersion = QString::fromStdString(
+            check->newVersion.empty() ? versionInFileName(check->newFileName) : releaseVersion(check->newVersion));
+        if (newVersion.isEmpty())
+            newVersion = tr("%1, published %2")
+                             .arg(newFile, published.isValid()
+                                               ? QLocale().toString(published.toLocalTime(), QLocale::ShortFormat)
+                                               : mtime);
         versions += QLatin1Char('\n') + tr("New version: %1").arg(newVersion);
         // The key an update has to keep, so that users see what they trusted.
         const Signature& signature = check->signature;

@@ -33,6 +33,12 @@ public:
     // See Updater::setExternalUpdateInformation; call before checking.
     void setExternalUpdateInformation(const std::string& updateInformation);
 
+    // The name the application is known by (its menu's), shown instead of the file name.
+    void setApplicationName(const QString& name);
+
+    // Why the last check ended as it did, in words for the user; empty before a check.
+    QString checkMessage() const;
+
     // 1: an update is available, 0: up to date, -1: no update information,
     // 3: cancelled (the dialog is being destroyed), any other value: the check failed
     // (the status messages say why). Runs appimage::update::Updater::check().
