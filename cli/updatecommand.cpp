@@ -11,6 +11,8 @@
 
 #include "shared.h"
 
+#include <QFileInfo>
+#include <QHash>
 
 using CheckStatus = appimage::update::Updater::CheckStatus;
 using UpdateStatus = appimage::update::Updater::UpdateStatus;
@@ -28,10 +30,18 @@ QString newSignatureWords(const appimage::update::Signature& signature) {
                : QObject::tr("the new version is not signed");
 }
 
-Outcome describe(const UpdateJob& job) {
+// "Notepad 1.0 (<path>)": the name the menu shows and the version, with the file it is.
+QString describeAppImage(const QString& path) {
+    const AppImageLabel label = menuLabel(path);
+    if (label.name == QFileInfo(path).completeBaseName())
+        return path;
+    const QString name = label.version.isEmpty() ? label.name : label.name + ' ' + label.version;
+    return QObject::tr("%1 (%2)", "application name and version, then its path").arg(name, path);
+}
+
+Outcome describe(const UpdateJob& job, const QString& path) {
     const auto& check = job.check;
     const auto& update = job.update;
-    const QString& path = job.path;
     switch (check.status) {
         case CheckStatus::UpToDate:
             return {QObject::tr("%1: already up to date").arg(path)};
@@ -46,10 +56,18 @@ Outcome describe(const UpdateJob& job) {
         case UpdateStatus::Updated: {
             const auto& p = update.progress;
             const quint64 reused = p.bytesTotal > 0 ? p.bytesReused * 100 / p.bytesTotal : 0;
-            QString line = QObject::tr("%1: updated to %2 (%3% reused from the old file, %4 downloaded)")
-                               .arg(path, job.placed.appImagePath)
-                               .arg(reused)
-                               .arg(formatBytes(p.bytesDownloaded));
+            const QString version = offeredVersion(QString::fromStdString(check.newVersion),
+                                                   QString::fromStdString(check.newFileName));
+            QString line =
+                version.isEmpty()
+                    ? QObject::tr("%1: updated to %2 (%3% reused from the old file, %4 downloaded)")
+                          .arg(path, job.placed.appImagePath)
+                          .arg(reused)
+                          .arg(formatBytes(p.bytesDownloaded))
+                    : QObject::tr("%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)")
+                          .arg(path, version, job.placed.appImagePath)
+                          .arg(reused)
+                          .arg(formatBytes(p.bytesDownloaded));
             if (!job.placed.previousPath.isEmpty())
                 line += "; " + QObject::tr("the old version is kept as %1").arg(job.placed.previousPath);
             line += "; " + newSignatureWords(update.newSignature);
@@ -97,11 +115,16 @@ int runUpdateCommand(const QStringList& arguments) {
     }
 
     const bool interactive = stdoutIsInteractiveTerminal();
+    // Named before the update moves them.
+    QHash<QString, QString> described;
+    for (const auto& path : targets->paths)
+        described.insert(path, describeAppImage(path));
+
     ProgressDisplay display;
     UpdateRunner runner(UpdateRunner::Mode::Update, targets->paths, targets->parallelJobs);
     runner.setAllowKeyChange(command.parser().isSet("allow-key-change"));
     runner.setOnFinished([&](UpdateJob& job) {
-        const Outcome outcome = describe(job);
+        const Outcome outcome = describe(job, described.value(job.path, job.path));
         if (outcome.error)
             status = EXIT_ERROR;
         if (interactive)

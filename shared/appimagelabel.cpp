@@ -71,16 +71,28 @@ QByteArray embeddedEntry(const QString& pathToAppImage) {
 
 } // namespace
 
-AppImageLabel appImageLabel(const QString& pathToAppImage) {
+namespace {
+
+AppImageLabel label(const QString& pathToAppImage, bool lookInside) {
     const QString path = QFileInfo(pathToAppImage).absoluteFilePath();
     AppImageLabel label;
     if (hasAlreadyBeenIntegrated(path))
         label = readEntry(registeredEntry(path));
-    if (label.name.isEmpty() && isAppImage(path))
+    if (lookInside && label.name.isEmpty() && isAppImage(path))
         label = readEntry(embeddedEntry(path));
     if (label.name.isEmpty())
         label.name = bounded(QFileInfo(path).completeBaseName());
     return label;
+}
+
+} // namespace
+
+AppImageLabel appImageLabel(const QString& pathToAppImage) {
+    return label(pathToAppImage, true);
+}
+
+AppImageLabel menuLabel(const QString& pathToAppImage) {
+    return label(pathToAppImage, false);
 }
 
 QString versionInFileName(const QString& fileName) {

@@ -14,6 +14,11 @@ struct AppImageLabel {
 // otherwise. Names and versions are bounded in length: they come from the AppImage.
 AppImageLabel appImageLabel(const QString& pathToAppImage);
 
+// The same from the menu entry alone (the file name without its suffix when there is none):
+// looks into no AppImage, so that a program that only updates loads no libappimage for one
+// without an entry.
+AppImageLabel menuLabel(const QString& pathToAppImage);
+
 // The version a file name carries ("Notepad-2.0-x86_64.AppImage", "tool_v1.4.2.AppImage":
 // "2.0", "1.4.2"); empty when it carries none.
 QString versionInFileName(const QString& fileName);

@@ -156,7 +156,8 @@ class UpdateCommandsTest(unittest.TestCase):
         result = run_cli(self.home, "update", "--all")
         self.assertEqual(result.returncode, 0, result.stderr)
         new_path = self.assert_one_version("Tool", "2.0", sha1(release.new))
-        self.assertIn("updated to " + new_path, result.stdout)
+        # Named as the menu names it, with its versions and files.
+        self.assertIn("Tool 1.0 (%s): updated to 2.0, now at %s (" % (integrated, new_path), result.stdout)
         reused = int(result.stdout.split("% reused")[0].rsplit("(", 1)[1])
         self.assertGreater(reused, 50, result.stdout)
         self.assertEqual(part_files(self.home.destination), [])
