@@ -91,10 +91,10 @@ QPair<QString, QString> UpdateNotifier::texts(const QList<AvailableUpdate>& upda
     return {tr("Updates available"), body};
 }
 
-bool UpdateNotifier::startUpdate(const QString& pathToAppImage) {
+bool UpdateNotifier::startUpdate(const QStringList& pathsToAppImages) {
     QProcess process;
     process.setProgram(privateLibDirPath(QStringLiteral("ui")) + QStringLiteral("/update"));
-    process.setArguments({pathToAppImage});
+    process.setArguments(pathsToAppImages);
     auto environment = QProcessEnvironment::systemEnvironment();
     if (!_restoreHeadless)
         environment.remove(QStringLiteral("_FORCE_HEADLESS"));
@@ -105,7 +105,7 @@ bool UpdateNotifier::startUpdate(const QString& pathToAppImage) {
         daemonlog::warning(QStringLiteral("cannot start %1: %2").arg(process.program(), process.errorString()));
         return false;
     }
-    daemonlog::info(QStringLiteral("started the update of %1").arg(pathToAppImage));
+    daemonlog::info(QStringLiteral("started the update of %1").arg(pathsToAppImages.join(QStringLiteral(", "))));
     return true;
 }
 
@@ -113,8 +113,8 @@ void UpdateNotifier::onActionInvoked(uint id, const QString& actionKey) {
     if (actionKey != UPDATE_ACTION && actionKey != DEFAULT_ACTION)
         return;
     const auto paths = _pathsByNotification.take(id);
-    for (const auto& path : paths)
-        startUpdate(path);
+    if (!paths.isEmpty())
+        startUpdate(paths);
 }
 
 void UpdateNotifier::onNotificationClosed(uint id, uint /*reason*/) {

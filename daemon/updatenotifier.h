@@ -29,8 +29,9 @@ public:
     // The notification's summary and body for these updates.
     static QPair<QString, QString> texts(const QList<AvailableUpdate>& updates);
 
-    // The update program for one AppImage, detached from the daemon.
-    bool startUpdate(const QString& pathToAppImage);
+    // The update program, detached from the daemon: its window for one AppImage, its
+    // "Update all" window for several.
+    bool startUpdate(const QStringList& pathsToAppImages);
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString& actionKey);

@@ -15,6 +15,7 @@
 #include "sharedwidgets.h"
 #include "translationmanager.h"
 #include "update_version.h"
+#include "updateallwindow.h"
 #include "updatedialog.h"
 
 namespace {
@@ -64,25 +65,35 @@ int main(int argc, char** argv) {
 
         parser.addPositionalArgument("path", QObject::tr("Path to AppImage"), "<path>");
 
-        if (parser.positionalArguments().isEmpty())
+        const auto paths = parser.positionalArguments();
+        if (paths.isEmpty())
             parser.showHelp(1);
 
-        const auto pathToAppImage = parser.positionalArguments().first();
+        for (const auto& pathToAppImage : paths) {
+            if (!QFile::exists(pathToAppImage)) {
+                criticalUpdaterError(QObject::tr("Error: no such file or directory: %1").arg(pathToAppImage));
+                return 1;
+            }
 
-        if (!QFile::exists(pathToAppImage)) {
-            criticalUpdaterError(QObject::tr("Error: no such file or directory: %1").arg(pathToAppImage));
-            return 1;
+            // opened without blocking: a FIFO or device in the AppImage's place is no AppImage
+            if (!isAppImage(pathToAppImage)) {
+                criticalUpdaterError(QObject::tr("Not an AppImage: %1").arg(pathToAppImage));
+                return 1;
+            }
         }
 
-        // opened without blocking: a FIFO or device in the AppImage's place is no AppImage
-        if (!isAppImage(pathToAppImage)) {
-            criticalUpdaterError(QObject::tr("Not an AppImage: %1").arg(pathToAppImage));
-            return 1;
-        }
-
-        // The dialog's result code is the program's exit code, so the loop ends through the
-        // dialog alone rather than through Qt's last-window rule, which always reports 0.
+        // The window's result is the program's exit code, so the loop ends through the
+        // window alone rather than through Qt's last-window rule, which always reports 0.
         QApplication::setQuitOnLastWindowClosed(false);
+        if (paths.size() > 1) {
+            // "Update all": one window with a row per AppImage.
+            auto window = std::make_unique<UpdateAllWindow>(paths);
+            QObject::connect(window.get(), &QDialog::finished, &app,
+                             [&window](int) { QCoreApplication::exit(window->exitStatus()); });
+            window->show();
+            return QApplication::exec();
+        }
+        const auto& pathToAppImage = paths.first();
         auto dialog = std::make_unique<UpdateDialog>(pathToAppImage);
         QObject::connect(dialog.get(), &QDialog::finished, &app,
                          [](int result) { QCoreApplication::exit(exitStatusOf(result)); });

@@ -321,8 +321,10 @@ class Updates(DaemonTestCase):
         program = os.path.join(bindir, "skiffmated")
         shutil.copy2(SKIFFMATED, program)
         started = os.path.join(self.home.root, "update-started")
+        runs = os.path.join(self.home.root, "update-runs")
         with open(os.path.join(libdir, "update"), "w") as f:
-            f.write("#!/bin/sh\nprintf '%%s|%%s\\n' \"$*\" \"${_FORCE_HEADLESS-unset}\" >> '%s'\n" % started)
+            f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%%s|%%s\\n' \"$a\" \"${_FORCE_HEADLESS-unset}\" >> '%s'; done\n"
+                    "echo run >> '%s'\n" % (started, runs))
         os.chmod(os.path.join(libdir, "update"), 0o755)
 
         self.server.publish(self.v2)
@@ -333,10 +335,13 @@ class Updates(DaemonTestCase):
                         "--object-path", "/org/freedesktop/Notifications",
                         "--method", "org.skiffmate.test.NotificationRecorder.InvokeAction",
                         str(shown["id"]), "update"], check=True, stdout=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(started) and len(open(started).readlines()) == 2, what="update started")
+        wait_until(lambda: os.path.exists(runs), what="update started")
         with open(started) as f:
             lines = sorted(line.rstrip("\n") for line in f)
+        # One program for all: its "Update all" window.
         self.assertEqual(lines, sorted(app + "|unset" for app in apps))
+        with open(runs) as f:
+            self.assertEqual(f.read(), "run\n")
         daemon.wait_for("started the update of")
         self.assertIsNone(daemon.process.poll())
 

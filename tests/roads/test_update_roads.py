@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Every road an update takes, with skiffmated running on the watched destination: the
-update window (the desktop action), the notification's action, skiffmate-cli update and
-update --all. Afterwards each application has one file and one menu entry, of the new
+update window (the desktop action), the notification's action, the "Update all" window,
+skiffmate-cli update and update --all. Afterwards each application has one file and one menu entry, of the new
 version; the next check finds it up to date; one previous version is kept, and the update
 window's "Restore previous version" brings it back. An AppImage without an entry keeps
 today's behaviour, and an AppImage taken out of the menu stays out across restarts."""
@@ -149,8 +149,15 @@ class UpdateRoads(DaemonTestCase):
 
     def test_every_road_leaves_one_version_and_one_entry(self):
         daemon = self.start_ready_daemon()
-        roads = ["Window", "Single", "All"]
+        roads = ["Window", "Single", "All", "WindowAllA", "WindowAllB"]
         installed = {name: self.install(name) for name in roads}
+
+        # "Update all" (the notification's action for several): one window, one button.
+        window = subprocess.run([UPDATE, installed["WindowAllA"][0], installed["WindowAllB"][0]],
+                                env=self.probe_env(), timeout=TIMEOUT)
+        self.assertEqual(window.returncode, 0)
+        [done] = self.probe_events("updateAllDone")
+        self.assertEqual(done["summary"], "Updated: 2, up to date: 0, failed: 0")
 
         # The desktop action: the update window, its "Update" pressed as a user would.
         window = subprocess.run([UPDATE, installed["Window"][0]], env=self.probe_env(), timeout=TIMEOUT)

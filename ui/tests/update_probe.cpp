@@ -44,6 +44,9 @@ protected:
             return false;
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             answerMessageBox(box);
+        } else if (auto* window = qobject_cast<QWidget*>(watched);
+                   window && window->objectName() == "UpdateAllWindow" && window->isWindow()) {
+            onUpdateAllWindow(window);
         } else if (auto* page = qobject_cast<QWidget*>(watched); page && page->window()->inherits("UpdateDialog")) {
             const auto name = page->objectName();
             if (name == "spinnerPage")
@@ -161,6 +164,29 @@ private:
             return;
         }
         QTimer::singleShot(50, button, [button]() { pressWhenEnabled(button); });
+    }
+
+    // "Update all": started once every row is checked, closed once none is busy or waiting.
+    void onUpdateAllWindow(QWidget* window) {
+        report({{"event", "updateAllWindow"}});
+        if (!qEnvironmentVariableIsEmpty("UPDATE_PROBE_START_UPDATE"))
+            pressWhenEnabled(window->findChild<QPushButton*>("startButton"));
+        closeWhenSettled(window);
+    }
+
+    static void closeWhenSettled(QPointer<QWidget> window) {
+        if (!window)
+            return;
+        auto* start = window->findChild<QPushButton*>("startButton");
+        auto* cancelAll = window->findChild<QPushButton*>("cancelAllButton");
+        if (start->isEnabled() || cancelAll->isEnabled()) {
+            QTimer::singleShot(50, window, [window]() { closeWhenSettled(window); });
+            return;
+        }
+        report({{"event", "updateAllDone"}, {"summary", window->findChild<QLabel*>("summaryLabel")->text()}});
+        reportLayout(window, "updateAll");
+        screenshot(window, "updateAll");
+        window->findChild<QPushButton*>("closeButton")->click();
     }
 
     static void reportDonePage(QWidget* page, const QString& what) {

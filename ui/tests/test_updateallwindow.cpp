@@ -1,0 +1,131 @@
+// The "Update all" window against a real update server: one row per AppImage, checked when
+// it opens; one button updates them all; a row cancelled before the start stays as it was;
+// each row ends with its result; with 1 and with 50 rows no text is cut off and the window
+// fits the screen (screenshots in SCREENSHOT_DIR).
+
+#include "textfit.h"
+#include "updateallrow.h"
+#include "updateallwindow.h"
+#include "updatescenario.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+void saveScreenshot(QWidget& window, const QString& what) {
+    QDir().mkpath(SCREENSHOT_DIR);
+    window.grab().save(QDir(SCREENSHOT_DIR).filePath("updateall-" + what + ".png"));
+}
+
+QByteArray sha1(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+bool allIn(const UpdateAllWindow& window, UpdateAllRow::State state) {
+    for (const auto* row : window.rows()) {
+        if (row->state() != state)
+            return false;
+    }
+    return true;
+}
+
+void verifyReadable(UpdateAllWindow& window) {
+    const auto fit = textfit::check(&window);
+    QVERIFY2(fit["cut"].toArray().isEmpty(), QJsonDocument(fit).toJson().constData());
+}
+
+} // namespace
+
+class UpdateAllWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void updatesEveryRow_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("1 row") << 1;
+        QTest::newRow("50 rows") << 50;
+    }
+
+    void updatesEveryRow() {
+        QFETCH(int, count);
+        UpdateScenario scenario(UpdateScenario::UPDATE_AVAILABLE);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        // The same application under many names: every copy has the update.
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const auto path = QDir(scenario.directory()).filePath(QString("Copy%1/Skiff_Demo.AppImage").arg(i));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QVERIFY(QFile::copy(scenario.appImagePath(), path));
+            paths << path;
+        }
+
+        UpdateAllWindow window(paths);
+        window.show();
+        QCOMPARE(window.rows().size(), count);
+        QTRY_VERIFY_WITH_TIMEOUT(allIn(window, UpdateAllRow::State::Available), 60000);
+        auto* start = window.findChild<QPushButton*>("startButton");
+        QVERIFY(start->isEnabled());
+        QCOMPARE(window.rows().first()->findChild<QLabel*>("nameLabel")->text(), QString("Skiff Demo"));
+        QCOMPARE(window.rows().first()->findChild<QLabel*>("versionsLabel")->text(), QString("1.0 → 2.0"));
+        QTest::qWait(100);
+        verifyReadable(window);
+        saveScreenshot(window, QString("%1-available").arg(count));
+
+        start->click();
+        QTRY_VERIFY_WITH_TIMEOUT(allIn(window, UpdateAllRow::State::Updated), 120000);
+        QCOMPARE(window.rows().first()->findChild<QLabel*>("statusLabel")->text(), QString("Updated to 2.0."));
+        QCOMPARE(window.exitStatus(), 0);
+        for (const auto* row : window.rows())
+            QVERIFY2(QFileInfo(row->updatedPath()).isFile(), qPrintable(row->updatedPath()));
+        QTest::qWait(100);
+        verifyReadable(window);
+        saveScreenshot(window, QString("%1-done").arg(count));
+    }
+
+    void cancelOneRowAndAll() {
+        UpdateScenario scenario(UpdateScenario::UPDATE_AVAILABLE);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            const auto path = QDir(scenario.directory()).filePath(QString("Copy%1/Skiff_Demo.AppImage").arg(i));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QVERIFY(QFile::copy(scenario.appImagePath(), path));
+            paths << path;
+        }
+        const auto before = sha1(paths[1]);
+        UpdateAllWindow window(paths);
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(allIn(window, UpdateAllRow::State::Available), 60000);
+        window.rows()[1]->findChild<QPushButton*>("cancelButton")->click();
+        QCOMPARE(window.rows()[1]->state(), UpdateAllRow::State::Cancelled);
+        window.findChild<QPushButton*>("startButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.rows()[0]->state() == UpdateAllRow::State::Updated &&
+                                     window.rows()[2]->state() == UpdateAllRow::State::Updated,
+                                 60000);
+        QCOMPARE(window.rows()[1]->state(), UpdateAllRow::State::Cancelled);
+        QCOMPARE(sha1(paths[1]), before);
+        QCOMPARE(window.exitStatus(), 2);
+
+        // "Cancel all" before the start: nothing changes.
+        UpdateAllWindow second(paths.mid(1, 1));
+        second.show();
+        QTRY_VERIFY_WITH_TIMEOUT(allIn(second, UpdateAllRow::State::Available), 60000);
+        second.findChild<QPushButton*>("cancelAllButton")->click();
+        QVERIFY(allIn(second, UpdateAllRow::State::Cancelled));
+        QVERIFY(!second.findChild<QPushButton*>("startButton")->isEnabled());
+    }
+};
+
+QTEST_MAIN(UpdateAllWindowTest)
+#include "test_updateallwindow.moc"

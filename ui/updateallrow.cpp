@@ -1,0 +1,181 @@
+#include "updateallrow.h"
+
+#include "appimageinfo.h"
+#include "appimagelabel.h"
+#include "caches.h"
+#include "updateplacement.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
+
+using Updater = appimage::update::Updater;
+
+namespace {
+
+constexpr int ICON_SIZE = 32;
+
+} // namespace
+
+UpdateAllRow::UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWidget* parent)
+    : QWidget(parent), _path(pathToAppImage), _pool(pool),
+      _updater(std::make_unique<Updater>(pathToAppImage.toStdString())) {
+    setObjectName(QStringLiteral("updateRow"));
+    const AppImageLabel label = appImageLabel(pathToAppImage);
+    _currentVersion = label.version;
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* icon = new QLabel(this);
+    const QImage image = readAppImageInfo(pathToAppImage).icon;
+    if (!image.isNull())
+        icon->setPixmap(QPixmap::fromImage(image).scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation));
+    icon->setFixedSize(ICON_SIZE, ICON_SIZE);
+    auto* name = new QLabel(label.name, this);
+    name->setObjectName(QStringLiteral("nameLabel"));
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    name->setToolTip(pathToAppImage);
+    _versions = new QLabel(this);
+    _versions->setObjectName(QStringLiteral("versionsLabel"));
+    _status = new QLabel(this);
+    _status->setObjectName(QStringLiteral("statusLabel"));
+    _status->setWordWrap(true);
+    _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _progress = new QProgressBar(this);
+    _progress->setRange(0, 1000);
+    _progress->setTextVisible(false);
+    _progress->setMaximumHeight(10);
+    _cancel = new QPushButton(tr("Cancel"), this);
+    _cancel->setObjectName(QStringLiteral("cancelButton"));
+
+    layout->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
+    layout->addWidget(name, 0, 1);
+    layout->addWidget(_versions, 0, 2, Qt::AlignRight);
+    layout->addWidget(_progress, 1, 1, 1, 2);
+    layout->addWidget(_status, 2, 1, 1, 2);
+    layout->addWidget(_cancel, 0, 3, 3, 1, Qt::AlignVCenter);
+    layout->setColumnStretch(1, 1);
+
+    _versions->setText(_currentVersion.isEmpty() ? QString() : tr("Current version: %1").arg(_currentVersion));
+    connect(this, &UpdateAllRow::checkDone, this, &UpdateAllRow::showCheck, Qt::QueuedConnection);
+    connect(this, &UpdateAllRow::progressed, this, &UpdateAllRow::showProgress, Qt::QueuedConnection);
+    connect(this, &UpdateAllRow::updateDone, this, &UpdateAllRow::finishUpdate, Qt::QueuedConnection);
+    connect(_cancel, &QPushButton::clicked, this, &UpdateAllRow::cancel);
+
+    _updater->setProgressCallback([this](const Updater::Progress& progress) {
+        emit progressed(qint64(progress.bytesDone), qint64(progress.bytesTotal));
+    });
+    setState(State::Checking, tr("Checking for update..."));
+}
+
+UpdateAllRow::~UpdateAllRow() {
+    // The pool's task uses the updater and this row's signals: it ends before they go.
+    _updater->cancel();
+    while (_running.load() > 0)
+        QThread::msleep(5);
+}
+
+void UpdateAllRow::startCheck() {
+    ++_running;
+    _pool.start(QRunnable::create([this] {
+        const auto result = _updater->check();
+        QString version;
+        if (result.status == Updater::CheckStatus::UpdateAvailable)
+            version = offeredVersion(QString::fromStdString(result.newVersion),
+                                     QString::fromStdString(result.newFileName));
+        if (version.isEmpty())
+            version = QString::fromStdString(result.newFileName);
+        emit checkDone(int(result.status), QString::fromStdString(result.message), version);
+        --_running;
+    }));
+}
+
+void UpdateAllRow::startUpdate() {
+    if (_state != State::Available)
+        return;
+    setState(State::Updating, tr("Waiting..."));
+    ++_running;
+    _pool.start(QRunnable::create([this] {
+        const auto result = _updater->update();
+        emit updateDone(int(result.status), QString::fromStdString(result.message),
+                        QString::fromStdString(result.newFilePath), QString::fromStdString(result.oldFilePath));
+        --_running;
+    }));
+}
+
+void UpdateAllRow::cancel() {
+    _updater->cancel();
+    if (_state == State::Available)
+        setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
+}
+
+void UpdateAllRow::showCheck(int status, const QString& message, const QString& newVersion) {
+    _newVersion = newVersion;
+    switch (Updater::CheckStatus(status)) {
+        case Updater::CheckStatus::UpdateAvailable:
+            _versions->setText(_currentVersion.isEmpty()
+                                   ? tr("New version: %1").arg(newVersion)
+                                   : tr("%1 → %2", "current and new version").arg(_currentVersion, newVersion));
+            setState(State::Available, tr("An update is available."));
+            break;
+        case Updater::CheckStatus::UpToDate:
+            setState(State::Current, tr("Already up to date."));
+            break;
+        case Updater::CheckStatus::Cancelled:
+            setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
+            break;
+        default:
+            setState(State::Failed, tr("Failed: %1").arg(message));
+            break;
+    }
+}
+
+void UpdateAllRow::showProgress(qint64 done, qint64 total) {
+    if (_state != State::Updating)
+        return;
+    _progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    _status->setText(tr("%1 of %2").arg(QLocale().formattedDataSize(done), QLocale().formattedDataSize(total)));
+}
+
+void UpdateAllRow::finishUpdate(int status, const QString& message, const QString& newFilePath,
+                                const QString& keptOldPath) {
+    switch (Updater::UpdateStatus(status)) {
+        case Updater::UpdateStatus::Updated: {
+            const PlacedUpdate placed = placeUpdatedAppImage(_path, newFilePath, keptOldPath);
+            _updatedPath = placed.appImagePath;
+            _progress->setValue(1000);
+            if (!placed.failure.isEmpty())
+                setState(State::Failed, tr("Failed: %1").arg(placed.failure));
+            else
+                setState(State::Updated, tr("Updated to %1.").arg(_newVersion));
+            break;
+        }
+        case Updater::UpdateStatus::UpToDate:
+            setState(State::Current, tr("Already up to date."));
+            break;
+        case Updater::UpdateStatus::Cancelled:
+            setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
+            break;
+        default:
+            setState(State::Failed, tr("Failed: %1").arg(message));
+            break;
+    }
+}
+
+void UpdateAllRow::setState(State state, const QString& text) {
+    _state = state;
+    _status->setText(text);
+    _progress->setVisible(state == State::Updating || state == State::Updated);
+    _cancel->setEnabled(state == State::Checking || state == State::Available || state == State::Updating);
+    emit stateChanged();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// One application in the "Update all" window: its icon, name, versions, progress and result,
+// with a button that cancels its own check or update. The row owns its Updater; checks and
+// downloads run on the window's thread pool and report back queued.
+
+#include <appimage/update.h>
+
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QThreadPool;
+
+class UpdateAllRow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class State { Checking, Available, Current, Updating, Updated, Failed, Cancelled };
+
+    UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWidget* parent = nullptr);
+    // Cancels what runs and waits for it.
+    ~UpdateAllRow() override;
+
+    State state() const { return _state; }
+    QString pathToAppImage() const { return _path; }
+    // Where the new version is, once updated.
+    QString updatedPath() const { return _updatedPath; }
+    bool busy() const { return _state == State::Checking || _state == State::Updating; }
+
+    void startCheck();
+    // Only for a row whose check found an update.
+    void startUpdate();
+    void cancel();
+
+signals:
+    void stateChanged();
+    // From the pool's threads; connected queued.
+    void checkDone(int status, const QString& message, const QString& newVersion);
+    void progressed(qint64 done, qint64 total);
+    void updateDone(int status, const QString& message, const QString& newFilePath, const QString& keptOldPath);
+
+private:
+    void showCheck(int status, const QString& message, const QString& newVersion);
+    void showProgress(qint64 done, qint64 total);
+    void finishUpdate(int status, const QString& message, const QString& newFilePath, const QString& keptOldPath);
+    void setState(State state, const QString& text);
+
+    const QString _path;
+    QThreadPool& _pool;
+    std::unique_ptr<appimage::update::Updater> _updater;
+    std::atomic<int> _running{0};
+    State _state = State::Checking;
+    QString _currentVersion;
+    QString _newVersion;
+    QString _updatedPath;
+
+    QLabel* _versions = nullptr;
+    QLabel* _status = nullptr;
+    QProgressBar* _progress = nullptr;
+    QPushButton* _cancel = nullptr;
+};
