@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: أُلغي؛ لم يتغير ملف AppImage</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: تعذّر تحديث عنصر القائمة</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>يحدّث ملفات AppImage، ولا ينزّل إلا الأجزاء التي تغيرت حيث يسمح الخادم بذلك. يعرض أشرطة التقدم في الطرفية، وإلا فسطرًا واحدًا لكل ملف AppImage. يُلغي Ctrl-C العمل بسلام: تبقى الملفات القديمة كما كانت ولا يُترك شيء منزّل جزئيًا.</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>لم يُدمج ملف AppImage وأُعيد نقله إلى %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>استعادة الإصدار الذي استبدله التحديث</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>يستعيد إصدار AppImage المدمج الذي استبدله آخر تحديث له، مع مدخله في القائمة؛ ويُحفظ الإصدار المستبدَل الآن مكانه، فيعود تراجع ثانٍ إليه.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: عاد الإصدار السابق باسم %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: حُدِّث إلى %2، وهو الآن في %3 (أُعيد استخدام %4% من الملف القديم، وتم تنزيل %5)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ألغِ</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>الإصدار الحالي: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>جارٍ التحقق من وجود تحديث…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>في الانتظار...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>أُلغي؛ لم يتغيّر ملف AppImage.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>الإصدار الجديد: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 ← %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>يتوفر تحديث.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>محدَّث بالفعل.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>فشل: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>حُدِّث إلى %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>حدّث الكل</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>إلغاء الكل</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>جارٍ التحديث...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>جارٍ البحث عن تحديثات...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>التحديثات المتاحة: %1 من %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>حُدِّث: %1، محدَّث مسبقًا: %2، فشل: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>لم يُعثر على تحديثات</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>تعذّر العثور على تحديثات لملف AppImage ‏%1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>فشل التحقق من التحديثات</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 محدَّث.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>تعذّر التحقق من وجود تحديثات لـ %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>استعادة الإصدار السابق</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>تم تثبيت %1.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>فشل التحقق من وجود تحديثات:
+        <translation>حُفظ الإصدار الجديد باسم:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>احتُفظ بالإصدار السابق باسم:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>نجح التحديث</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>تعذّرت استعادة الإصدار السابق</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>تمت استعادة الإصدار السابق</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>عاد %1.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>عاد الإصدار السابق باسم:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>يتوفر إصدار جديد من %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>يتوفر الإصدار %2 من %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>حدّث</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>تتوفر تحديثات</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>تتوفر إصدارات جديدة لـ: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>حدّث الكل</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>يتوفر %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>يتوفر %1 %2؛ لديك %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>تحديثات لـ %1 و%2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>تحديثات لـ %1 و%2 و%3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>تحديثات لـ %1 و%2 و%3 غيرها</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>تعذّر نقل الإصدار الجديد إلى %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>تعذّرت كتابة مدخل القائمة لـ %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>لا يوجد إصدار سابق محفوظ من %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 موجود بالفعل؛ لم تتم استعادة الإصدار السابق.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>تعذّرت استعادة الإصدار السابق.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1، عُدّل في %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>الإصدار %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1، نُشر في %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>الإصدار %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -649,10 +649,6 @@ Smazat jej místo toho trvale? Tuto akci nelze vrátit zpět.</translation>
         <translation>%1: zrušeno; AppImage nebyl změněn</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: položku nabídky nelze aktualizovat</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Aktualizuje AppImage a stahuje jen změněné části, pokud to server umožňuje. V terminálu zobrazuje ukazatele průběhu, jinak jeden řádek pro každý AppImage. Ctrl-C čistě zruší: staré soubory zůstanou beze změny a nic nezůstane napůl stažené.</translation>
     </message>
@@ -912,6 +908,27 @@ Zkusit jej místo toho zkopírovat?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage nebyl integrován a byl přesunut zpět do %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>vrátit verzi nahrazenou aktualizací</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Vrátí verzi integrovaného AppImage, kterou nahradila jeho poslední aktualizace, i s její položkou v nabídce; nyní nahrazená verze se uchová místo ní, takže druhé vrácení se k ní vrátí.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: předchozí verze je zpět jako %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: aktualizováno na %2, nyní v %3 (%4 % převzato ze starého souboru, staženo %5)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Zkusit jej místo toho zkopírovat?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Současná verze: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Hledání aktualizací...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Čekání...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Zrušeno; AppImage nebyl změněn.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nová verze: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Je k dispozici aktualizace.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Již aktuální.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Selhalo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Aktualizováno na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Aktualizovat vše</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Zrušit vše</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizace...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Hledání aktualizací...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Dostupné aktualizace: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Aktualizováno: %1, aktuální: %2, selhalo: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Zkusit jej místo toho zkopírovat?</translation>
     <message>
         <source>No updates found</source>
         <translation>Nebyly nalezeny žádné aktualizace</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Pro AppImage %1 nebyly nalezeny žádné aktualizace</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
         <translation>Hledání aktualizací selhalo</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 je aktuální.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Aktualizace pro %1 nelze vyhledat:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Obnovit předchozí verzi</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 je nainstalována.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Hledání aktualizací selhalo:
+        <translation>Nová verze byla uložena jako:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Předchozí verze byla uchována jako:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Aktualizace proběhla úspěšně</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Předchozí verzi nelze obnovit</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Předchozí verze obnovena</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 je zpět.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Předchozí verze je zpět jako:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
         <translation>Je k dispozici nová verze %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Je k dispozici verze %2 aplikace %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Aktualizovat</translation>
     </message>
@@ -1046,12 +1185,51 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
         <translation>Jsou k dispozici aktualizace</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Nové verze jsou k dispozici pro: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Aktualizovat vše</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 je k dispozici</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 je k dispozici; máte %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Aktualizace pro %1 a %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Aktualizace pro %1, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Aktualizace pro %1, %2 a další (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Novou verzi nelze přesunout do %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Položku nabídky pro %1 nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Žádná předchozí verze %1 není uchována.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 již existuje; předchozí verze nebyla obnovena.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Předchozí verzi nelze obnovit.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
         <translation>%1, změněno %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>verze %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, vydáno %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>vydání %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -649,10 +649,6 @@ Slet den permanent i stedet? Dette kan ikke fortrydes.</translation>
         <translation>%1: annulleret; AppImage blev ikke ændret</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: menupunktet kunne ikke opdateres</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Opdaterer AppImages og henter kun de dele, der er ændret, hvor serveren tillader det. Viser statuslinjer i en terminal og ellers én linje pr. AppImage. Ctrl-C annullerer rent: de gamle filer forbliver, som de var, og intet halvt hentet efterlades.</translation>
     </message>
@@ -912,6 +908,27 @@ Forsøge at kopiere den i stedet?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-filen blev ikke integreret og er flyttet tilbage til %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>hent den version tilbage, som en opdatering erstattede</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Henter den version af en integreret AppImage, som dens seneste opdatering erstattede, tilbage med dens menupunkt; den nu erstattede version gemmes i stedet, så en anden tilbagerulning vender tilbage til den.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: den forrige version er tilbage som %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: opdateret til %2, nu i %3 (%4 % genbrugt fra den gamle fil, %5 hentet)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Forsøge at kopiere den i stedet?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Nuværende version: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Søger efter opdateringer...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Venter...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Annulleret; AppImage-filen blev ikke ændret.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Ny version: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>En opdatering er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Allerede opdateret.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 af %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Opdateret til %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Opdater alle</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Annuller alle</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Opdaterer...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Søger efter opdateringer...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Tilgængelige opdateringer: %1 af %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Opdateret: %1, aktuelle: %2, mislykkede: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Forsøge at kopiere den i stedet?</translation>
     <message>
         <source>No updates found</source>
         <translation>Ingen opdateringer fundet</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Kunne ikke finde opdateringer til AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
         <translation>Søgningen efter opdateringer mislykkedes</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 er opdateret.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Kunne ikke søge efter opdateringer til %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Gendan forrige version</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 er installeret.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Kunne ikke søge efter opdateringer:
+        <translation>Den nye version blev gemt som:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Den tidligere version blev beholdt som:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Opdateringen lykkedes</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Den forrige version kunne ikke gendannes</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Forrige version gendannet</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 er tilbage.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Den forrige version er tilbage som:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
         <translation>En ny version af %1 er tilgængelig.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Version %2 af %1 er tilgængelig.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Opdater</translation>
     </message>
@@ -1046,12 +1185,51 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
         <translation>Opdateringer tilgængelige</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Nye versioner er tilgængelige for: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Opdater alle</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 er tilgængelig</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 er tilgængelig; du har %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Opdateringer til %1 og %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Opdateringer til %1, %2 og %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Opdateringer til %1, %2 og %3 mere</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Den nye version kunne ikke flyttes til %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Menupunktet for %1 kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Der er ikke gemt nogen tidligere version af %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 findes allerede; den forrige version blev ikke gendannet.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Den forrige version kunne ikke gendannes.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
         <translation>%1, ændret %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>version %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, udgivet %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>udgivelse %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

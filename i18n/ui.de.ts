@@ -640,10 +640,6 @@ Stattdessen kopieren?</translation>
         <translation>%1: abgebrochen; das AppImage wurde nicht verändert</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: der Menüeintrag konnte nicht aktualisiert werden</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Aktualisiert AppImages und lädt, wo der Server es erlaubt, nur die geänderten Teile herunter. Zeigt im Terminal Fortschrittsbalken, sonst eine Zeile je AppImage. Strg-C bricht sauber ab: die alten Dateien bleiben unverändert und nichts halb Heruntergeladenes bleibt zurück.</translation>
     </message>
@@ -912,6 +908,27 @@ Bitte benennen Sie die Datei um.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Das AppImage wurde nicht integriert und wieder nach %1 zurückgelegt.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>die von einem Update ersetzte Version zurückholen</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Holt die Version eines integrierten AppImages zurück, die sein letztes Update ersetzt hat, mit ihrem Menüeintrag; die jetzt ersetzte Version wird an ihrer Stelle aufbewahrt, sodass ein zweites Zurücksetzen zu ihr zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: die vorherige Version ist zurück als %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: auf %2 aktualisiert, jetzt unter %3 (%4 % aus der alten Datei übernommen, %5 heruntergeladen)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Bitte benennen Sie die Datei um.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Aktuelle Version: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Suche nach Aktualisierungen …</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Warten...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Abgebrochen; das AppImage wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Neue Version: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Eine Aktualisierung ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Bereits auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Auf %1 aktualisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Alle aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Alle abbrechen</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Aktualisierungen...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Aktualisierungen verfügbar: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Aktualisiert: %1, aktuell: %2, fehlgeschlagen: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Bitte benennen Sie die Datei um.</translation>
     <message>
         <source>No updates found</source>
         <translation>Keine Aktualisierungen gefunden</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Für das AppImage %1 wurden keine Aktualisierungen gefunden</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
         <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Die Suche nach Aktualisierungen für %1 ist fehlgeschlagen:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Vorherige Version wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 ist installiert.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen:
+        <translation>Die neue Version wurde gespeichert als:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Die vorherige Version wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Aktualisierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Die vorherige Version konnte nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Vorherige Version wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 ist zurück.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Die vorherige Version ist zurück als:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
         <translation>Eine neue Version von %1 ist verfügbar.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Version %2 von %1 ist verfügbar.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -1046,12 +1185,51 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
         <translation>Aktualisierungen verfügbar</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Neue Versionen sind verfügbar für: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Alle aktualisieren</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 ist verfügbar; Sie haben %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Aktualisierungen für %1 und %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Aktualisierungen für %1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Aktualisierungen für %1, %2 und %3 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Die neue Version konnte nicht nach %1 verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Der Menüeintrag von %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Von %1 wird keine vorherige Version aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 existiert bereits; die vorherige Version wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Die vorherige Version konnte nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
         <translation>%1, geändert am %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, veröffentlicht am %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>Release %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

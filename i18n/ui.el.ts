@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: ακυρώθηκε· το AppImage δεν άλλαξε</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: δεν ήταν δυνατή η ενημέρωση της καταχώρισης μενού</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Ενημερώνει AppImage, κατεβάζοντας μόνο τα τμήματα που άλλαξαν, όπου το επιτρέπει ο διακομιστής. Σε τερματικό εμφανίζει γραμμές προόδου, αλλιώς μία γραμμή ανά AppImage. Το Ctrl-C ακυρώνει με ασφάλεια: τα παλιά αρχεία μένουν όπως ήταν και δεν απομένει τίποτα μισοκατεβασμένο.</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Το AppImage δεν ενσωματώθηκε και μετακινήθηκε πίσω στο %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>επαναφορά της έκδοσης που αντικατέστησε μια ενημέρωση</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Επαναφέρει, μαζί με την καταχώριση μενού της, την έκδοση ενός ενσωματωμένου AppImage που αντικατέστησε η τελευταία του ενημέρωση· η έκδοση που αντικαθίσταται τώρα φυλάσσεται στη θέση της, ώστε μια δεύτερη επαναφορά να επιστρέφει σε αυτήν.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: η προηγούμενη έκδοση επανήλθε ως %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: ενημερώθηκε σε %2, τώρα στο %3 (%4% από το παλιό αρχείο, %5 λήψη)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Τρέχουσα έκδοση: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Έλεγχος για ενημέρωση…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Αναμονή...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Ακυρώθηκε· το AppImage δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Νέα έκδοση: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Υπάρχει διαθέσιμη ενημέρωση.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Ήδη ενημερωμένο.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 από %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Ενημερώθηκε σε %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Ενημέρωση όλων</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Ακύρωση όλων</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Ενημέρωση...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Έλεγχος για ενημερώσεις...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Διαθέσιμες ενημερώσεις: %1 από %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Ενημερώθηκαν: %1, ενημερωμένα: %2, απέτυχαν: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>Δεν βρέθηκαν ενημερώσεις</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Δεν βρέθηκαν ενημερώσεις για το AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Ο έλεγχος για ενημερώσεις απέτυχε</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>Το %1 είναι ενημερωμένο.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Δεν ήταν δυνατός ο έλεγχος για ενημερώσεις του %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Επαναφορά προηγούμενης έκδοσης</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>Το %1 εγκαταστάθηκε.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Αποτυχία ελέγχου για ενημερώσεις:
+        <translation>Η νέα έκδοση αποθηκεύτηκε ως:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Η προηγούμενη έκδοση διατηρήθηκε ως:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Επιτυχής ενημέρωση</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Δεν ήταν δυνατή η επαναφορά της προηγούμενης έκδοσης</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Η προηγούμενη έκδοση επαναφέρθηκε</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>Το %1 επανήλθε.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Η προηγούμενη έκδοση επανήλθε ως:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Μια νέα έκδοση του %1 είναι διαθέσιμη.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Η έκδοση %2 του %1 είναι διαθέσιμη.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Ενημέρωση</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Διαθέσιμες ενημερώσεις</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Νέες εκδόσεις είναι διαθέσιμες για: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Ενημέρωση όλων</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>Το %1 %2 είναι διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>Το %1 %2 είναι διαθέσιμο· έχετε την %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Ενημερώσεις για %1 και %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Ενημερώσεις για %1, %2 και %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Ενημερώσεις για %1, %2 και %3 ακόμη</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Δεν ήταν δυνατή η μετακίνηση της νέας έκδοσης στο %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή της καταχώρισης μενού του %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Δεν φυλάσσεται προηγούμενη έκδοση του %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>Το %1 υπάρχει ήδη· η προηγούμενη έκδοση δεν επαναφέρθηκε.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Δεν ήταν δυνατή η επαναφορά της προηγούμενης έκδοσης.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1, τροποποιήθηκε %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>έκδοση %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, δημοσιεύθηκε %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>έκδοση %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: cancelado; la AppImage no se ha modificado</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: no se pudo actualizar la entrada de menú</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Actualiza AppImages descargando solo las partes que han cambiado cuando el servidor lo permite. Muestra barras de progreso en un terminal y, si no, una línea por AppImage. Ctrl-C cancela limpiamente: los archivos antiguos quedan como estaban y no queda nada descargado a medias.</translation>
     </message>
@@ -912,6 +908,27 @@ Cambie el nombre del archivo.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>El AppImage no se integró y se ha devuelto a %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>recuperar la versión que reemplazó una actualización</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Recupera, con su entrada de menú, la versión de una AppImage integrada que reemplazó su última actualización; la versión reemplazada ahora se conserva en su lugar, de modo que una segunda reversión vuelve a ella.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: la versión anterior ha vuelto como %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: actualizado a %2, ahora en %3 (%4 % reutilizado del archivo antiguo, %5 descargados)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Cambie el nombre del archivo.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Versión actual: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Esperando...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Cancelado; la AppImage no se modificó.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nueva versión: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Hay una actualización disponible.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Ya está actualizada.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Actualizado a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Actualizar todas</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Cancelar todo</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Actualizando...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Actualizaciones disponibles: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Actualizadas: %1, al día: %2, con error: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Cambie el nombre del archivo.</translation>
     <message>
         <source>No updates found</source>
         <translation>No se encontraron actualizaciones</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>No se encontraron actualizaciones para la AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <translation>Falló la búsqueda de actualizaciones</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 está actualizada.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>No se pudo buscar actualizaciones de %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Restaurar la versión anterior</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 está instalada.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>No se pudo buscar actualizaciones:
+        <translation>La nueva versión se guardó como:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>La versión anterior se conservó como:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>No se pudo restaurar la versión anterior</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Versión anterior restaurada</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 ha vuelto.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>La versión anterior ha vuelto como:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <translation>Hay una nueva versión de %1 disponible.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>La versión %2 de %1 está disponible.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
@@ -1046,12 +1185,51 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <translation>Actualizaciones disponibles</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Hay nuevas versiones disponibles de: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Actualizar todas</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 está disponible</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 está disponible; tiene la %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Actualizaciones para %1 y %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Actualizaciones para %1, %2 y %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Actualizaciones para %1, %2 y %3 más</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>No se pudo mover la nueva versión a %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>No se pudo escribir la entrada de menú de %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>No se conserva ninguna versión anterior de %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 ya existe; no se restauró la versión anterior.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>No se pudo restaurar la versión anterior.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <translation>%1, modificado el %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versión %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, publicada el %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>versión %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

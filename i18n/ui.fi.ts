@@ -649,10 +649,6 @@ Poistetaanko se sen sijaan pysyvästi? Tätä ei voi perua.</translation>
         <translation>%1: peruttu; AppImagea ei muutettu</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: valikkokohtaa ei voitu päivittää</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Päivittää AppImaget lataamalla vain muuttuneet osat, jos palvelin sen sallii. Näyttää päätteessä edistymispalkit ja muuten yhden rivin kustakin AppImagesta. Ctrl-C peruu siististi: vanhat tiedostot jäävät ennalleen, eikä mitään jää puoliksi ladatuksi.</translation>
     </message>
@@ -912,6 +908,27 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImagea ei integroitu, ja se siirrettiin takaisin kohteeseen %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>palauta päivityksen korvaama versio</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Palauttaa integroidun AppImagen version, jonka sen viimeisin päivitys korvasi, valikkokohteineen; nyt korvattu versio säilytetään sen tilalla, joten toinen palautus palaa siihen.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: edellinen versio on palautettu nimellä %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: päivitetty versioon %2, nyt sijainnissa %3 (%4 % käytetty vanhasta tiedostosta, %5 ladattu)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Yritetäänkö sen sijaan kopioida?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Nykyinen versio: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Etsitään päivityksiä...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Odotetaan...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Peruttu; AppImagea ei muutettu.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Uusi versio: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Päivitys on saatavilla.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Jo ajan tasalla.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Päivitetty versioon %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Päivitä kaikki</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Peruuta kaikki</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Päivitetään...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Etsitään päivityksiä...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Päivityksiä saatavilla: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Päivitetty: %1, ajan tasalla: %2, epäonnistui: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Yritetäänkö sen sijaan kopioida?</translation>
     <message>
         <source>No updates found</source>
         <translation>Päivityksiä ei löytynyt</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>AppImagelle %1 ei löytynyt päivityksiä</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
         <translation>Päivitysten etsiminen epäonnistui</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 on ajan tasalla.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Sovelluksen %1 päivityksiä ei voitu tarkistaa:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Palauta edellinen versio</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 on asennettu.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Päivitysten etsiminen epäonnistui:
+        <translation>Uusi versio tallennettiin nimellä:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Edellinen versio säilytettiin nimellä:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Päivitys onnistui</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Edellistä versiota ei voitu palauttaa</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Edellinen versio palautettu</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 on palautettu.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Edellinen versio on palautettu nimellä:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
         <translation>Sovelluksesta %1 on saatavilla uusi versio.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Sovelluksesta %1 on saatavilla versio %2.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Päivitä</translation>
     </message>
@@ -1046,12 +1185,51 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
         <translation>Päivityksiä saatavilla</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Uusia versioita on saatavilla: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Päivitä kaikki</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 on saatavilla</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 on saatavilla; sinulla on %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Päivityksiä: %1 ja %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Päivityksiä: %1, %2 ja %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Päivityksiä: %1, %2 ja %3 muuta</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Uutta versiota ei voitu siirtää kohteeseen %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Kohteen %1 valikkomerkintää ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Kohteesta %1 ei ole säilytetty edellistä versiota.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 on jo olemassa; edellistä versiota ei palautettu.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Edellistä versiota ei voitu palauttaa.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
         <translation>%1, muokattu %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versio %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, julkaistu %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>julkaisu %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

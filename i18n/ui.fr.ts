@@ -640,10 +640,6 @@ Essayer plutôt de la copier ?</translation>
         <translation>%1 : annulé ; l’AppImage n’a pas été modifiée</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1 : l’entrée de menu n’a pas pu être mise à jour</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Met à jour des AppImages en ne téléchargeant que les parties modifiées quand le serveur le permet. Affiche des barres de progression dans un terminal, sinon une ligne par AppImage. Ctrl-C annule proprement : les anciens fichiers restent tels quels et rien de téléchargé à moitié ne subsiste.</translation>
     </message>
@@ -912,6 +908,27 @@ Veuillez renommer le fichier.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>L’AppImage n’a pas été intégrée et a été remise à sa place : %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>restaurer la version remplacée par une mise à jour</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Restaure, avec son entrée de menu, la version d&apos;une AppImage intégrée que sa dernière mise à jour a remplacée ; la version remplacée est conservée à sa place, si bien qu&apos;un second retour en arrière y revient.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1 : la version précédente est de retour sous %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1 : mis à jour en %2, désormais dans %3 (%4 % repris de l&apos;ancien fichier, %5 téléchargés)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Veuillez renommer le fichier.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Version actuelle : %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Recherche de mise à jour…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>En attente...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Annulé ; l&apos;AppImage n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nouvelle version : %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Une mise à jour est disponible.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Déjà à jour.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Mis à jour en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Tout mettre à jour</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Mise à jour...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Mises à jour disponibles : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Mis à jour : %1, à jour : %2, échecs : %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Veuillez renommer le fichier.</translation>
     <message>
         <source>No updates found</source>
         <translation>Aucune mise à jour trouvée</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Aucune mise à jour trouvée pour l’AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
         <translation>Échec de la recherche de mise à jour</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 est à jour.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Impossible de rechercher des mises à jour pour %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Restaurer la version précédente</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 est installée.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Impossible de rechercher des mises à jour :
+        <translation>La nouvelle version a été enregistrée sous :
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>La version précédente a été conservée sous :
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Mise à jour réussie</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Impossible de restaurer la version précédente</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Version précédente restaurée</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 est de retour.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>La version précédente est de retour sous :
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
         <translation>Une nouvelle version de %1 est disponible.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>La version %2 de %1 est disponible.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
@@ -1046,12 +1185,51 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
         <translation>Mises à jour disponibles</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>De nouvelles versions sont disponibles pour : %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Tout mettre à jour</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 est disponible</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 est disponible ; vous avez la %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Mises à jour pour %1 et %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Mises à jour pour %1, %2 et %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Mises à jour pour %1, %2 et %3 autres</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>La nouvelle version n&apos;a pas pu être déplacée vers %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>L&apos;entrée de menu de %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Aucune version précédente de %1 n&apos;est conservée.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 existe déjà ; la version précédente n&apos;a pas été restaurée.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Impossible de restaurer la version précédente.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
         <translation>%1, modifiée le %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>version %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, publiée le %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>version %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: בוטל; ה־AppImage לא שונה</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: לא ניתן לעדכן את רשומת התפריט</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>מעדכן קובצי AppImage ומוריד רק את החלקים שהשתנו, היכן שהשרת מאפשר זאת. מציג פסי התקדמות במסוף, ואחרת שורה אחת לכל AppImage. ‏Ctrl-C מבטל בבטחה: הקבצים הישנים נשארים כפי שהיו ושום דבר לא נשאר חצי מורד.</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>ה־AppImage לא שולב והועבר בחזרה אל %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>החזרת הגרסה שעדכון החליף</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>מחזיר את הגרסה של AppImage משולב שהעדכון האחרון שלו החליף, יחד עם רשומת התפריט שלה; הגרסה שמוחלפת כעת נשמרת במקומה, כך שהחזרה נוספת חוזרת אליה.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: הגרסה הקודמת חזרה בתור %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: עודכן ל־%2, כעת ב־%3 (%4% נלקחו מהקובץ הישן, %5 הורדו)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>הגרסה הנוכחית: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>מתבצעת בדיקת עדכון…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>ממתין...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>בוטל; ה־AppImage לא שונה.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>גרסה חדשה: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 ← %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>יש עדכון זמין.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>כבר מעודכן.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>נכשל: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 מתוך %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>עודכן ל־%1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>עדכון הכול</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>ביטול הכול</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>מעדכן...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>מחפש עדכונים...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>עדכונים זמינים: %1 מתוך %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>עודכנו: %1, מעודכנים: %2, נכשלו: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>לא נמצאו עדכונים</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>לא נמצאו עדכונים עבור ה־AppImage‏ %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>בדיקת העדכונים נכשלה</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 מעודכן.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>לא ניתן לבדוק עדכונים עבור %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>שחזור הגרסה הקודמת</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 הותקן.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>בדיקת העדכונים נכשלה:
+        <translation>הגרסה החדשה נשמרה בשם:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>הגרסה הקודמת נשמרה בשם:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>העדכון הצליח</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>לא ניתן לשחזר את הגרסה הקודמת</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>הגרסה הקודמת שוחזרה</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 חזר.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>הגרסה הקודמת חזרה בתור:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>גרסה חדשה של %1 זמינה.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>גרסה %2 של %1 זמינה.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>עדכון</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>יש עדכונים</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>גרסאות חדשות זמינות עבור: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>עדכון הכול</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 זמין</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 זמין; אצלך %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>עדכונים עבור %1 ו־%2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>עדכונים עבור %1, %2 ו־%3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>עדכונים עבור %1, %2 ועוד %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>לא ניתן להעביר את הגרסה החדשה אל %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>לא ניתן לכתוב את רשומת התפריט של %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>לא נשמרה גרסה קודמת של %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 כבר קיים; הגרסה הקודמת לא שוחזרה.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>לא ניתן לשחזר את הגרסה הקודמת.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1, שונה ב־%2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>גרסה %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, פורסם ב־%2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>מהדורה %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -649,10 +649,6 @@ Inkább véglegesen törli? Ez nem vonható vissza.</translation>
         <translation>%1: megszakítva; az AppImage nem változott</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: a menübejegyzés nem frissíthető</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Frissíti az AppImage-eket, csak a megváltozott részeket töltve le, ahol a kiszolgáló ezt lehetővé teszi. Terminálban folyamatjelzőket mutat, egyébként AppImage-enként egy sort. A Ctrl-C tisztán megszakít: a régi fájlok változatlanok maradnak, és nem marad félig letöltött fájl.</translation>
     </message>
@@ -912,6 +908,27 @@ Megpróbálja inkább átmásolni?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Az AppImage nem lett integrálva, és visszakerült ide: %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>a frissítés által lecserélt verzió visszaállítása</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Visszaállítja egy integrált AppImage azon verzióját a menübejegyzésével együtt, amelyet a legutóbbi frissítése lecserélt; a most lecserélt verzió a helyén megmarad, így egy második visszaállítás ahhoz tér vissza.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: az előző verzió visszakerült ide: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: frissítve erre: %2, helye most: %3 (%4% a régi fájlból, %5 letöltve)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Megpróbálja inkább átmásolni?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Jelenlegi verzió: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Frissítések keresése...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Várakozás...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Megszakítva; az AppImage nem változott.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Új verzió: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Frissítés érhető el.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Már naprakész.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Sikertelen: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Frissítve erre: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Összes frissítése</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Összes megszakítása</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Frissítés...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Frissítések keresése...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Elérhető frissítések: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Frissítve: %1, naprakész: %2, sikertelen: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Megpróbálja inkább átmásolni?</translation>
     <message>
         <source>No updates found</source>
         <translation>Nem található frissítés</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Nem található frissítés ehhez az AppImage-hez: %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
         <translation>A frissítések keresése sikertelen</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 naprakész.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Nem sikerült frissítéseket keresni ehhez: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Előző verzió visszaállítása</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 telepítve.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>A frissítések keresése sikertelen:
+        <translation>Az új verzió mentve ezen a néven:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Az előző verzió megmaradt ezen a néven:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Sikeres frissítés</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Az előző verziót nem sikerült visszaállítani</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Az előző verzió visszaállítva</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 visszaállt.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Az előző verzió visszakerült ide:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
         <translation>Elérhető a(z) %1 új verziója.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Elérhető a(z) %1 %2 verziója.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Frissítés</translation>
     </message>
@@ -1046,12 +1185,51 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
         <translation>Frissítések érhetők el</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Új verziók érhetők el: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Összes frissítése</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>Elérhető: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>Elérhető: %1 %2; az Önénél: %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Frissítések: %1 és %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Frissítések: %1, %2 és %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Frissítések: %1, %2 és további %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Az új verziót nem sikerült áthelyezni ide: %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>A(z) %1 menübejegyzését nem sikerült megírni.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>A(z) %1 előző verziója nincs megőrizve.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 már létezik; az előző verzió nem lett visszaállítva.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Az előző verziót nem sikerült visszaállítani.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
         <translation>%1, módosítva: %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>verzió: %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, kiadva: %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>kiadás: %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -649,10 +649,6 @@ Eliminarla definitivamente invece? L’operazione non può essere annullata.</tr
         <translation>%1: annullato; l’AppImage non è stata modificata</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: impossibile aggiornare la voce di menu</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Aggiorna le AppImage scaricando solo le parti cambiate, dove il server lo consente. In un terminale mostra barre di avanzamento, altrimenti una riga per AppImage. Ctrl-C annulla in modo pulito: i vecchi file restano com’erano e non rimane nulla di scaricato a metà.</translation>
     </message>
@@ -912,6 +908,27 @@ Copiarla invece?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>L’AppImage non è stata integrata ed è stata riportata in %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>ripristinare la versione sostituita da un aggiornamento</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Ripristina, con la sua voce di menu, la versione di un&apos;AppImage integrata sostituita dal suo ultimo aggiornamento; la versione ora sostituita viene conservata al suo posto, così un secondo ripristino vi ritorna.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: la versione precedente è tornata come %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: aggiornato a %2, ora in %3 (%4% riutilizzato dal vecchio file, %5 scaricati)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Copiarla invece?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Versione attuale: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>In attesa...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Annullato; l&apos;AppImage non è stata modificata.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nuova versione: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>È disponibile un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Già aggiornata.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Aggiornato a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Aggiorna tutte</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Annulla tutto</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aggiornamento in corso...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Aggiornamenti disponibili: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Aggiornate: %1, già aggiornate: %2, non riuscite: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Copiarla invece?</translation>
     <message>
         <source>No updates found</source>
         <translation>Nessun aggiornamento trovato</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Impossibile trovare aggiornamenti per l’AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
         <translation>Controllo degli aggiornamenti non riuscito</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 è aggiornata.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Impossibile cercare aggiornamenti per %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Ripristina la versione precedente</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 è installata.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Impossibile controllare gli aggiornamenti:
+        <translation>La nuova versione è stata salvata come:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>La versione precedente è stata conservata come:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Aggiornamento riuscito</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Impossibile ripristinare la versione precedente</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Versione precedente ripristinata</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 è tornata.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>La versione precedente è tornata come:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
         <translation>È disponibile una nuova versione di %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>È disponibile la versione %2 di %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Aggiorna</translation>
     </message>
@@ -1046,12 +1185,51 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
         <translation>Aggiornamenti disponibili</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Sono disponibili nuove versioni di: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Aggiorna tutte</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 è disponibile</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 è disponibile; hai la %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Aggiornamenti per %1 e %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Aggiornamenti per %1, %2 e %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Aggiornamenti per %1, %2 e altre %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Impossibile spostare la nuova versione in %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Impossibile scrivere la voce di menu di %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Non è conservata alcuna versione precedente di %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 esiste già; la versione precedente non è stata ripristinata.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Impossibile ripristinare la versione precedente.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
         <translation>%1, modificata il %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versione %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, pubblicata il %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>rilascio %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: キャンセルしました。AppImage は変更されていません</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: メニュー項目を更新できませんでした</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>AppImage を更新します。サーバーが対応していれば、変更された部分だけをダウンロードします。端末では進捗バーを、それ以外では AppImage ごとに 1 行を表示します。Ctrl-C で安全にキャンセルできます: 古いファイルは元のまま残り、ダウンロード途中のものは残りません。</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage は統合されず、%1 に戻されました。</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>更新で置き換えられたバージョンに戻す</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>統合済み AppImage の直前の更新で置き換えられたバージョンを、メニュー項目とともに元に戻します。いま置き換えられるバージョンは代わりに保管されるため、もう一度戻すとそのバージョンに戻ります。</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: 以前のバージョンを %2 として戻しました</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: %2 に更新しました。現在の場所: %3 (%4% を古いファイルから再利用、%5 をダウンロード)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>現在のバージョン: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>更新を確認しています…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>待機中...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>キャンセルしました。AppImage は変更されていません。</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>新しいバージョン: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>更新があります。</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>すでに最新です。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>%1 に更新しました。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>すべて更新</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>すべてキャンセル</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>更新中...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>更新を確認しています...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>利用可能な更新: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>更新済み: %1、最新: %2、失敗: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>更新は見つかりませんでした</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>AppImage %1 の更新が見つかりませんでした</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>更新の確認に失敗しました</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 は最新です。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>%1 の更新を確認できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>以前のバージョンに戻す</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 をインストールしました。</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>更新の確認に失敗しました:
+        <translation>新しいバージョンの保存先:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>以前のバージョンの保存先:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>以前のバージョンに戻せませんでした</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>以前のバージョンに戻しました</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 に戻しました。</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>以前のバージョンを次の場所に戻しました:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1 の新しいバージョンがあります。</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>%1 のバージョン %2 があります。</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>更新があります</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>新しいバージョンがあります: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>すべて更新</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 が利用可能です</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 が利用可能です (現在 %3)</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>%1 と %2 の更新</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>%1、%2、%3 の更新</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>%1、%2 ほか %3 件の更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>新しいバージョンを %1 に移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>%1 のメニュー項目を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>%1 の以前のバージョンは保管されていません。</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 はすでに存在します。以前のバージョンは戻していません。</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>以前のバージョンに戻せませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1、更新日時 %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>バージョン %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1、公開日時 %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>リリース %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: 취소됨. AppImage는 바뀌지 않았습니다</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: 메뉴 항목을 업데이트할 수 없습니다</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>AppImage를 업데이트합니다. 서버가 허용하면 바뀐 부분만 다운로드합니다. 터미널에서는 진행 막대를, 그 밖에는 AppImage마다 한 줄을 표시합니다. Ctrl-C로 안전하게 취소할 수 있습니다: 이전 파일은 그대로 남고 다운로드하다 만 파일은 남지 않습니다.</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage가 통합되지 않았으며 %1(으)로 다시 옮겨졌습니다.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>업데이트로 교체된 버전 되돌리기</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>통합된 AppImage의 마지막 업데이트로 교체된 버전을 메뉴 항목과 함께 되돌립니다. 지금 교체되는 버전은 대신 보관되므로 한 번 더 되돌리면 그 버전으로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: 이전 버전이 %2(으)로 돌아왔습니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: %2(으)로 업데이트됨, 현재 위치 %3 (%4%는 이전 파일에서 재사용, %5 다운로드됨)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>현재 버전: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>대기 중...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>취소됨. AppImage는 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>새 버전: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>업데이트가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>이미 최신입니다.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>%1(으)로 업데이트되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>모두 업데이트</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>모두 취소</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>업데이트 중...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>업데이트 확인 중...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>사용 가능한 업데이트: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>업데이트됨: %1, 최신: %2, 실패: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>업데이트를 찾지 못함</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>AppImage %1의 업데이트를 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>업데이트 확인 실패</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1은(는) 최신입니다.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>%1의 업데이트를 확인할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>이전 버전 복원</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1이(가) 설치되었습니다.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>업데이트를 확인하지 못했습니다:
+        <translation>새 버전을 다음 이름으로 저장했습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>이전 버전을 다음 이름으로 보관했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>업데이트 성공</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>이전 버전을 복원할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>이전 버전이 복원되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1(으)로 돌아왔습니다.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>이전 버전이 다음으로 돌아왔습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1의 새 버전이 있습니다.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>%1의 버전 %2이(가) 나왔습니다.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>업데이트 있음</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>새 버전이 있는 프로그램: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>모두 업데이트</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2을(를) 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2을(를) 사용할 수 있습니다. 현재 버전: %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>%1 및 %2 업데이트</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>%1, %2 및 %3 업데이트</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>%1, %2 외 %3개 업데이트</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>새 버전을 %1(으)로 옮길 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>%1의 메뉴 항목을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>%1의 이전 버전이 보관되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1이(가) 이미 있습니다. 이전 버전을 복원하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>이전 버전을 복원할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1, 수정 %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>버전 %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, 게시 %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>릴리스 %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -649,10 +649,6 @@ Slette den permanent i stedet? Dette kan ikke angres.</translation>
         <translation>%1: avbrutt; AppImage-fila ble ikke endret</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: menyoppføringen kunne ikke oppdateres</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Oppdaterer AppImage-filer og laster bare ned de delene som er endret, der tjeneren tillater det. Viser framdriftsindikatorer i en terminal og ellers én linje per AppImage. Ctrl-C avbryter ryddig: de gamle filene blir som de var, og ingenting halvveis nedlastet blir liggende igjen.</translation>
     </message>
@@ -912,6 +908,27 @@ Prøve å kopiere den i stedet?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-fila ble ikke integrert og er flyttet tilbake til %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>hent tilbake versjonen en oppdatering erstattet</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Henter tilbake versjonen av et integrert AppImage som den siste oppdateringen erstattet, med menyoppføringen; versjonen som nå erstattes, tas vare på i stedet, så en ny tilbakerulling går tilbake til den.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: den forrige versjonen er tilbake som %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: oppdatert til %2, nå i %3 (%4 % gjenbrukt fra den gamle filen, %5 lastet ned)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Prøve å kopiere den i stedet?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Nåværende versjon: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Ser etter oppdateringer...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Venter...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Avbrutt; AppImage-filen ble ikke endret.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Ny versjon: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>En oppdatering er tilgjengelig.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Allerede oppdatert.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Oppdatert til %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Oppdater alle</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Avbryt alle</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Oppdaterer...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Ser etter oppdateringer...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Tilgjengelige oppdateringer: %1 av %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Oppdatert: %1, oppdaterte fra før: %2, mislyktes: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Prøve å kopiere den i stedet?</translation>
     <message>
         <source>No updates found</source>
         <translation>Fant ingen oppdateringer</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Fant ingen oppdateringer for AppImage-fila %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
         <translation>Søket etter oppdateringer mislyktes</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 er oppdatert.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Kunne ikke se etter oppdateringer for %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Gjenopprett forrige versjon</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 er installert.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Klarte ikke å se etter oppdateringer:
+        <translation>Den nye versjonen ble lagret som:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Den forrige versjonen ble beholdt som:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Oppdateringen var vellykket</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Den forrige versjonen kunne ikke gjenopprettes</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Forrige versjon gjenopprettet</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 er tilbake.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Den forrige versjonen er tilbake som:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
         <translation>En ny versjon av %1 er tilgjengelig.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Versjon %2 av %1 er tilgjengelig.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Oppdater</translation>
     </message>
@@ -1046,12 +1185,51 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
         <translation>Oppdateringer tilgjengelige</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Nye versjoner er tilgjengelige for: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Oppdater alle</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 er tilgjengelig</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 er tilgjengelig; du har %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Oppdateringer for %1 og %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Oppdateringer for %1, %2 og %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Oppdateringer for %1, %2 og %3 til</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Den nye versjonen kunne ikke flyttes til %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Menyoppføringen for %1 kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Ingen tidligere versjon av %1 er tatt vare på.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 finnes allerede; den forrige versjonen ble ikke gjenopprettet.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Den forrige versjonen kunne ikke gjenopprettes.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
         <translation>%1, endret %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versjon %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, publisert %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>utgivelse %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

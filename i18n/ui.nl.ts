@@ -649,10 +649,6 @@ In plaats daarvan definitief verwijderen? Dit kan niet ongedaan worden gemaakt.<
         <translation>%1: geannuleerd; de AppImage is niet gewijzigd</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: het menu-item kan niet worden bijgewerkt</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Werkt AppImages bij en downloadt alleen de gewijzigde delen waar de server dat toestaat. Toont in een terminal voortgangsbalken en anders één regel per AppImage. Ctrl-C annuleert netjes: de oude bestanden blijven zoals ze waren en er blijft niets half gedownload achter.</translation>
     </message>
@@ -912,6 +908,27 @@ In plaats daarvan kopiëren?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>De AppImage is niet geïntegreerd en is teruggezet naar %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>de door een update vervangen versie terugzetten</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Zet de versie van een geïntegreerde AppImage die de laatste update verving terug, met haar menu-item; de nu vervangen versie wordt in haar plaats bewaard, zodat een tweede terugzetting ernaar terugkeert.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: de vorige versie is terug als %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: bijgewerkt naar %2, nu in %3 (%4% hergebruikt uit het oude bestand, %5 gedownload)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ In plaats daarvan kopiëren?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Huidige versie: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Controleren op updates...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Wachten...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Geannuleerd; de AppImage is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nieuwe versie: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Er is een update beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Al up-to-date.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Bijgewerkt naar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Alles bijwerken</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Alles annuleren</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Bijwerken...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Zoeken naar updates...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Updates beschikbaar: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Bijgewerkt: %1, up-to-date: %2, mislukt: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ In plaats daarvan kopiëren?</translation>
     <message>
         <source>No updates found</source>
         <translation>Geen updates gevonden</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Kan geen updates vinden voor AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
         <translation>Controle op updates mislukt</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 is up-to-date.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Kan niet zoeken naar updates voor %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Vorige versie terugzetten</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 is geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Controleren op updates is mislukt:
+        <translation>De nieuwe versie is opgeslagen als:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>De vorige versie is bewaard als:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Bijwerken gelukt</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>De vorige versie kon niet worden teruggezet</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Vorige versie teruggezet</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 is terug.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>De vorige versie is terug als:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
         <translation>Er is een nieuwe versie van %1 beschikbaar.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Versie %2 van %1 is beschikbaar.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Bijwerken</translation>
     </message>
@@ -1046,12 +1185,51 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
         <translation>Updates beschikbaar</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Er zijn nieuwe versies beschikbaar van: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Alles bijwerken</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 is beschikbaar</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 is beschikbaar; u hebt %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Updates voor %1 en %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Updates voor %1, %2 en %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Updates voor %1, %2 en %3 andere</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>De nieuwe versie kon niet naar %1 worden verplaatst.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Het menu-item van %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Er is geen vorige versie van %1 bewaard.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 bestaat al; de vorige versie is niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>De vorige versie kon niet worden teruggezet.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
         <translation>%1, gewijzigd op %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versie %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, gepubliceerd op %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>uitgave %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

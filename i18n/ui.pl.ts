@@ -649,10 +649,6 @@ Usunąć go trwale? Tej operacji nie można cofnąć.</translation>
         <translation>%1: anulowano; plik AppImage nie został zmieniony</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: nie można zaktualizować elementu menu</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Aktualizuje pliki AppImage, pobierając tylko zmienione części, jeśli serwer na to pozwala. W terminalu wyświetla paski postępu, w przeciwnym razie jeden wiersz na plik AppImage. Ctrl-C anuluje bezpiecznie: stare pliki pozostają bez zmian i nie zostaje nic pobranego w połowie.</translation>
     </message>
@@ -912,6 +908,27 @@ Spróbować go skopiować?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Plik AppImage nie został zintegrowany i został przeniesiony z powrotem do %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>przywróć wersję zastąpioną przez aktualizację</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Przywraca wersję zintegrowanego AppImage zastąpioną przez ostatnią aktualizację, wraz z jej pozycją w menu; zastąpiona teraz wersja jest przechowywana w jej miejsce, więc drugie przywrócenie do niej wraca.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: poprzednia wersja wróciła jako %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: zaktualizowano do %2, teraz w %3 (%4% użyte ze starego pliku, pobrano %5)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Spróbować go skopiować?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Bieżąca wersja: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Wyszukiwanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Oczekiwanie...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Anulowano; AppImage nie został zmieniony.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nowa wersja: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Dostępna jest aktualizacja.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Już aktualna.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Niepowodzenie: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Zaktualizowano do %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Zaktualizuj wszystkie</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizowanie...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Dostępne aktualizacje: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Zaktualizowane: %1, aktualne: %2, nieudane: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Spróbować go skopiować?</translation>
     <message>
         <source>No updates found</source>
         <translation>Nie odnaleziono aktualizacji</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Nie można odnaleźć aktualizacji pliku AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
         <translation>Wyszukiwanie aktualizacji się nie powiodło</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 jest aktualna.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Nie można sprawdzić aktualizacji %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Przywróć poprzednią wersję</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 została zainstalowana.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Wyszukiwanie aktualizacji się nie powiodło:
+        <translation>Nowa wersja została zapisana jako:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Poprzednia wersja została zachowana jako:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Pomyślnie zaktualizowano</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Nie można przywrócić poprzedniej wersji</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Przywrócono poprzednią wersję</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 wróciła.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Poprzednia wersja wróciła jako:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
         <translation>Dostępna jest nowa wersja %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Dostępna jest wersja %2 programu %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Zaktualizuj</translation>
     </message>
@@ -1046,12 +1185,51 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
         <translation>Dostępne są aktualizacje</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Dostępne są nowe wersje: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Zaktualizuj wszystkie</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 jest dostępna</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 jest dostępna; masz %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Aktualizacje dla %1 i %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Aktualizacje dla %1, %2 i %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Aktualizacje dla %1, %2 i jeszcze: %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Nie można przenieść nowej wersji do %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Nie można zapisać pozycji menu dla %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Nie przechowano żadnej poprzedniej wersji %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 już istnieje; nie przywrócono poprzedniej wersji.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Nie można przywrócić poprzedniej wersji.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
         <translation>%1, zmodyfikowano %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>wersja %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, opublikowano %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>wydanie %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

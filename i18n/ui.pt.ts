@@ -649,10 +649,6 @@ Eliminá-lo permanentemente em vez disso? Esta ação não pode ser desfeita.</t
         <translation>%1: cancelado; o AppImage não foi alterado</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: não foi possível atualizar a entrada de menu</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Atualiza AppImages transferindo apenas as partes que mudaram, quando o servidor o permite. Mostra barras de progresso num terminal e, caso contrário, uma linha por AppImage. Ctrl-C cancela de forma limpa: os ficheiros antigos ficam como estavam e nada fica transferido a meio.</translation>
     </message>
@@ -912,6 +908,27 @@ Tentar copiá-lo em vez disso?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>O AppImage não foi integrado e foi devolvido para %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>repor a versão substituída por uma atualização</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Repõe, com a sua entrada de menu, a versão de um AppImage integrado que a sua última atualização substituiu; a versão agora substituída é guardada no seu lugar, pelo que uma segunda reversão volta a ela.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: a versão anterior foi reposta como %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: atualizado para %2, agora em %3 (%4% reaproveitado do ficheiro antigo, %5 transferidos)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Tentar copiá-lo em vez disso?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Versão atual: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>A procurar atualizações...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>A aguardar...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Cancelado; o AppImage não foi alterado.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nova versão: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Está disponível uma atualização.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Já está atualizado.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Atualizado para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Atualizar todos</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Cancelar tudo</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>A atualizar...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>A procurar atualizações...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Atualizações disponíveis: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Atualizados: %1, em dia: %2, com falha: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Tentar copiá-lo em vez disso?</translation>
     <message>
         <source>No updates found</source>
         <translation>Nenhuma atualização encontrada</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Não foi possível encontrar atualizações para o AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Este AppImage não suporta atualizações. Peça aos autores que incluam informa
         <translation>Falha ao procurar atualizações</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 está atualizado.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Não foi possível procurar atualizações de %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Repor a versão anterior</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 está instalado.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Falha ao procurar atualizações:
+        <translation>A nova versão foi guardada como:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>A versão anterior foi mantida como:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Não foi possível repor a versão anterior</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Versão anterior reposta</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 está de volta.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>A versão anterior foi reposta como:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Este AppImage não suporta atualizações. Peça aos autores que incluam informa
         <translation>Está disponível uma nova versão de %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Está disponível a versão %2 de %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Atualizar</translation>
     </message>
@@ -1046,12 +1185,51 @@ Este AppImage não suporta atualizações. Peça aos autores que incluam informa
         <translation>Atualizações disponíveis</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Há novas versões disponíveis para: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Atualizar todos</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 está disponível</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 está disponível; tem a %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Atualizações para %1 e %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Atualizações para %1, %2 e %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Atualizações para %1, %2 e mais %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Não foi possível mover a nova versão para %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Não foi possível escrever a entrada de menu de %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Não está guardada nenhuma versão anterior de %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 já existe; a versão anterior não foi reposta.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Não foi possível repor a versão anterior.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Este AppImage não suporta atualizações. Peça aos autores que incluam informa
         <translation>%1, modificado a %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versão %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, publicada a %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>lançamento %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -649,10 +649,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>%1: anulat; AppImage-ul nu a fost modificat</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: intrarea de meniu nu a putut fi actualizată</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Actualizează AppImage-uri, descărcând doar părțile care s-au schimbat, acolo unde serverul permite. Într-un terminal afișează bare de progres, altfel câte un rând pentru fiecare AppImage. Ctrl-C anulează curat: fișierele vechi rămân cum erau și nu rămâne nimic descărcat pe jumătate.</translation>
     </message>
@@ -912,6 +908,27 @@ Try to copy AppImage instead?</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-ul nu a fost integrat și a fost mutat înapoi în %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>readuce versiunea înlocuită de o actualizare</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Readuce, împreună cu intrarea sa din meniu, versiunea unui AppImage integrat pe care ultima sa actualizare a înlocuit-o; versiunea înlocuită acum este păstrată în locul ei, astfel încât o a doua revenire se întoarce la ea.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: versiunea anterioară a revenit ca %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: actualizat la %2, acum în %3 (%4% refolosit din fișierul vechi, %5 descărcați)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Try to copy AppImage instead?</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Versiunea curentă: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Se caută actualizări...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Se așteaptă...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Anulat; AppImage-ul nu a fost modificat.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Versiune nouă: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Este disponibilă o actualizare.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Deja actualizat.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Eșuat: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 din %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Actualizat la %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Actualizează tot</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Anulează tot</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Se actualizează...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Se caută actualizări...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Actualizări disponibile: %1 din %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Actualizate: %1, la zi: %2, eșuate: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>No updates found</source>
         <translation>Nu s-au găsit actualizări</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Nu s-au găsit actualizări pentru AppImage-ul %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
         <translation>Căutarea actualizărilor a eșuat</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 este la zi.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Nu s-au putut căuta actualizări pentru %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Restaurează versiunea anterioară</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 este instalat.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Căutarea actualizărilor a eșuat:
+        <translation>Versiunea nouă a fost salvată ca:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Versiunea anterioară a fost păstrată ca:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Actualizare reușită</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Versiunea anterioară nu a putut fi restaurată</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Versiunea anterioară a fost restaurată</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 a revenit.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Versiunea anterioară a revenit ca:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
         <translation>Este disponibilă o versiune nouă a %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Este disponibilă versiunea %2 a %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Actualizează</translation>
     </message>
@@ -1046,12 +1185,51 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
         <translation>Actualizări disponibile</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Sunt disponibile versiuni noi pentru: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Actualizează tot</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 este disponibil</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 este disponibil; aveți %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Actualizări pentru %1 și %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Actualizări pentru %1, %2 și %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Actualizări pentru %1, %2 și încă %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Versiunea nouă nu a putut fi mutată în %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Intrarea din meniu pentru %1 nu a putut fi scrisă.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Nu este păstrată nicio versiune anterioară a %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 există deja; versiunea anterioară nu a fost restaurată.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Versiunea anterioară nu a putut fi restaurată.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
         <translation>%1, modificat la %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>versiunea %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, publicat la %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>ediția %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

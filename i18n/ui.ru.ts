@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: отменено; AppImage не изменён</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: не удалось обновить пункт меню</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Обновляет AppImage, загружая только изменившиеся части, если сервер это позволяет. В терминале показывает индикаторы выполнения, иначе — по одной строке на каждый AppImage. Ctrl-C корректно отменяет работу: старые файлы остаются прежними, и недозагруженных файлов не остаётся.</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage не был интегрирован и перемещён обратно в %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>вернуть версию, заменённую обновлением</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Возвращает версию интегрированного AppImage, заменённую его последним обновлением, вместе с её пунктом меню; заменяемая теперь версия сохраняется вместо неё, так что повторный откат возвращает к ней.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: предыдущая версия возвращена как %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: обновлено до %2, теперь в %3 (%4% взято из старого файла, загружено %5)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Текущая версия: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Проверка обновлений…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Ожидание...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Отменено; AppImage не изменён.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Новая версия: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Доступно обновление.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Уже обновлено.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Обновлено до %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Обновить все</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Отменить все</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Обновление...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Поиск обновлений...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Доступны обновления: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Обновлено: %1, актуальны: %2, с ошибкой: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>Обновления не найдены</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Не удалось найти обновления для AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Ошибка проверки обновлений</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1: установлена последняя версия.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Не удалось проверить обновления %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Восстановить предыдущую версию</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1: установлено.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Не удалось проверить наличие обновлений:
+        <translation>Новая версия сохранена как:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Предыдущая версия сохранена как:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Не удалось восстановить предыдущую версию</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Предыдущая версия восстановлена</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1: версия возвращена.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Предыдущая версия возвращена как:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Доступна новая версия %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Доступна версия %2 приложения %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Обновить</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Доступны обновления</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Доступны новые версии для: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Обновить все</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>Доступна версия %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>Доступна версия %1 %2; у вас %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Обновления для %1 и %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Обновления для %1, %2 и %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Обновления для %1, %2 и ещё %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Не удалось переместить новую версию в %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Не удалось записать пункт меню для %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Предыдущая версия %1 не сохранена.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 уже существует; предыдущая версия не восстановлена.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Не удалось восстановить предыдущую версию.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1, изменён %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>версия %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, опубликован %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>выпуск %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

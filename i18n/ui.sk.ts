@@ -649,10 +649,6 @@ Odstrániť ho namiesto toho natrvalo? Túto akciu nemožno vrátiť späť.</tr
         <translation>%1: zrušené; AppImage sa nezmenil</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: položku ponuky sa nepodarilo aktualizovať</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Aktualizuje AppImage a sťahuje len zmenené časti, ak to server umožňuje. V termináli zobrazuje indikátory priebehu, inak jeden riadok pre každý AppImage. Ctrl-C čisto zruší: staré súbory zostanú bez zmeny a nič nezostane stiahnuté napoly.</translation>
     </message>
@@ -912,6 +908,27 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage nebol integrovaný a bol presunutý späť do %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>vrátiť verziu nahradenú aktualizáciou</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Vráti verziu integrovaného AppImage, ktorú nahradila jeho posledná aktualizácia, aj s jej položkou v ponuke; teraz nahradená verzia sa uchová namiesto nej, takže druhé vrátenie sa k nej vráti.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: predchádzajúca verzia je späť ako %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: aktualizované na %2, teraz v %3 (%4 % prevzaté zo starého súboru, stiahnuté %5)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Skúsiť ho namiesto toho skopírovať?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Súčasná verzia: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Hľadanie aktualizácií...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Čaká sa...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Zrušené; AppImage sa nezmenil.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Nová verzia: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Je dostupná aktualizácia.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Už je aktuálna.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Zlyhalo: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Aktualizované na %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Aktualizovať všetky</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Zrušiť všetko</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Aktualizuje sa...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Hľadajú sa aktualizácie...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Dostupné aktualizácie: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Aktualizované: %1, aktuálne: %2, zlyhalo: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Skúsiť ho namiesto toho skopírovať?</translation>
     <message>
         <source>No updates found</source>
         <translation>Nenašli sa žiadne aktualizácie</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Pre AppImage %1 sa nenašli žiadne aktualizácie</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
         <translation>Hľadanie aktualizácií zlyhalo</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 je aktuálna.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Aktualizácie pre %1 sa nedajú vyhľadať:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Obnoviť predchádzajúcu verziu</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 je nainštalovaná.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Hľadanie aktualizácií zlyhalo:
+        <translation>Nová verzia bola uložená ako:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Predchádzajúca verzia bola uchovaná ako:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Aktualizácia bola úspešná</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Predchádzajúcu verziu nemožno obnoviť</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Predchádzajúca verzia obnovená</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 je späť.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Predchádzajúca verzia je späť ako:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
         <translation>Je dostupná nová verzia %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Je dostupná verzia %2 aplikácie %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Aktualizovať</translation>
     </message>
@@ -1046,12 +1185,51 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
         <translation>Dostupné aktualizácie</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Nové verzie sú dostupné pre: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Aktualizovať všetky</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 je k dispozícii</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 je k dispozícii; máte %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Aktualizácie pre %1 a %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Aktualizácie pre %1, %2 a %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Aktualizácie pre %1, %2 a ďalšie (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Novú verziu nemožno presunúť do %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Položku ponuky pre %1 nemožno zapísať.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Žiadna predchádzajúca verzia %1 nie je uchovaná.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 už existuje; predchádzajúca verzia nebola obnovená.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Predchádzajúcu verziu nemožno obnoviť.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
         <translation>%1, zmenené %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>verzia %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, vydané %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>vydanie %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

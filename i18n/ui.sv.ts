@@ -649,10 +649,6 @@ Ta bort den permanent i stället? Detta kan inte ångras.</translation>
         <translation>%1: avbruten; AppImage-filen ändrades inte</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: menyposten kunde inte uppdateras</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Uppdaterar AppImage-filer och hämtar bara de delar som ändrats, där servern tillåter det. Visar förloppsindikatorer i en terminal och annars en rad per AppImage. Ctrl-C avbryter rent: de gamla filerna förblir som de var och inget halvt hämtat lämnas kvar.</translation>
     </message>
@@ -912,6 +908,27 @@ Försöka kopiera den i stället?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-filen integrerades inte och har flyttats tillbaka till %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>ta tillbaka versionen som en uppdatering ersatte</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Tar tillbaka den version av en integrerad AppImage som dess senaste uppdatering ersatte, med dess menypost; den nu ersatta versionen sparas i dess ställe, så en andra återställning går tillbaka till den.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: den tidigare versionen är tillbaka som %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: uppdaterad till %2, nu i %3 (%4 % återanvänt från den gamla filen, %5 hämtat)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Försöka kopiera den i stället?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Nuvarande version: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Söker efter uppdateringar...</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Väntar...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Avbruten; AppImage-filen ändrades inte.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Ny version: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>En uppdatering finns tillgänglig.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Redan uppdaterad.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Uppdaterad till %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Uppdatera alla</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Avbryt alla</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Uppdaterar...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Söker efter uppdateringar...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Uppdateringar tillgängliga: %1 av %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Uppdaterade: %1, aktuella: %2, misslyckade: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Försöka kopiera den i stället?</translation>
     <message>
         <source>No updates found</source>
         <translation>Inga uppdateringar hittades</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Kunde inte hitta uppdateringar för AppImage-filen %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
         <translation>Sökningen efter uppdateringar misslyckades</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 är uppdaterad.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Det gick inte att söka efter uppdateringar för %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Återställ tidigare version</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 är installerad.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Kunde inte söka efter uppdateringar:
+        <translation>Den nya versionen sparades som:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Den tidigare versionen behölls som:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Uppdateringen lyckades</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Den tidigare versionen kunde inte återställas</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Tidigare version återställd</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 är tillbaka.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Den tidigare versionen är tillbaka som:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
         <translation>En ny version av %1 finns tillgänglig.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Version %2 av %1 finns tillgänglig.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Uppdatera</translation>
     </message>
@@ -1046,12 +1185,51 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
         <translation>Uppdateringar tillgängliga</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Nya versioner finns tillgängliga för: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Uppdatera alla</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 finns tillgänglig</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 finns tillgänglig; du har %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Uppdateringar för %1 och %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Uppdateringar för %1, %2 och %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Uppdateringar för %1, %2 och %3 till</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Den nya versionen kunde inte flyttas till %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Menyposten för %1 kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Ingen tidigare version av %1 finns sparad.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 finns redan; den tidigare versionen återställdes inte.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Den tidigare versionen kunde inte återställas.</translation>
     </message>
 </context>
 <context>
@@ -1089,16 +1267,8 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
         <translation>%1, ändrad %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>version %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, publicerad %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>utgåva %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -640,10 +640,6 @@ Bunun yerine AppImage kopyalansın mı?</translation>
         <translation>%1: iptal edildi; AppImage değiştirilmedi</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: menü girdisi güncellenemedi</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>AppImage&apos;ları günceller, sunucu izin verdiğinde yalnızca değişen parçaları indirir. Uçbirimde ilerleme çubukları, aksi halde her AppImage için bir satır gösterir. Ctrl-C temiz bir şekilde iptal eder: eski dosyalar olduğu gibi kalır ve yarım indirilmiş bir şey bırakılmaz.</translation>
     </message>
@@ -912,6 +908,27 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage bütünleştirilmedi ve %1 konumuna geri taşındı.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>bir güncellemenin değiştirdiği sürümü geri getir</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Bütünleştirilmiş bir AppImage&apos;ın son güncellemesinin değiştirdiği sürümü menü girdisiyle birlikte geri getirir; şimdi değiştirilen sürüm onun yerine saklanır, böylece ikinci bir geri alma ona döner.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: önceki sürüm %2 olarak geri geldi</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: %2 sürümüne güncellendi, şimdi %3 konumunda (%%4 eski dosyadan yeniden kullanıldı, %5 indirildi)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Lütfen dosyayı yeniden adlandırın.</translation>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Mevcut sürüm: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Güncelleme denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Bekleniyor...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>İptal edildi; AppImage değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Yeni sürüm: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Bir güncelleme mevcut.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Zaten güncel.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Başarısız: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>%1 sürümüne güncellendi.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Tümünü güncelle</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Tümünü iptal et</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Güncelleniyor...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Güncellemeler denetleniyor...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Kullanılabilir güncellemeler: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Güncellenen: %1, güncel: %2, başarısız: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Lütfen dosyayı yeniden adlandırın.</translation>
     <message>
         <source>No updates found</source>
         <translation>Güncelleme bulunamadı</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>%1 AppImage&apos;ı için güncelleme bulunamadı</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
         <translation>Güncelleme denetimi başarısız</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 güncel.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>%1 için güncellemeler denetlenemedi:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Önceki sürümü geri yükle</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 yüklendi.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Güncellemeler denetlenemedi:
+        <translation>Yeni sürüm şu adla kaydedildi:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Önceki sürüm şu adla saklandı:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Güncelleme başarılı</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Önceki sürüm geri yüklenemedi</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Önceki sürüm geri yüklendi</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1 geri geldi.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Önceki sürüm şu adla geri geldi:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
         <translation>%1 için yeni bir sürüm mevcut.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>%1 için %2 sürümü mevcut.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Güncelle</translation>
     </message>
@@ -1046,12 +1185,51 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
         <translation>Güncellemeler mevcut</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Yeni sürümleri olanlar: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Tümünü güncelle</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 kullanılabilir</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 kullanılabilir; sizdeki %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>%1 ve %2 için güncellemeler</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>%1, %2 ve %3 için güncellemeler</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>%1, %2 ve %3 diğeri için güncellemeler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Yeni sürüm %1 konumuna taşınamadı.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>%1 için menü girdisi yazılamadı.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>%1 için saklanan önceki sürüm yok.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 zaten var; önceki sürüm geri yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Önceki sürüm geri yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
         <translation>%1, değiştirilme: %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>sürüm %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, yayımlanma: %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>sürüm %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

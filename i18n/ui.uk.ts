@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1: скасовано; AppImage не змінено</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1: не вдалося оновити пункт меню</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>Оновлює AppImage, завантажуючи лише змінені частини, якщо сервер це дозволяє. У терміналі показує індикатори поступу, інакше — по одному рядку на кожен AppImage. Ctrl-C коректно скасовує роботу: старі файли залишаються незмінними, і недозавантажених файлів не лишається.</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage не було інтегровано, його повернуто до %1.</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>повернути версію, замінену оновленням</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>Повертає версію інтегрованого AppImage, замінену його останнім оновленням, разом із її пунктом меню; версія, що тепер замінюється, зберігається замість неї, тож повторний відкат повертає до неї.</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1: попередню версію повернуто як %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1: оновлено до %2, тепер у %3 (%4% взято зі старого файлу, завантажено %5)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>Поточна версія: %1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Перевірка оновлень…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>Очікування...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>Скасовано; AppImage не змінено.</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>Нова версія: %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>Доступне оновлення.</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>Уже оновлено.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Помилка: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>Оновлено до %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>Оновити все</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>Скасувати все</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>Оновлення...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Пошук оновлень...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>Доступні оновлення: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>Оновлено: %1, актуальні: %2, з помилкою: %3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>Оновлень не знайдено</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>Не вдалося знайти оновлення для AppImage %1</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Помилка перевірки оновлень</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1: встановлено останню версію.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>Не вдалося перевірити оновлення %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>Відновити попередню версію</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1: встановлено.</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>Не вдалося перевірити наявність оновлень:
+        <translation>Нову версію збережено як:
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>Попередню версію збережено як:
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>Оновлення виконано</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>Не вдалося відновити попередню версію</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>Попередню версію відновлено</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>%1: версію повернуто.</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>Попередню версію повернуто як:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Доступна нова версія %1.</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>Доступна версія %2 програми %1.</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>Оновити</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>Доступні оновлення</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>Доступні нові версії для: %1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Оновити все</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>Доступна версія %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>Доступна версія %1 %2; у вас %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>Оновлення для %1 і %2</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>Оновлення для %1, %2 і %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>Оновлення для %1, %2 і ще %3</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>Не вдалося перемістити нову версію до %1.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Не вдалося записати пункт меню для %1.</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>Попередню версію %1 не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 уже існує; попередню версію не відновлено.</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>Не вдалося відновити попередню версію.</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1, змінено %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>версія %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1, опубліковано %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>випуск %1 (%2)</translation>
     </message>
     <message>
         <source>New version: %1</source>

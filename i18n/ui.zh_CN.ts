@@ -640,10 +640,6 @@ Try to copy AppImage instead?</source>
         <translation>%1：已取消；AppImage 未被更改</translation>
     </message>
     <message>
-        <source>%1: the menu entry could not be updated</source>
-        <translation>%1：无法更新菜单项</translation>
-    </message>
-    <message>
         <source>Updates AppImages, downloading only the parts that changed where the server allows. Shows progress bars on a terminal and one line per AppImage otherwise. Ctrl-C cancels cleanly: the old files stay as they were and nothing half-downloaded is left.</source>
         <translation>更新 AppImage，在服务器允许时只下载更改过的部分。在终端中显示进度条，否则每个 AppImage 显示一行。按 Ctrl-C 可安全取消：旧文件保持原样，不会留下下载了一半的文件。</translation>
     </message>
@@ -912,6 +908,27 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>此 AppImage 未被集成，已移回 %1。</translation>
     </message>
+    <message>
+        <source>bring back the version an update replaced</source>
+        <translation>恢复被更新替换的版本</translation>
+    </message>
+    <message>
+        <source>Brings back the version of an integrated AppImage that its last update replaced, with its menu entry; the version replaced now is kept in its stead, so a second rollback returns to it.</source>
+        <translation>恢复已集成 AppImage 被上次更新替换的版本及其菜单项；现在被替换的版本会代为保留，因此再次回滚会回到它。</translation>
+    </message>
+    <message>
+        <source>%1: the previous version is back as %2</source>
+        <translation>%1：上一版本已恢复为 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>application name and version, then its path</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
+        <translation>%1：已更新到 %2，现位于 %3（%4% 复用自旧文件，已下载 %5）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -981,6 +998,85 @@ Please rename the file.</source>
     </message>
 </context>
 <context>
+    <name>UpdateAllRow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Current version: %1</source>
+        <translation>当前版本：%1</translation>
+    </message>
+    <message>
+        <source>Checking for update...</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Waiting...</source>
+        <translation>等待中...</translation>
+    </message>
+    <message>
+        <source>Cancelled; the AppImage was not changed.</source>
+        <translation>已取消；AppImage 未更改。</translation>
+    </message>
+    <message>
+        <source>New version: %1</source>
+        <translation>新版本：%1</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <comment>current and new version</comment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>An update is available.</source>
+        <translation>有可用更新。</translation>
+    </message>
+    <message>
+        <source>Already up to date.</source>
+        <translation>已是最新。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated to %1.</source>
+        <translation>已更新到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAllWindow</name>
+    <message>
+        <source>Update all</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Cancel all</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation>正在更新...</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <source>Updates available: %1 of %2</source>
+        <translation>可用更新：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Updated: %1, up to date: %2, failed: %3</source>
+        <translation>已更新：%1，已是最新：%2，失败：%3</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <source>Dialog</source>
@@ -993,10 +1089,6 @@ Please rename the file.</source>
     <message>
         <source>No updates found</source>
         <translation>未找到更新</translation>
-    </message>
-    <message>
-        <source>Could not find updates for AppImage %1</source>
-        <translation>未找到 AppImage %1 的更新</translation>
     </message>
     <message>
         <source>No update information found</source>
@@ -1017,10 +1109,61 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>检查更新失败</translation>
     </message>
     <message>
-        <source>Failed to check for updates:
+        <source>%1 is up to date.</source>
+        <translation>%1 已是最新。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates of %1:
+%2</source>
+        <translation>无法检查 %1 的更新：
+%2</translation>
+    </message>
+    <message>
+        <source>Restore previous version</source>
+        <translation>恢复上一版本</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 已安装。</translation>
+    </message>
+    <message>
+        <source>The new version was saved as:
 %1</source>
-        <translation>检查更新失败：
+        <translation>新版本已保存为：
 %1</translation>
+    </message>
+    <message>
+        <source>The previous version was kept as:
+%1</source>
+        <translation>旧版本已保留为：
+%1</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored</source>
+        <translation>无法恢复上一版本</translation>
+    </message>
+    <message>
+        <source>Previous version restored</source>
+        <translation>已恢复上一版本</translation>
+    </message>
+    <message>
+        <source>%1 is back.</source>
+        <translation>已恢复 %1。</translation>
+    </message>
+    <message>
+        <source>The previous version is back as:
+%1</source>
+        <translation>上一版本已恢复为：
+%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>application name and version</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1177,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1 有新版本可用。</translation>
     </message>
     <message>
-        <source>Version %2 of %1 is available.</source>
-        <translation>%1 的版本 %2 可用。</translation>
-    </message>
-    <message>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -1046,12 +1185,51 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>有可用更新</translation>
     </message>
     <message>
-        <source>New versions are available for: %1</source>
-        <translation>以下应用有新版本可用：%1</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available</source>
+        <translation>%1 %2 现已推出</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available; you have %3</source>
+        <translation>%1 %2 现已推出；您的版本为 %3</translation>
+    </message>
+    <message>
+        <source>Updates for %1 and %2</source>
+        <translation>%1 和 %2 有更新</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3</source>
+        <translation>%1、%2 和 %3 有更新</translation>
+    </message>
+    <message>
+        <source>Updates for %1, %2 and %3 more</source>
+        <translation>%1、%2 等另外 %3 项有更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePlacement</name>
+    <message>
+        <source>The new version could not be moved to %1.</source>
+        <translation>无法将新版本移动到 %1。</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>无法写入 %1 的菜单项。</translation>
+    </message>
+    <message>
+        <source>No previous version of %1 is kept.</source>
+        <translation>未保留 %1 的上一版本。</translation>
+    </message>
+    <message>
+        <source>%1 already exists; the previous version was not restored.</source>
+        <translation>%1 已存在；未恢复上一版本。</translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored.</source>
+        <translation>无法恢复上一版本。</translation>
     </message>
 </context>
 <context>
@@ -1153,16 +1331,8 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <translation>%1，修改于 %2</translation>
     </message>
     <message>
-        <source>version %1</source>
-        <translation>版本 %1</translation>
-    </message>
-    <message>
         <source>%1, published %2</source>
         <translation>%1，发布于 %2</translation>
-    </message>
-    <message>
-        <source>release %1 (%2)</source>
-        <translation>发布 %1（%2）</translation>
     </message>
     <message>
         <source>New version: %1</source>

@@ -31,10 +31,6 @@ QString integratedNameBeside(const QString& pathToAppImage, const QString& besid
     return besideAs(beside, QFileInfo(buildPathToIntegratedAppImage(pathToAppImage)).fileName());
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("UpdatePlacement", text);
-}
-
 } // namespace
 
 PlacedUpdate placeUpdatedAppImage(const QString& updatedPath, const QString& newFilePath, const QString& keptOldPath) {
@@ -57,7 +53,7 @@ PlacedUpdate placeUpdatedAppImage(const QString& updatedPath, const QString& new
             // The same digest: this very version is there already.
             QFile::remove(newFilePath);
         } else if (!moveFileInto(newFilePath, finalPath)) {
-            placed.failure = tr("The new version could not be moved to %1.").arg(finalPath);
+            placed.failure = QCoreApplication::translate("UpdatePlacement", "The new version could not be moved to %1.").arg(finalPath);
             return placed;
         }
     }
@@ -80,7 +76,7 @@ PlacedUpdate placeUpdatedAppImage(const QString& updatedPath, const QString& new
         return placed;
 
     // No entry for the new version: the old one comes back as it was, when it was kept.
-    placed.failure = tr("The menu entry of %1 could not be written.").arg(finalPath);
+    placed.failure = QCoreApplication::translate("UpdatePlacement", "The menu entry of %1 could not be written.").arg(finalPath);
     unregisterAppImage(finalPath);
     if (!previous.isEmpty() && moveFileInto(previous, oldPath)) {
         installDesktopFileAndIcons(oldPath, true);
@@ -101,12 +97,12 @@ PlacedUpdate restorePreviousVersion(const QString& pathToAppImage) {
     const QString key = applicationKey(current);
     const QString previous = keptPreviousVersion(key);
     if (previous.isEmpty()) {
-        placed.failure = tr("No previous version of %1 is kept.").arg(current);
+        placed.failure = QCoreApplication::translate("UpdatePlacement", "No previous version of %1 is kept.").arg(current);
         return placed;
     }
     const QString target = besideAs(current, QFileInfo(previous).fileName());
     if (target != current && QFileInfo::exists(target)) {
-        placed.failure = tr("%1 already exists; the previous version was not restored.").arg(target);
+        placed.failure = QCoreApplication::translate("UpdatePlacement", "%1 already exists; the previous version was not restored.").arg(target);
         return placed;
     }
     placed.integrated = hasAlreadyBeenIntegrated(current);
@@ -115,7 +111,7 @@ PlacedUpdate restorePreviousVersion(const QString& pathToAppImage) {
     // kept one is never overwritten before it is back.
     const QString staging = besideAs(previous, QStringLiteral(".restoring-") + QFileInfo(previous).fileName());
     if (!moveFileInto(previous, staging)) {
-        placed.failure = tr("The previous version could not be restored.");
+        placed.failure = QCoreApplication::translate("UpdatePlacement", "The previous version could not be restored.");
         return placed;
     }
     const QString kept = keepAsPreviousVersion(current, key, QFileInfo(current).fileName());
@@ -124,7 +120,7 @@ PlacedUpdate restorePreviousVersion(const QString& pathToAppImage) {
         if (!kept.isEmpty())
             moveFileInto(kept, current);
         moveFileInto(staging, previous);
-        placed.failure = tr("The previous version could not be restored.");
+        placed.failure = QCoreApplication::translate("UpdatePlacement", "The previous version could not be restored.");
         return placed;
     }
     placed.appImagePath = target;
@@ -133,6 +129,6 @@ PlacedUpdate restorePreviousVersion(const QString& pathToAppImage) {
         return placed;
     unregisterAppImage(current);
     if (!installDesktopFileAndIcons(target, true))
-        placed.failure = tr("The menu entry of %1 could not be written.").arg(target);
+        placed.failure = QCoreApplication::translate("UpdatePlacement", "The menu entry of %1 could not be written.").arg(target);
     return placed;
 }

@@ -186,6 +186,8 @@ void UpdateDialog::showCheckResult(int checkResult) {
             QString reason = _updater->checkMessage();
             if (reason.isEmpty())
                 reason = statusMessages();
+            // Addresses are long words: let the label break them after each "/".
+            reason.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
             message = tr("Could not check for updates of %1:\n%2").arg(_applicationName, reason);
             break;
         }

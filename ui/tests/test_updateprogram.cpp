@@ -329,7 +329,8 @@ private slots:
             const QString expected = message.contains("%1") ? message.arg(path) : message;
             QVERIFY2(shown.startsWith(expected), qPrintable(shown));
             // Qt's own catalogue is installed as well.
-            QCOMPARE(errorPages[0]["button"].toString(), QString(locale == GERMAN ? "Schließen" : "Close"));
+            const QString close = locale == GERMAN ? "Schließen" : locale == ARABIC ? "أغلق" : "Close";
+            QCOMPARE(errorPages[0]["button"].toString(), close);
         }
         // The updater's status messages reach the log on the error path.
         QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
