@@ -217,7 +217,7 @@ python3 - "$work/notifications.jsonl" > "$work/notification.txt" <<'PY' || fail 
 import json, sys
 shown = [json.loads(line) for line in open(sys.argv[1])][-1]
 actions = dict(zip(shown["actions"][::2], shown["actions"][1::2]))
-assert shown["summary"] == "Update available" and "Demo-x86_64" in shown["body"] and "update" in actions, shown
+assert shown["summary"] == "Update available" and "Demo" in shown["body"] and "update" in actions, shown
 print("Notification from %s (id %d):" % (shown["app_name"], shown["id"]))
 print("  %s" % shown["summary"])
 print("  %s" % shown["body"])
@@ -239,10 +239,17 @@ wait_for_window '^Dialog' 300 || { cat "$work/daemon.log"; fail "the action did 
 sleep 2 # the check for the update
 shot 4-update-available
 press_return '^Dialog'   # "Update" is the default button
-new_file="$HOME/Applications/Demo-x86_64.AppImage"
-for _ in $(seq 200); do cmp -s "$new_file" "$work/Demo-2.0.AppImage" && break; sleep 0.1; done
+# The new version takes the old one's place under its own integrated name.
+new_file=
+for _ in $(seq 200); do
+    for file in "$HOME"/Applications/Demo-x86_64*.AppImage; do
+        cmp -s "$file" "$work/Demo-2.0.AppImage" && new_file=$file
+    done
+    [ -n "$new_file" ] && break
+    sleep 0.1
+done
 shot 4-update-done
-cmp -s "$new_file" "$work/Demo-2.0.AppImage" || fail "the updated AppImage differs from version 2.0"
+[ -n "$new_file" ] || fail "no AppImage in ~/Applications is version 2.0"
 sent=$(($(bytes_sent) - sent_before))
 size=$(stat -c %s "$new_file")
 echo "Demo 2.0 saved as $new_file: the server sent $sent bytes for a $size-byte AppImage;"
@@ -250,8 +257,8 @@ echo "the rest was reused from version 1.0"
 [ "$sent" -lt "$size" ] || fail "the update was not a delta download"
 press_return '^Dialog'   # "Close"
 wait_for_window_gone '^Dialog' || fail "the update dialog did not close"
-# the user has 2.0 now and throws the old version away; the daemon gives 2.0 its entry
-[ "$integrated" = "$new_file" ] || rm -f "$integrated"
+# One version in ~/Applications; the previous one is kept out of sight for a rollback.
+[ ! -e "$integrated" ] || fail "the old version is still in ~/Applications"
 worked
 
 step "5. skiffmate-cli update --all in a terminal"
@@ -259,12 +266,12 @@ publish "$work/Second-2.0.AppImage" Second-x86_64.AppImage
 echo "Second 2.0 is released on the server too"
 in_terminal 5-cli-update-all skiffmate-cli update --all || fail "skiffmate-cli update --all"
 grep -q 'Second' "$work/screen.txt" || fail "skiffmate-cli did not update Second"
-cmp -s "$HOME/Applications/Second-x86_64.AppImage" "$work/Second-2.0.AppImage" \
-    || fail "Second 2.0 is not in ~/Applications after the update"
+second=$(ls "$HOME"/Applications/Second-x86_64_*.AppImage 2>/dev/null | head -n1) || true
+cmp -s "$second" "$work/Second-2.0.AppImage" || fail "Second 2.0 is not in ~/Applications after the update"
 worked
 
 step "6. Delete this AppImage"
-entry=$(menu_entry "Demo-x86_64.AppImage") || fail "Demo 2.0 has no menu entry"
+entry=$(menu_entry "${new_file##*/}") || fail "Demo 2.0 has no menu entry"
 action=$(sed -n '/^\[Desktop Action Skiffmate-Remove-AppImage\]/,/^\[/ s/^Exec=//p' "$entry")
 [ -n "$action" ] || fail "the menu entry has no \"Delete this AppImage\" action"
 echo "The menu entry's action \"Delete this AppImage\": Exec=$action"
@@ -281,13 +288,14 @@ if [ -n "$out" ]; then
 fi
 trash="$XDG_DATA_HOME/Trash"
 [ ! -e "$new_file" ] || fail "Demo is still in ~/Applications"
-[ -f "$trash/files/Demo-x86_64.AppImage" ] || fail "Demo is not in the trash"
-grep -qx "Path=$new_file" "$trash/info/Demo-x86_64.AppImage.trashinfo" || fail "the trash does not know where Demo was"
+trashed=${new_file##*/}
+[ -f "$trash/files/$trashed" ] || fail "Demo is not in the trash"
+grep -qx "Path=$new_file" "$trash/info/$trashed.trashinfo" || fail "the trash does not know where Demo was"
 [ ! -e "$entry" ] || fail "Demo's menu entry is still there"
 in_terminal 6-deleted-into-trash sh -c 'echo "$ ls ~/.local/share/Trash/files"; ls "$1/files";
-    echo; echo "$ cat ~/.local/share/Trash/info/Demo-x86_64.AppImage.trashinfo";
-    cat "$1/info/Demo-x86_64.AppImage.trashinfo"; echo; echo "$ ls ~/.local/share/applications"; ls "$2"' \
-    sh "$trash" "$XDG_DATA_HOME/applications"
+    echo; echo "$ cat ~/.local/share/Trash/info/$3.trashinfo";
+    cat "$1/info/$3.trashinfo"; echo; echo "$ ls ~/.local/share/applications"; ls "$2"' \
+    sh "$trash" "$XDG_DATA_HOME/applications" "$trashed"
 worked
 
 printf '\nDemo finished: all %d steps worked.\n' "$shown"

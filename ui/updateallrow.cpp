@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRunnable>
-#include <QThread>
 #include <QThreadPool>
 
 using Updater = appimage::update::Updater;
@@ -81,12 +80,24 @@ UpdateAllRow::UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWi
 UpdateAllRow::~UpdateAllRow() {
     // The pool's task uses the updater and this row's signals: it ends before they go.
     _updater->cancel();
-    while (_running.load() > 0)
-        QThread::msleep(5);
+    std::unique_lock<std::mutex> lock(_runningMutex);
+    _runningChanged.wait(lock, [this] { return _running == 0; });
+}
+
+void UpdateAllRow::taskBegins() {
+    const std::lock_guard<std::mutex> lock(_runningMutex);
+    ++_running;
+}
+
+void UpdateAllRow::taskEnds() {
+    // Notified under the lock: once the count is zero the destructor may go on.
+    const std::lock_guard<std::mutex> lock(_runningMutex);
+    --_running;
+    _runningChanged.notify_all();
 }
 
 void UpdateAllRow::startCheck() {
-    ++_running;
+    taskBegins();
     _pool.start(QRunnable::create([this] {
         const auto result = _updater->check();
         QString version;
@@ -96,7 +107,7 @@ void UpdateAllRow::startCheck() {
         if (version.isEmpty())
             version = QString::fromStdString(result.newFileName);
         emit checkDone(int(result.status), QString::fromStdString(result.message), version);
-        --_running;
+        taskEnds();
     }));
 }
 
@@ -104,12 +115,12 @@ void UpdateAllRow::startUpdate() {
     if (_state != State::Available)
         return;
     setState(State::Updating, tr("Waiting..."));
-    ++_running;
+    taskBegins();
     _pool.start(QRunnable::create([this] {
         const auto result = _updater->update();
         emit updateDone(int(result.status), QString::fromStdString(result.message),
                         QString::fromStdString(result.newFilePath), QString::fromStdString(result.oldFilePath));
-        --_running;
+        taskEnds();
     }));
 }
 

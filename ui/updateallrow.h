@@ -9,8 +9,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class QLabel;
 class QProgressBar;
@@ -54,7 +55,12 @@ private:
     const QString _path;
     QThreadPool& _pool;
     std::unique_ptr<appimage::update::Updater> _updater;
-    std::atomic<int> _running{0};
+    // Tasks of this row still on the pool; the destructor waits for none to be left.
+    std::mutex _runningMutex;
+    std::condition_variable _runningChanged;
+    int _running = 0;
+    void taskBegins();
+    void taskEnds();
     State _state = State::Checking;
     QString _currentVersion;
     QString _newVersion;

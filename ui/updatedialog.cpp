@@ -224,6 +224,7 @@ void UpdateDialog::buildDonePage() {
     _rollbackButton = buttons->addButton(tr("Restore previous version"), QDialogButtonBox::ActionRole);
     _rollbackButton->setObjectName(QStringLiteral("rollbackButton"));
     auto* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    _doneCloseButton = closeButton;
     layout->addWidget(_doneTitleLabel);
     layout->addWidget(_doneMessageLabel, 1);
     layout->addWidget(buttons);
@@ -237,6 +238,10 @@ void UpdateDialog::showDonePage(const QString& title, const QString& message, bo
     _doneMessageLabel->setText(message);
     _rollbackButton->setVisible(offerRollback);
     _ui->stackedWidget->setCurrentWidget(_donePage);
+    // Return closes; going back is a choice made with the mouse or Tab.
+    _rollbackButton->setAutoDefault(false);
+    _doneCloseButton->setDefault(true);
+    _doneCloseButton->setFocus();
 }
 
 void UpdateDialog::placeUpdate(const QString& newFilePath, const QString& keptOldPath) {

@@ -80,4 +80,5 @@ private:
     class QLabel* _doneTitleLabel = nullptr;
     class QLabel* _doneMessageLabel = nullptr;
     class QPushButton* _rollbackButton = nullptr;
+    class QPushButton* _doneCloseButton = nullptr;
 };

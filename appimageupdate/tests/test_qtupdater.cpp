@@ -166,7 +166,7 @@ void QtUpdaterTest::update() {
     auto* pages = child<QStackedWidget>(*updater, "pages");
     QVERIFY(updateButton && progressBar && pages);
     QTRY_VERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("New version: App-x86_64.AppImage"));
-    QVERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("Current version: version 1"));
+    QVERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("Current version: 1"));
     QVERIFY(child<QLabel>(*updater, "versionLabel")->text().contains("Signature: unsigned"));
     QVERIFY(updateButton->isEnabled());
 

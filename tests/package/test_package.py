@@ -191,11 +191,12 @@ def users_story(scratch):
     check("Demo finished: all 6 steps worked." in done.stdout, "the story did not finish")
 
     applications = os.path.join(home, "Applications")
-    demo = os.path.join(applications, "Demo-x86_64.AppImage")
-    second = os.path.join(applications, "Second-x86_64.AppImage")
+    # Updated, each took the old version's place under its integrated name.
+    seconds = glob.glob(os.path.join(applications, "Second-x86_64_*.AppImage"))
+    check(len(seconds) == 1 and os.path.isfile(seconds[0]), "Second is gone: %s" % os.listdir(applications))
+    second = seconds[0]
     check(os.listdir(os.path.join(home, "Downloads")) == [], "the opened AppImage was not moved")
     check(not any(name.startswith("Demo") for name in os.listdir(applications)), os.listdir(applications))
-    check(os.path.isfile(second), "Second is gone")
     entries = {}
     for path in glob.glob(os.path.join(home, ".local/share/applications/appimagekit_*.desktop")):
         with open(path) as f:
@@ -203,9 +204,10 @@ def users_story(scratch):
     check(not any("Demo" in text for text in entries.values()), "a menu entry of Demo is left")
     check(any("Exec=%s\n" % second in text for text in entries.values()), "Second has no menu entry")
     trash = os.path.join(home, ".local/share/Trash")
-    check(os.listdir(os.path.join(trash, "files")) == ["Demo-x86_64.AppImage"], "Demo is not in the trash")
-    with open(os.path.join(trash, "info", "Demo-x86_64.AppImage.trashinfo")) as f:
-        check("Path=%s\n" % demo in f.read(), "the trash does not know where Demo was")
+    trashed = os.listdir(os.path.join(trash, "files"))
+    check(len(trashed) == 1 and trashed[0].startswith("Demo-x86_64_"), "Demo is not in the trash: %s" % trashed)
+    with open(os.path.join(trash, "info", trashed[0] + ".trashinfo")) as f:
+        check("Path=%s\n" % os.path.join(applications, trashed[0]) in f.read(), "the trash does not know where Demo was")
 
 
 def installed_story(deb, scratch):
