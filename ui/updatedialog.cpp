@@ -188,6 +188,10 @@ void UpdateDialog::showCheckResult(int checkResult) {
                 reason = statusMessages();
             // Addresses are long words: let the label break them after each "/".
             reason.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+            // The updater's words are English: laid out left to right also in a
+            // right-to-left window, as one embedded run.
+            if (layoutDirection() == Qt::RightToLeft)
+                reason = QChar(0x202A) + reason + QChar(0x202C);
             message = tr("Could not check for updates of %1:\n%2").arg(_applicationName, reason);
             break;
         }

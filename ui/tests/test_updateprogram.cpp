@@ -281,7 +281,7 @@ private slots:
             << "";
         QTest::newRow("Arabic: server down")
             << int(UpdateScenario::SERVER_DOWN) << 2 << ARABIC << false << -1 << 1 << "فشل التحقق من التحديثات"
-            << "تعذّر التحقق من وجود تحديثات لـ Skiff Demo:\nCould not fetch the update description from "
+            << "تعذّر التحقق من وجود تحديثات لـ Skiff Demo:\n\u202aCould not fetch the update description from "
             << "";
         QTest::newRow("Arabic: up to date")
             << int(UpdateScenario::UP_TO_DATE) << 2 << ARABIC << false << -1 << 0 << "لم يُعثر على تحديثات"
