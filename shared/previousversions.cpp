@@ -1,5 +1,7 @@
 #include "previousversions.h"
 
+#include "releasesources.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -18,11 +20,12 @@ QString previousVersionsDirectory() {
 
 QString applicationKey(const QString& pathToAppImage) {
     const appimage::update::Updater updater(QFile::encodeName(pathToAppImage).toStdString());
+    // Without update information of its own, the key its release source is kept under
+    // (the name of its desktop entry), which also stays from one version to the next.
     const auto information = updater.updateInformation();
-    if (information.empty())
-        return {};
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArray::fromStdString(information), QCryptographicHash::Sha1).toHex());
+    const QByteArray identity = information.empty() ? ("source:" + releaseSourceKey(pathToAppImage)).toUtf8()
+                                                    : QByteArray::fromStdString(information);
+    return QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
 }
 
 QString keptPreviousVersion(const QString& key) {

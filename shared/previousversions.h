@@ -4,15 +4,16 @@
 // "$XDG_DATA_HOME/skiffmate/previous-versions/<key>/": outside the destination and every
 // watched directory and without a menu entry, so that neither the daemon, the menus nor an
 // update check come across it. <key> stands for the application through its update
-// information, which stays the same from one version to the next.
+// information (or, without any, its release source's key), which stays the same from one
+// version to the next.
 
 #include <QString>
 
 // The store's own directory.
 QString previousVersionsDirectory();
 
-// The application's key (hexadecimal SHA-1 of the AppImage's update information); empty
-// when the AppImage carries none.
+// The application's key: the hexadecimal SHA-1 of the AppImage's update information, or of
+// its release source's key when it carries none.
 QString applicationKey(const QString& pathToAppImage);
 
 // The previous version kept for the application with this key; empty when none is kept.

@@ -63,9 +63,13 @@ PlacedUpdate placeUpdatedAppImage(const QString& updatedPath, const QString& new
     QString previous;
     if (!keptOldPath.isEmpty() && QFileInfo::exists(keptOldPath)) {
         previous = keepAsPreviousVersion(keptOldPath, key, QFileInfo(oldPath).fileName());
-        // Not kept (no room, no key): it must not stay among the integrated files either.
-        if (previous.isEmpty())
-            QFile::remove(keptOldPath);
+        // Not kept (no room there): it stays beside the new one under a name the daemon
+        // passes by, rather than being lost or integrated a second time.
+        if (previous.isEmpty()) {
+            const QString aside = oldPath + QStringLiteral(".zs-old");
+            if (keptOldPath == aside || moveFileInto(keptOldPath, aside))
+                previous = aside;
+        }
     }
     placed.previousPath = previous;
 

@@ -62,11 +62,13 @@ class SourcesTest(unittest.TestCase):
                          ("update-available", "v2", "Tool-2-x86_64.AppImage"))
         self.assertEqual(report["updateInformation"], "github|o|tool|")
 
-        # Integrated, then updated: --all takes it, the new file comes beside the old one.
+        # Integrated, then updated: --all takes it, the new version takes the old one's place.
         self.assertEqual(self.cli("integrate", self.old).returncode, 0)
         result = self.cli("update", "--all")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        updated = os.path.join(self.home.destination, "Tool-2-x86_64.AppImage")
+        [name] = os.listdir(self.home.destination)
+        self.assertRegex(name, r"^Tool-2-x86_64_[0-9a-f]{32}\.AppImage$")
+        updated = os.path.join(self.home.destination, name)
         with open(updated, "rb") as a, open(self.new, "rb") as b:
             self.assertEqual(a.read(), b.read())
         self.assertIn("the new version is not signed", result.stdout)
