@@ -56,8 +56,8 @@ Outcome describe(const UpdateJob& job, const QString& path) {
         case UpdateStatus::Updated: {
             const auto& p = update.progress;
             const quint64 reused = p.bytesTotal > 0 ? p.bytesReused * 100 / p.bytesTotal : 0;
-            const QString version = offeredVersion(QString::fromStdString(check.newVersion),
-                                                   QString::fromStdString(check.newFileName));
+            const QString version =
+                offeredVersion(QString::fromStdString(check.newVersion), QString::fromStdString(check.newFileName));
             QString line =
                 version.isEmpty()
                     ? QObject::tr("%1: updated to %2 (%3% reused from the old file, %4 downloaded)")

@@ -14,7 +14,7 @@ class Updater;
 struct UpdateCheckOutcome {
     enum class Status { UpdateAvailable, UpToDate, NoUpdateInformation, Failed, Cancelled };
     Status status = Status::Failed;
-    QString message;    // why, for Failed
+    QString message;     // why, for Failed
     QString newVersion;  // when the source names one
     QString newFileName; // of the version offered
 };

@@ -32,16 +32,17 @@ AppImageLabel readEntry(const QByteArray& data) {
     const auto keyFile = makeKeyFile();
     if (!g_key_file_load_from_data(keyFile.get(), data.constData(), gsize(data.size()), G_KEY_FILE_NONE, nullptr))
         return label;
-    const GCharHandle name(
-        g_key_file_get_locale_string(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME, nullptr,
-                                     nullptr));
-    const GCharHandle version(g_key_file_get_string(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP, "X-AppImage-Version", nullptr));
+    const GCharHandle name(g_key_file_get_locale_string(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP,
+                                                        G_KEY_FILE_DESKTOP_KEY_NAME, nullptr, nullptr));
+    const GCharHandle version(
+        g_key_file_get_string(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP, "X-AppImage-Version", nullptr));
     if (version)
         label.version = bounded(QString::fromUtf8(version.get()));
     if (name) {
         // The menu shows "Notepad (1.0)"; the version is told apart from the name.
         QString text = QString::fromUtf8(name.get()).trimmed();
-        const QString suffix = QStringLiteral(" (") + QString::fromUtf8(version ? version.get() : "") + QLatin1Char(')');
+        const QString suffix =
+            QStringLiteral(" (") + QString::fromUtf8(version ? version.get() : "") + QLatin1Char(')');
         if (version && text.endsWith(suffix) && text.size() > suffix.size())
             text.chop(suffix.size());
         label.name = bounded(text);

@@ -53,7 +53,8 @@ PlacedUpdate placeUpdatedAppImage(const QString& updatedPath, const QString& new
             // The same digest: this very version is there already.
             QFile::remove(newFilePath);
         } else if (!moveFileInto(newFilePath, finalPath)) {
-            placed.failure = QCoreApplication::translate("UpdatePlacement", "The new version could not be moved to %1.").arg(finalPath);
+            placed.failure = QCoreApplication::translate("UpdatePlacement", "The new version could not be moved to %1.")
+                                 .arg(finalPath);
             return placed;
         }
     }
@@ -80,7 +81,8 @@ PlacedUpdate placeUpdatedAppImage(const QString& updatedPath, const QString& new
         return placed;
 
     // No entry for the new version: the old one comes back as it was, when it was kept.
-    placed.failure = QCoreApplication::translate("UpdatePlacement", "The menu entry of %1 could not be written.").arg(finalPath);
+    placed.failure =
+        QCoreApplication::translate("UpdatePlacement", "The menu entry of %1 could not be written.").arg(finalPath);
     unregisterAppImage(finalPath);
     if (!previous.isEmpty() && moveFileInto(previous, oldPath)) {
         installDesktopFileAndIcons(oldPath, true);
@@ -101,12 +103,15 @@ PlacedUpdate restorePreviousVersion(const QString& pathToAppImage) {
     const QString key = applicationKey(current);
     const QString previous = keptPreviousVersion(key);
     if (previous.isEmpty()) {
-        placed.failure = QCoreApplication::translate("UpdatePlacement", "No previous version of %1 is kept.").arg(current);
+        placed.failure =
+            QCoreApplication::translate("UpdatePlacement", "No previous version of %1 is kept.").arg(current);
         return placed;
     }
     const QString target = besideAs(current, QFileInfo(previous).fileName());
     if (target != current && QFileInfo::exists(target)) {
-        placed.failure = QCoreApplication::translate("UpdatePlacement", "%1 already exists; the previous version was not restored.").arg(target);
+        placed.failure =
+            QCoreApplication::translate("UpdatePlacement", "%1 already exists; the previous version was not restored.")
+                .arg(target);
         return placed;
     }
     placed.integrated = hasAlreadyBeenIntegrated(current);
@@ -133,6 +138,7 @@ PlacedUpdate restorePreviousVersion(const QString& pathToAppImage) {
         return placed;
     unregisterAppImage(current);
     if (!installDesktopFileAndIcons(target, true))
-        placed.failure = QCoreApplication::translate("UpdatePlacement", "The menu entry of %1 could not be written.").arg(target);
+        placed.failure =
+            QCoreApplication::translate("UpdatePlacement", "The menu entry of %1 could not be written.").arg(target);
     return placed;
 }

@@ -35,8 +35,8 @@ UpdateAllRow::UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWi
     auto* icon = new QLabel(this);
     const QImage image = readAppImageInfo(pathToAppImage).icon;
     if (!image.isNull())
-        icon->setPixmap(QPixmap::fromImage(image).scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation));
+        icon->setPixmap(
+            QPixmap::fromImage(image).scaled(ICON_SIZE, ICON_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setFixedSize(ICON_SIZE, ICON_SIZE);
     auto* name = new QLabel(label.name, this);
     name->setObjectName(QStringLiteral("nameLabel"));
@@ -102,8 +102,8 @@ void UpdateAllRow::startCheck() {
         const auto result = _updater->check();
         QString version;
         if (result.status == Updater::CheckStatus::UpdateAvailable)
-            version = offeredVersion(QString::fromStdString(result.newVersion),
-                                     QString::fromStdString(result.newFileName));
+            version =
+                offeredVersion(QString::fromStdString(result.newVersion), QString::fromStdString(result.newFileName));
         if (version.isEmpty())
             version = QString::fromStdString(result.newFileName);
         emit checkDone(int(result.status), QString::fromStdString(result.message), version);

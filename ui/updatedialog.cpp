@@ -4,15 +4,15 @@
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QPixmap>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QLayout>
 #include <QMetaObject>
 #include <QMetaType>
+#include <QPixmap>
+#include <QPushButton>
 #include <QQuickWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QtDebug>
 
 #include <exception>
@@ -279,7 +279,8 @@ void UpdateDialog::rollBack() {
 
 QString UpdateDialog::nameWithVersion(const QString& pathToAppImage) const {
     const AppImageLabel label = appImageLabel(pathToAppImage);
-    return label.version.isEmpty() ? label.name : tr("%1 %2", "application name and version").arg(label.name, label.version);
+    return label.version.isEmpty() ? label.name
+                                   : tr("%1 %2", "application name and version").arg(label.name, label.version);
 }
 
 void UpdateDialog::buildHeader() {

@@ -146,11 +146,11 @@ private slots:
             << "Could not find update information in AppImage:\n%1\n\nThe AppImage doesn't support updating. "
                "Please ask the authors to embed update information to allow for easy updating."
             << int(appimage::update::qt::QtUpdater::UpdateFailed) << "The AppImage carries no update information.";
-        QTest::newRow("server down") << int(UpdateScenario::SERVER_DOWN) << "errorPage"
-                                     << "Update check failed"
-                                     << "Could not check for updates of Skiff Demo:\nCould not fetch the update description from "
-                                     << int(appimage::update::qt::QtUpdater::UpdateFailed)
-                                     << "Could not fetch the update description";
+        QTest::newRow("server down")
+            << int(UpdateScenario::SERVER_DOWN) << "errorPage"
+            << "Update check failed"
+            << "Could not check for updates of Skiff Demo:\nCould not fetch the update description from "
+            << int(appimage::update::qt::QtUpdater::UpdateFailed) << "Could not fetch the update description";
     }
 
     void checkResult() {

@@ -258,8 +258,8 @@ void QtUpdater::showCheckResult() {
         const QString mtime = QString::fromStdString(check->newFileDate);
         const QDateTime published = QDateTime::fromString(mtime, Qt::RFC2822Date);
         // The release's name, else the version in the file's name, else the file and its date.
-        QString newVersion = QString::fromStdString(
-            check->newVersion.empty() ? versionInFileName(check->newFileName) : releaseVersion(check->newVersion));
+        QString newVersion = QString::fromStdString(check->newVersion.empty() ? versionInFileName(check->newFileName)
+                                                                              : releaseVersion(check->newVersion));
         if (newVersion.isEmpty())
             newVersion = tr("%1, published %2")
                              .arg(newFile, published.isValid()

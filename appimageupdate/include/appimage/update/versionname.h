@@ -13,8 +13,9 @@ namespace update {
 // Empty when the name carries none.
 inline std::string versionInFileName(const std::string& fileName) {
     // Digits with at least one dot, standing apart from the words around them.
-    static const std::regex pattern("(?:^|[-_ ])[vV]?(\\d+(?:\\.\\d+)+(?:-?(?:alpha|beta|rc)\\d*)?)(?=$|[-_ ]|\\.[A-Za-z])",
-                                    std::regex::ECMAScript | std::regex::icase);
+    static const std::regex pattern(
+        "(?:^|[-_ ])[vV]?(\\d+(?:\\.\\d+)+(?:-?(?:alpha|beta|rc)\\d*)?)(?=$|[-_ ]|\\.[A-Za-z])",
+        std::regex::ECMAScript | std::regex::icase);
     std::smatch match;
     return std::regex_search(fileName, match, pattern) ? match[1].str() : std::string();
 }
