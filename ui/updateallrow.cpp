@@ -44,10 +44,14 @@ UpdateAllRow::UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWi
     bold.setBold(true);
     name->setFont(bold);
     name->setToolTip(pathToAppImage);
+    // The name, versions and reasons come from the AppImage and its server: text, never markup.
+    name->setTextFormat(Qt::PlainText);
     _versions = new QLabel(this);
     _versions->setObjectName(QStringLiteral("versionsLabel"));
     _status = new QLabel(this);
     _status->setObjectName(QStringLiteral("statusLabel"));
+    _versions->setTextFormat(Qt::PlainText);
+    _status->setTextFormat(Qt::PlainText);
     _status->setWordWrap(true);
     _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _progress = new QProgressBar(this);

@@ -220,6 +220,9 @@ void UpdateDialog::buildDonePage() {
     _doneMessageLabel = new QLabel(_donePage);
     _doneMessageLabel->setObjectName(QStringLiteral("doneMessageLabel"));
     _doneMessageLabel->setWordWrap(true);
+    // Names and paths come from the AppImage and the file system: text, never markup.
+    _doneTitleLabel->setTextFormat(Qt::PlainText);
+    _doneMessageLabel->setTextFormat(Qt::PlainText);
     _doneMessageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _doneMessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _doneMessageLabel->setMinimumWidth(420);
@@ -298,6 +301,7 @@ void UpdateDialog::buildHeader() {
     icon->setPixmap(pixmap.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* name = new QLabel(label.name, header);
     name->setObjectName(QStringLiteral("applicationNameLabel"));
+    name->setTextFormat(Qt::PlainText);
     QFont font = name->font();
     font.setPointSize(14);
     font.setBold(true);

@@ -78,6 +78,9 @@ private slots:
         QVERIFY(start->isEnabled());
         QCOMPARE(window.rows().first()->findChild<QLabel*>("nameLabel")->text(), QString("Skiff Demo"));
         QCOMPARE(window.rows().first()->findChild<QLabel*>("versionsLabel")->text(), QString("1.0 → 2.0"));
+        // What the AppImage and its server say is text, never markup.
+        for (const auto* name : {"nameLabel", "versionsLabel", "statusLabel"})
+            QCOMPARE(window.rows().first()->findChild<QLabel*>(name)->textFormat(), Qt::PlainText);
         QTest::qWait(100);
         verifyReadable(window);
         saveScreenshot(window, QString("%1-available").arg(count));
