@@ -197,18 +197,19 @@ class Updates(DaemonTestCase):
                 self.assertEqual((shown["summary"], shown["body"]), (summary, body))
 
     def test_markup_and_length(self):
-        """What file names put into a notification reaches the server as text: the body,
-        which servers read as markup, escaped; its length bounded however many and however
-        long the names are."""
+        """What AppImages put into a notification (the names their menu entries show) reaches
+        the server as text: the body, which servers read as markup, escaped; its length
+        bounded however many and however long the names are."""
         self.server.publish(self.v2)
-        marked = 'Tom & Jerry <b>x <img src="x.png">.AppImage'
-        long_names = ["%d-%s.AppImage" % (n, "L" * 230) for n in range(6)]
+        marked = 'Tom & Jerry <b>x <img src="x.png">'
+        long_names = ["%d-%s" % (n, "L" * 200) for n in range(6)]
+        info = "zsync|" + self.server.url(APP + ".zsync")
         for label, names in (("markup", [marked]), ("long names", long_names + [marked])):
             with self.subTest(label):
                 self.tearDown()
                 self.setUp()
-                for name in names:
-                    self.place(self.v1, name)
+                for index, name in enumerate(names):
+                    self.place(fixture_appimage(name=name, update_info=info), "App%d.AppImage" % index)
                 self.checked_daemon()
                 body = wait_until(self.notifications, what="a notification")[0]["body"]
                 self.assertNotIn("<", body)
@@ -218,7 +219,7 @@ class Updates(DaemonTestCase):
                 if label == "markup":
                     self.assertIn(html.escape(marked, quote=False), body)
                 else:
-                    self.assertTrue(body.endswith("\u2026"), body)
+                    self.assertIn("\u2026", body)
 
     def test_interval_is_kept_across_restarts(self):
         self.server.publish(self.v2)
