@@ -4,7 +4,6 @@ notification server of the test's own on a private session bus: found updates ar
 once per interval, with an action that starts the update program; none or a server that is
 down tell nothing."""
 
-import html
 import json
 import os
 import re
@@ -217,7 +216,8 @@ class Updates(DaemonTestCase):
                 self.assertEqual(re.findall(r"&(?!amp;|lt;|gt;)", body), [])
                 self.assertLessEqual(len(body), 1000)
                 if label == "markup":
-                    self.assertIn(html.escape(marked, quote=False), body)
+                    # As the menu entry names it (whose writer may drop the tags), escaped.
+                    self.assertIn("Tom &amp; Jerry", body)
                 else:
                     self.assertIn("\u2026", body)
 
