@@ -46,6 +46,18 @@ foreach(script postinst prerm postrm)
 endforeach()
 # Files under /etc are the administrator's to change: dpkg keeps their changes (conffiles).
 list(APPEND maintainer_scripts "${SKIFFMATE_DEB_SOURCE}/triggers" "${SKIFFMATE_DEB_SOURCE}/conffiles")
+# The shlibs file names the public libraries only, tied to this exact version. CPack's own
+# looks at every shared object, but the private ones in the package's library folder (the
+# updater libraries, the preload libraries, the libappimage module) have no versioned soname
+# since nothing outside links them: they belong in no shlibs file. The ldconfig trigger of
+# the public ones is in "triggers".
+set(shlibs "")
+foreach(library skiffmate-shared skiffmate-shared-widgets skiffmate-i18n)
+    get_target_property(soversion ${library} SOVERSION)
+    string(APPEND shlibs "lib${library} ${soversion} skiffmate (= ${PROJECT_VERSION})\n")
+endforeach()
+file(WRITE "${CMAKE_BINARY_DIR}/packaging/scripts/shlibs" "${shlibs}")
+list(APPEND maintainer_scripts "${CMAKE_BINARY_DIR}/packaging/scripts/shlibs")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skiffmate)
@@ -88,9 +100,6 @@ folders and tells the user about updates, which are downloaded as deltas.
 The package registers an interpreter for AppImages with binfmt_misc and
 contains the launcher, the daemon, the command-line tool skiffmate-cli,
 the update and remove helpers and the libraries they share.")
-# The integration library's shlibs file; its ldconfig trigger is among the control files.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME skiffmate-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
