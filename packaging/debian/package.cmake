@@ -86,8 +86,12 @@ set(CPACK_PRE_BUILD_SCRIPTS "${SKIFFMATE_DEB_SOURCE}/manpages.cmake" "${SKIFFMAT
 # refresh the desktop and MIME databases, and deb-systemd-helper for the daemon's user unit.
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_DEPENDS
     "qml-module-qtquick2, qml-module-qtquick-controls2, qml-module-qtquick-layouts, desktop-file-utils, shared-mime-info, init-system-helpers (>= 1.52)")
-# Qt's own catalogues: the texts of standard buttons and, for Arabic and Hebrew, the mirrored layout.
-set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_RECOMMENDS "gtk-update-icon-cache, systemd, qttranslations5-l10n")
+# Qt's own catalogues: the texts of standard buttons and, for Arabic and Hebrew, the mirrored
+# layout. Without a desktop environment, xdg-open tells an AppImage by its contents through
+# libfile-mimeinfo-perl's mimetype and then finds the launcher in the MIME cache (the "file"
+# command calls it an executable); mailcap holds the launcher for run-mailcap's callers.
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_RECOMMENDS
+    "gtk-update-icon-cache, systemd, qttranslations5-l10n, libfile-mimeinfo-perl, mailcap")
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_CONTROL_EXTRA ${maintainer_scripts})
 # The first line is the synopsis; CPack indents the others and turns empty lines into " .".
 set(CPACK_COMPONENT_SKIFFMATE_DESCRIPTION "AppImage files that feel native on the desktop
