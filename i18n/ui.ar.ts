@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>لم يُدمج ملف AppImage وأُعيد نقله إلى %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>إنه معطّل بالإعداد enable_daemon = false في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>لتشغيله الآن: %1 (يبدأ أيضًا تلقائيًا عند كل تسجيل دخول)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Zkusit jej místo toho zkopírovat?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage nebyl integrován a byl přesunut zpět do %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Je vypnutý nastavením enable_daemon = false v konfiguračním souboru.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Spuštění hned teď: %1 (spouští se také sám při každém přihlášení)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Forsøge at kopiere den i stedet?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-filen blev ikke integreret og er flyttet tilbage til %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Den er slået fra med enable_daemon = false i konfigurationsfilen.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Start den nu: %1 (den starter også af sig selv ved hvert login)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

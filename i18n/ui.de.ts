@@ -912,6 +912,14 @@ Bitte benennen Sie die Datei um.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Das AppImage wurde nicht integriert und wieder nach %1 zurückgelegt.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Er ist durch enable_daemon = false in der Konfigurationsdatei ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Jetzt starten: %1 (er startet außerdem bei jeder Anmeldung von selbst)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Το AppImage δεν ενσωματώθηκε και μετακινήθηκε πίσω στο %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Είναι απενεργοποιημένη με enable_daemon = false στο αρχείο ρυθμίσεων.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Για να ξεκινήσει τώρα: %1 (ξεκινά επίσης μόνη της σε κάθε σύνδεση)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

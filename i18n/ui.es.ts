@@ -912,6 +912,14 @@ Cambie el nombre del archivo.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>El AppImage no se integró y se ha devuelto a %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Está desactivado por enable_daemon = false en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Para iniciarlo ahora: %1 (también se inicia solo en cada inicio de sesión)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

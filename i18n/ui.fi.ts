@@ -912,6 +912,14 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImagea ei integroitu, ja se siirrettiin takaisin kohteeseen %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Se on kytketty pois asetuksella enable_daemon = false asetustiedostossa.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Käynnistä se nyt: %1 (se käynnistyy myös itsestään jokaisella kirjautumisella)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Veuillez renommer le fichier.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>L’AppImage n’a pas été intégrée et a été remise à sa place : %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Il est désactivé par enable_daemon = false dans le fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Pour le démarrer maintenant : %1 (il démarre aussi tout seul à chaque connexion)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

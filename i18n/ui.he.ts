@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>ה־AppImage לא שולב והועבר בחזרה אל %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>הוא כבוי על ידי enable_daemon = false בקובץ התצורה.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>כדי להפעיל אותו עכשיו: %1 (הוא גם מופעל מעצמו בכל כניסה)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Megpróbálja inkább átmásolni?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Az AppImage nem lett integrálva, és visszakerült ide: %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Ki van kapcsolva a konfigurációs fájl enable_daemon = false beállításával.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Azonnali indítás: %1 (minden bejelentkezéskor magától is elindul)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Copiarla invece?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>L’AppImage non è stata integrata ed è stata riportata in %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>È disattivato da enable_daemon = false nel file di configurazione.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Per avviarlo ora: %1 (si avvia anche da solo a ogni accesso)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage は統合されず、%1 に戻されました。</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>設定ファイルの enable_daemon = false により無効になっています。</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>今すぐ起動するには: %1（ログインのたびに自動でも起動します）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage가 통합되지 않았으며 %1(으)로 다시 옮겨졌습니다.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>설정 파일의 enable_daemon = false로 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>지금 시작하려면: %1 (로그인할 때마다 자동으로도 시작됩니다)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

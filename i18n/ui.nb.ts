@@ -912,6 +912,14 @@ Prøve å kopiere den i stedet?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-fila ble ikke integrert og er flyttet tilbake til %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Den er slått av med enable_daemon = false i konfigurasjonsfilen.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Start den nå: %1 (den starter også av seg selv ved hver innlogging)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ In plaats daarvan kopiëren?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>De AppImage is niet geïntegreerd en is teruggezet naar %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Hij is uitgeschakeld door enable_daemon = false in het configuratiebestand.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Nu starten: %1 (hij start ook vanzelf bij elke aanmelding)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

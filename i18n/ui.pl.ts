@@ -912,6 +912,14 @@ Spróbować go skopiować?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>Plik AppImage nie został zintegrowany i został przeniesiony z powrotem do %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Jest wyłączony przez enable_daemon = false w pliku konfiguracyjnym.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Aby uruchomić go teraz: %1 (uruchamia się też sam przy każdym logowaniu)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

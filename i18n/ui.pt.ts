@@ -912,6 +912,14 @@ Tentar copiá-lo em vez disso?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>O AppImage não foi integrado e foi devolvido para %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Está desligado por enable_daemon = false no ficheiro de configuração.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Para o iniciar agora: %1 (também inicia sozinho em cada início de sessão)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Tentar copiá-lo em vez disso?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>O AppImage não foi integrado e foi devolvido para %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Ele está desligado por enable_daemon = false no arquivo de configuração.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Para iniciá-lo agora: %1 (ele também inicia sozinho a cada login)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

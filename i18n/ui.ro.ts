@@ -912,6 +912,14 @@ Try to copy AppImage instead?</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-ul nu a fost integrat și a fost mutat înapoi în %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Este oprit prin enable_daemon = false în fișierul de configurare.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Pentru a-l porni acum: %1 (pornește și singur la fiecare autentificare)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

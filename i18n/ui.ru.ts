@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage не был интегрирован и перемещён обратно в %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Он отключён параметром enable_daemon = false в файле конфигурации.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Чтобы запустить его сейчас: %1 (он также запускается сам при каждом входе в систему)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage nebol integrovaný a bol presunutý späť do %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Je vypnutý nastavením enable_daemon = false v konfiguračnom súbore.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Spustenie hneď teraz: %1 (spúšťa sa aj sám pri každom prihlásení)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -912,6 +912,14 @@ Försöka kopiera den i stället?</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage-filen integrerades inte och har flyttats tillbaka till %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Den är avstängd med enable_daemon = false i konfigurationsfilen.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Starta den nu: %1 (den startar också av sig själv vid varje inloggning)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

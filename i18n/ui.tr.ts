@@ -912,6 +912,14 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage bütünleştirilmedi ve %1 konumuna geri taşındı.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Yapılandırma dosyasındaki enable_daemon = false ile kapatılmış.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Şimdi başlatmak için: %1 (her oturum açılışında kendiliğinden de başlar)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

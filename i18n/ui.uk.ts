@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>AppImage не було інтегровано, його повернуто до %1.</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Його вимкнено параметром enable_daemon = false у файлі налаштувань.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Щоб запустити його зараз: %1 (він також запускається сам під час кожного входу)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

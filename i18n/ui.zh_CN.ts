@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>此 AppImage 未被集成，已移回 %1。</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>配置文件中的 enable_daemon = false 已将其关闭。</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>立即启动：%1（每次登录时也会自动启动）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

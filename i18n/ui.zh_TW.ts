@@ -912,6 +912,14 @@ Please rename the file.</source>
         <source>The AppImage was not integrated and has been moved back to %1.</source>
         <translation>此 AppImage 未被整合，已移回 %1。</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>設定檔中的 enable_daemon = false 已將其關閉。</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>立即啟動：%1（每次登入時也會自動啟動）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -38,6 +38,10 @@ endforeach()
 # Maintainer scripts, with the installed paths filled in.
 set(SKIFFMATE_DEB_PRIVATE_LIBDIR "${CMAKE_INSTALL_PREFIX}/${SKIFFMATE_PRIVATE_LIBDIR}")
 set(SKIFFMATE_DEB_BINFMT_CONF "${CMAKE_INSTALL_PREFIX}/lib/binfmt.d/skiffmate.conf")
+set(SKIFFMATE_DEB_DAEMON "${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/skiffmated")
+file(READ "${SKIFFMATE_DEB_SOURCE}/daemons.sh" daemon_functions)
+string(CONFIGURE "${daemon_functions}" SKIFFMATE_DEB_DAEMON_FUNCTIONS @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${SKIFFMATE_DEB_SOURCE}/daemons.sh")
 set(maintainer_scripts)
 foreach(script postinst prerm postrm)
     configure_file("${SKIFFMATE_DEB_SOURCE}/${script}.in" "${CMAKE_BINARY_DIR}/packaging/scripts/${script}" @ONLY
