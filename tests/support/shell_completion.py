@@ -77,7 +77,8 @@ def complete(shell, line, completions=None, cwd=None, wait_seconds=60):
             os.rename(rc, os.path.join(scratch, ".zshrc"))
             argv = ["zsh", "-i"]
         else:
-            argv = ["fish", "--no-config", "--init-command", "source " + rc, "-i"]
+            # the system's configuration sets up where completion is looked for; the user's is empty
+            argv = ["fish", "--init-command", "source " + rc, "-i"]
         leader, follower = pty.openpty()
         process = subprocess.Popen(argv, stdin=follower, stdout=follower, stderr=follower, cwd=cwd or home,
                                    env=env, preexec_fn=controlling_terminal)
