@@ -44,21 +44,24 @@ ancestors() {
     done
 }
 
-# session_pid UID: a process of the user's desktop session, if they have one.
-session_pid() {
+# session_processes: "UID PID" for one process of each regular user's desktop session, found
+# in one pass over the processes.
+session_processes() {
     skip=" $(ancestors | tr '\n' ' ') "
+    seen=" "
     for dir in /proc/[0-9]*; do
         pid=${dir#/proc/}
         case "$skip" in *" $pid "*) continue ;; esac
-        [ "$(process_uid "$pid")" = "$1" ] || continue
+        uid=$(process_uid "$pid")
+        [ -n "$uid" ] && regular_user "$uid" || continue
+        case "$seen" in *" $uid "*) continue ;; esac
         [ -n "$(process_variable "$pid" DBUS_SESSION_BUS_ADDRESS)" ] || continue
         [ -n "$(process_variable "$pid" DISPLAY)$(process_variable "$pid" WAYLAND_DISPLAY)" ] || continue
         runtime=$(process_variable "$pid" XDG_RUNTIME_DIR)
-        [ -n "$runtime" ] && [ -d "$runtime" ] && [ "$(stat -c %u "$runtime")" = "$1" ] || continue
-        echo "$pid"
-        return 0
+        [ -n "$runtime" ] && [ -d "$runtime" ] && [ "$(stat -c %u "$runtime")" = "$uid" ] || continue
+        seen="$seen$uid "
+        echo "$uid $pid"
     done
-    return 1
 }
 
 # as_user UID ENVIRONMENT-FILE COMMAND...: COMMAND as the user, with exactly the environment
@@ -139,10 +142,8 @@ start_daemons_in_sessions() {
     for pid in $(daemon_pids); do
         running="$running$(process_uid "$pid") "
     done
-    getent passwd | cut -d: -f3 | sort -un | while read -r uid; do
-        regular_user "$uid" || continue
+    session_processes | while read -r uid pid; do
         case "$running" in *" $uid "*) continue ;; esac
-        pid=$(session_pid "$uid") || continue
         start_daemon "$uid" "$pid"
     done
 }
