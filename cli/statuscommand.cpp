@@ -11,10 +11,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
