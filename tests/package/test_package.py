@@ -424,7 +424,9 @@ def check_xdg_open(session, appimage):
     try:
         wait_until(lambda: session.window("Run AppImage") or opener.poll() is not None, "the launcher's question")
         if not session.window("Run AppImage"):
-            raise AssertionError("xdg-open did not start the launcher: %s" % opener.communicate(timeout=60)[0])
+            opener.kill()
+            launchers = run(["ps", "-eo", "pid,args"]).stdout
+            raise AssertionError("xdg-open did not show the launcher: %s\n%s" % (opener.communicate()[0], launchers))
         # "Cancel": nothing is integrated, the AppImage stays where it was
         for launcher in [pid for pid in os.listdir("/proc") if pid.isdigit()]:
             try:
