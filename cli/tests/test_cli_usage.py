@@ -123,6 +123,10 @@ class UsageTest(unittest.TestCase):
             ("skiffmate-cli remove --y", "skiffmate-cli remove --yes "),
             ("skiffmate-cli help st", "skiffmate-cli help status "),
             ("skiffmate-cli list --j", "skiffmate-cli list --json "),
+            ("skiffmate-cli so", "skiffmate-cli source "),
+            ("skiffmate-cli source sh", "skiffmate-cli source show "),
+            ("skiffmate-cli update --allow", "skiffmate-cli update --allow-key-change "),
+            ("skiffmate-cli source set One.AppImage gith", "skiffmate-cli source set One.AppImage github:"),
             # only AppImages are offered as files
             ("skiffmate-cli integrate O", "skiffmate-cli integrate One.AppImage "),
         ]
