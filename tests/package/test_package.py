@@ -423,7 +423,10 @@ def check_xdg_open(session, appimage):
     opener = subprocess.Popen(["xdg-open", appimage], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               text=True)
     try:
-        wait_until(lambda: session.window("Run AppImage") or opener.poll() is not None, "the launcher's question")
+        # xdg-open's scripts start some hundred programs: on a machine loaded with parallel
+        # builds that once took longer than a minute
+        wait_until(lambda: session.window("Run AppImage") or opener.poll() is not None, "the launcher's question",
+                   seconds=300)
         if not session.window("Run AppImage"):
             opener.kill()
             launchers = run(["ps", "-eo", "pid,args"]).stdout
