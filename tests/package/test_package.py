@@ -324,8 +324,10 @@ class Session:
         self.processes = []
         display_pipe = os.pipe()
         self.processes.append(subprocess.Popen(
-            # the private system's X sockets are its own: no lock file in the machine's /tmp
-            ["Xvfb", "-displayfd", str(display_pipe[1]), "-nolock", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            # the private system's X sockets are its own: a display number of its own (the demo
+            # story's is :20), no lock file in the machine's /tmp
+            ["Xvfb", ":10", "-displayfd", str(display_pipe[1]), "-nolock", "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"],
             pass_fds=[display_pipe[1]], env={"PATH": "/usr/bin:/bin"}, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL))
         os.close(display_pipe[1])
