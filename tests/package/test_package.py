@@ -367,7 +367,10 @@ class Session:
                               timeout=120, **kwargs)
 
     def window(self, title):
-        return self.run(["xdotool", "search", "--name", title]).stdout.split()
+        """The ids of the windows with the title; xdotool's complaints are no window."""
+        found = subprocess.run(["xdotool", "search", "--name", title], env=self.env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True, timeout=120)
+        return [word for word in found.stdout.split() if word.isdigit()]
 
     def end(self):
         for process in reversed(self.processes):
@@ -436,7 +439,9 @@ def check_xdg_open(session, appimage):
         # "Cancel": nothing is integrated, the AppImage stays where it was
         for launcher in [pid for pid in os.listdir("/proc") if pid.isdigit()]:
             try:
-                if os.readlink("/proc/%s/exe" % launcher) == "/usr/bin/Skiffmate":
+                # the launcher, or its windowed part in the private directory
+                exe = os.readlink("/proc/%s/exe" % launcher)
+                if exe == "/usr/bin/Skiffmate" or exe.startswith(PRIVATE_LIBDIR + "/"):
                     os.kill(int(launcher), signal.SIGTERM)
             except OSError:
                 pass
@@ -457,7 +462,9 @@ def check_manual_pages():
     check(len(programs) >= 7, programs)
     for program in programs:
         name = os.path.basename(program)
-        page = {"update": "skiffmate-update", "remove": "skiffmate-remove"}.get(name, name)
+        # the helpers under the package's name; the launcher's windowed part in the launcher's page
+        page = {"update": "skiffmate-update", "remove": "skiffmate-remove",
+                "skiffmate-launcher-ui": "Skiffmate"}.get(name, name)
         shown = subprocess.run(["man", "--warnings", "-P", "cat", page], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                text=True, env=dict(os.environ, MANWIDTH="80", LANG="C.UTF-8", MAN_DISABLE_SECCOMP="1"))
         check(shown.returncode == 0 and shown.stderr == "" and page.upper() in shown.stdout.upper(),
