@@ -124,7 +124,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME/Downloads" "$HOME/Applications" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # The private system has X sockets of its own (package_sandbox.py): a display number of the
 # story's own, and no lock file in the machine's /tmp, which other namespaces share.
-Xvfb :20 -displayfd 3 -nolock -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
+Xvfb :20 -displayfd 3 -nolock -noreset -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
 pids+=($!)
 wait_for_file "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb

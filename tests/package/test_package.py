@@ -325,8 +325,9 @@ class Session:
         display_pipe = os.pipe()
         self.processes.append(subprocess.Popen(
             # the private system's X sockets are its own: a display number of its own (the demo
-            # story's is :20), no lock file in the machine's /tmp
-            ["Xvfb", ":10", "-displayfd", str(display_pipe[1]), "-nolock", "-screen", "0", "1024x768x24",
+            # story's is :20), no lock file in the machine's /tmp; no reset when the last client
+            # leaves, as a desktop's server, or the next program may find it resetting
+            ["Xvfb", ":10", "-displayfd", str(display_pipe[1]), "-nolock", "-noreset", "-screen", "0", "1024x768x24",
              "-nolisten", "tcp"],
             pass_fds=[display_pipe[1]], env={"PATH": "/usr/bin:/bin"}, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL))
