@@ -9,9 +9,12 @@
 
 #include "shared.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -59,6 +62,19 @@ void printKernelChoice(const QJsonObject& choice) {
 
 QString yesNo(bool value) {
     return value ? QObject::tr("yes") : QObject::tr("no");
+}
+
+// How a user starts the daemon that is not running: as the unit where a systemd user manager
+// runs (its socket is in the runtime directory), otherwise as the autostart entry does, out of
+// the terminal's session so that closing the terminal does not end it.
+QString daemonStartHint(const QSettings& config) {
+    if (!config.value("Skiffmate/enable_daemon", true).toBool())
+        return QObject::tr("It is switched off by enable_daemon = false in the configuration file.");
+    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const QString command = QFileInfo(runtime.filePath("systemd/private")).exists()
+                                ? QStringLiteral("systemctl --user start skiffmated")
+                                : QStringLiteral("setsid -f skiffmated");
+    return QObject::tr("To start it now: %1 (it also starts by itself at every login)").arg(command);
 }
 
 } // namespace
@@ -140,6 +156,8 @@ int runStatusCommand(const QStringList& arguments) {
     printLine(QObject::tr("Launcher %1 installed: %2").arg(LAUNCHER_PATH, yesNo(launcherInstalled)));
     printLine(daemon.running ? QObject::tr("Daemon running: yes (process %1)").arg(daemon.pid)
                              : QObject::tr("Daemon running: no"));
+    if (!daemon.running)
+        printLine("  " + daemonStartHint(*config));
     printLine(QObject::tr("Configuration file: %1%2")
                   .arg(configPath, configExists ? QString() : QObject::tr(" (not created yet; defaults apply)")));
     printLine(QObject::tr("Integration destination: %1").arg(destination));

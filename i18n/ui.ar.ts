@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: حُدِّث إلى %2، وهو الآن في %3 (أُعيد استخدام %4% من الملف القديم، وتم تنزيل %5)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>إنه معطّل بالإعداد enable_daemon = false في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>لتشغيله الآن: %1 (يبدأ أيضًا تلقائيًا عند كل تسجيل دخول)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Zkusit jej místo toho zkopírovat?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: aktualizováno na %2, nyní v %3 (%4 % převzato ze starého souboru, staženo %5)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Je vypnutý nastavením enable_daemon = false v konfiguračním souboru.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Spuštění hned teď: %1 (spouští se také sám při každém přihlášení)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

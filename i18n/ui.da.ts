@@ -929,6 +929,14 @@ Forsøge at kopiere den i stedet?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: opdateret til %2, nu i %3 (%4 % genbrugt fra den gamle fil, %5 hentet)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Den er slået fra med enable_daemon = false i konfigurationsfilen.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Start den nu: %1 (den starter også af sig selv ved hvert login)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

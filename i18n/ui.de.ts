@@ -929,6 +929,14 @@ Bitte benennen Sie die Datei um.</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: auf %2 aktualisiert, jetzt unter %3 (%4 % aus der alten Datei übernommen, %5 heruntergeladen)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Er ist durch enable_daemon = false in der Konfigurationsdatei ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Jetzt starten: %1 (er startet außerdem bei jeder Anmeldung von selbst)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

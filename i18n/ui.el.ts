@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: ενημερώθηκε σε %2, τώρα στο %3 (%4% από το παλιό αρχείο, %5 λήψη)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Είναι απενεργοποιημένη με enable_daemon = false στο αρχείο ρυθμίσεων.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Για να ξεκινήσει τώρα: %1 (ξεκινά επίσης μόνη της σε κάθε σύνδεση)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

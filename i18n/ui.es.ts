@@ -929,6 +929,14 @@ Cambie el nombre del archivo.</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: actualizado a %2, ahora en %3 (%4 % reutilizado del archivo antiguo, %5 descargados)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Está desactivado por enable_daemon = false en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Para iniciarlo ahora: %1 (también se inicia solo en cada inicio de sesión)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

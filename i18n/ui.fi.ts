@@ -929,6 +929,14 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: päivitetty versioon %2, nyt sijainnissa %3 (%4 % käytetty vanhasta tiedostosta, %5 ladattu)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Se on kytketty pois asetuksella enable_daemon = false asetustiedostossa.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Käynnistä se nyt: %1 (se käynnistyy myös itsestään jokaisella kirjautumisella)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Veuillez renommer le fichier.</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1 : mis à jour en %2, désormais dans %3 (%4 % repris de l&apos;ancien fichier, %5 téléchargés)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Il est désactivé par enable_daemon = false dans le fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Pour le démarrer maintenant : %1 (il démarre aussi tout seul à chaque connexion)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: עודכן ל־%2, כעת ב־%3 (%4% נלקחו מהקובץ הישן, %5 הורדו)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>הוא כבוי על ידי enable_daemon = false בקובץ התצורה.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>כדי להפעיל אותו עכשיו: %1 (הוא גם מופעל מעצמו בכל כניסה)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Megpróbálja inkább átmásolni?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: frissítve erre: %2, helye most: %3 (%4% a régi fájlból, %5 letöltve)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Ki van kapcsolva a konfigurációs fájl enable_daemon = false beállításával.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Azonnali indítás: %1 (minden bejelentkezéskor magától is elindul)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

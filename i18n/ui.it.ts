@@ -929,6 +929,14 @@ Copiarla invece?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: aggiornato a %2, ora in %3 (%4% riutilizzato dal vecchio file, %5 scaricati)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>È disattivato da enable_daemon = false nel file di configurazione.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Per avviarlo ora: %1 (si avvia anche da solo a ogni accesso)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

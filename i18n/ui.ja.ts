@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: %2 に更新しました。現在の場所: %3 (%4% を古いファイルから再利用、%5 をダウンロード)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>設定ファイルの enable_daemon = false により無効になっています。</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>今すぐ起動するには: %1（ログインのたびに自動でも起動します）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

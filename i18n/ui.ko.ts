@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: %2(으)로 업데이트됨, 현재 위치 %3 (%4%는 이전 파일에서 재사용, %5 다운로드됨)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>설정 파일의 enable_daemon = false로 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>지금 시작하려면: %1 (로그인할 때마다 자동으로도 시작됩니다)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

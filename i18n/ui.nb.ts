@@ -929,6 +929,14 @@ Prøve å kopiere den i stedet?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: oppdatert til %2, nå i %3 (%4 % gjenbrukt fra den gamle filen, %5 lastet ned)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Den er slått av med enable_daemon = false i konfigurasjonsfilen.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Start den nå: %1 (den starter også av seg selv ved hver innlogging)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ In plaats daarvan kopiëren?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: bijgewerkt naar %2, nu in %3 (%4% hergebruikt uit het oude bestand, %5 gedownload)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Hij is uitgeschakeld door enable_daemon = false in het configuratiebestand.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Nu starten: %1 (hij start ook vanzelf bij elke aanmelding)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Spróbować go skopiować?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: zaktualizowano do %2, teraz w %3 (%4% użyte ze starego pliku, pobrano %5)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Jest wyłączony przez enable_daemon = false w pliku konfiguracyjnym.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Aby uruchomić go teraz: %1 (uruchamia się też sam przy każdym logowaniu)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Tentar copiá-lo em vez disso?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: atualizado para %2, agora em %3 (%4% reaproveitado do arquivo antigo, %5 baixados)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Ele está desligado por enable_daemon = false no arquivo de configuração.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Para iniciá-lo agora: %1 (ele também inicia sozinho a cada login)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Try to copy AppImage instead?</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: actualizat la %2, acum în %3 (%4% refolosit din fișierul vechi, %5 descărcați)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Este oprit prin enable_daemon = false în fișierul de configurare.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Pentru a-l porni acum: %1 (pornește și singur la fiecare autentificare)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

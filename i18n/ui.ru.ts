@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: обновлено до %2, теперь в %3 (%4% взято из старого файла, загружено %5)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Он отключён параметром enable_daemon = false в файле конфигурации.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Чтобы запустить его сейчас: %1 (он также запускается сам при каждом входе в систему)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: aktualizované na %2, teraz v %3 (%4 % prevzaté zo starého súboru, stiahnuté %5)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Je vypnutý nastavením enable_daemon = false v konfiguračnom súbore.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Spustenie hneď teraz: %1 (spúšťa sa aj sám pri každom prihlásení)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

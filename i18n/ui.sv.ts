@@ -929,6 +929,14 @@ Försöka kopiera den i stället?</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: uppdaterad till %2, nu i %3 (%4 % återanvänt från den gamla filen, %5 hämtat)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Den är avstängd med enable_daemon = false i konfigurationsfilen.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Starta den nu: %1 (den startar också av sig själv vid varje inloggning)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: %2 sürümüne güncellendi, şimdi %3 konumunda (%%4 eski dosyadan yeniden kullanıldı, %5 indirildi)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Yapılandırma dosyasındaki enable_daemon = false ile kapatılmış.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Şimdi başlatmak için: %1 (her oturum açılışında kendiliğinden de başlar)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

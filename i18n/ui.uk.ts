@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1: оновлено до %2, тепер у %3 (%4% взято зі старого файлу, завантажено %5)</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>Його вимкнено параметром enable_daemon = false у файлі налаштувань.</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>Щоб запустити його зараз: %1 (він також запускається сам під час кожного входу)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1：已更新到 %2，现位于 %3（%4% 复用自旧文件，已下载 %5）</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>配置文件中的 enable_daemon = false 已将其关闭。</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>立即启动：%1（每次登录时也会自动启动）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -929,6 +929,14 @@ Please rename the file.</source>
         <source>%1: updated to %2, now at %3 (%4% reused from the old file, %5 downloaded)</source>
         <translation>%1：已更新至 %2，現位於 %3（%4% 沿用自舊檔案，已下載 %5）</translation>
     </message>
+    <message>
+        <source>It is switched off by enable_daemon = false in the configuration file.</source>
+        <translation>設定檔中的 enable_daemon = false 已將其關閉。</translation>
+    </message>
+    <message>
+        <source>To start it now: %1 (it also starts by itself at every login)</source>
+        <translation>立即啟動：%1（每次登入時也會自動啟動）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -122,7 +122,9 @@ home=${3:-$work/home}
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME/Downloads" "$HOME/Applications" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
+# The private system has X sockets of its own (package_sandbox.py): a display number of the
+# story's own, and no lock file in the machine's /tmp, which other namespaces share.
+Xvfb :20 -displayfd 3 -nolock -noreset -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" > /dev/null 2>&1 &
 pids+=($!)
 wait_for_file "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb

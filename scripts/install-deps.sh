@@ -9,10 +9,15 @@ missing=()
 for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# As a user rather than root, the installing goes through sudo (which asks for the password).
+as_root=()
+if [ "$(id -u)" != 0 ]; then
+    as_root=(sudo)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    echo "Installing the Debian packages the build needs: ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # The locales of the translation tests and the demo: German, French and Spanish; Russian,
@@ -22,9 +27,9 @@ available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')
 generate=no
 for l in "${locales[@]}"; do
     grep -qx "$(echo "${l%.UTF-8}.utf8" | tr '[:upper:]' '[:lower:]')" <<<"$available" && continue
-    grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" >> /etc/locale.gen
+    grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
     generate=yes
 done
 if [ "$generate" = yes ]; then
-    locale-gen >/dev/null
+    "${as_root[@]}" locale-gen >/dev/null
 fi

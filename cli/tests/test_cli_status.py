@@ -141,6 +141,36 @@ class StatusTest(unittest.TestCase):
         # The lock released: the daemon is gone.
         self.assertFalse(parse_json(run_cli(self.home, "status", "--json").stdout)["daemon"]["running"])
 
+    def test_how_to_start_the_daemon(self):
+        # not running: the one command that starts it in this session, or why it stays off
+        config = os.path.join(self.home.config, "skiffmate.cfg")
+        manager = os.path.join(self.home.runtime, "systemd")
+        cases = [
+            ("no user manager", None, False, "To start it now: setsid -f skiffmated (it also starts"),
+            ("a user manager", None, True, "To start it now: systemctl --user start skiffmated (it also starts"),
+            ("switched off", "[Skiffmate]\nenable_daemon = false\n", True,
+             "It is switched off by enable_daemon = false in the configuration file."),
+        ]
+        for name, configuration, user_manager, hint in cases:
+            with self.subTest(name):
+                if configuration is None:
+                    if os.path.exists(config):
+                        os.remove(config)
+                else:
+                    with open(config, "w") as f:
+                        f.write(configuration)
+                if user_manager:
+                    os.makedirs(manager, exist_ok=True)
+                    open(os.path.join(manager, "private"), "w").close()
+                text = run_cli(self.home, "status").stdout
+                self.assertIn("Daemon running: no\n  " + hint, text)
+        # running: no hint
+        with open(os.path.join(self.home.runtime, "skiffmated.lock"), "w") as lock:
+            lock.write("4242\n")
+            lock.flush()
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            self.assertNotIn("start it now", run_cli(self.home, "status").stdout)
+
 
     def test_configuration_file_that_is_no_regular_file(self):
         # A FIFO (no writer) or a directory in the file's place: status and integrate go on at

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """skiffmate-cli's command line: help and version, usage errors and their exit status, and
-the bash completion script loaded into a real bash."""
+the completion scripts loaded into a real bash, and into interactive bash, zsh and fish on a
+pseudo-terminal."""
 
+import importlib.util
 import os
 import subprocess
 import unittest
@@ -106,6 +108,33 @@ class UsageTest(unittest.TestCase):
         registered = subprocess.run(["bash", "--norc", "-c", 'source "$0"; complete -p skiffmate-cli',
                                      os.environ["CLI_COMPLETION_SCRIPT"]], text=True, stdout=subprocess.PIPE)
         self.assertIn("-F _skiffmate_cli skiffmate-cli", registered.stdout)
+
+
+    def test_completion_in_interactive_shells(self):
+        # a TAB typed into each shell, with the completion loaded as its startup files would
+        spec = importlib.util.spec_from_file_location("shell_completion", os.environ["SHELL_COMPLETION_HELPER"])
+        shells = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(shells)
+        for name in ("One.AppImage", "Other.txt"):
+            open(self.home.path(name), "w").close()
+        cases = [
+            ("skiffmate-cli up", "skiffmate-cli update "),
+            ("skiffmate-cli check --a", "skiffmate-cli check --all "),
+            ("skiffmate-cli remove --y", "skiffmate-cli remove --yes "),
+            ("skiffmate-cli help st", "skiffmate-cli help status "),
+            ("skiffmate-cli list --j", "skiffmate-cli list --json "),
+            ("skiffmate-cli so", "skiffmate-cli source "),
+            ("skiffmate-cli source sh", "skiffmate-cli source show "),
+            ("skiffmate-cli update --allow", "skiffmate-cli update --allow-key-change "),
+            ("skiffmate-cli source set One.AppImage gith", "skiffmate-cli source set One.AppImage github:"),
+            # only AppImages are offered as files
+            ("skiffmate-cli integrate O", "skiffmate-cli integrate One.AppImage "),
+        ]
+        for shell in ("bash", "zsh", "fish"):
+            for line, expected in cases:
+                with self.subTest(shell=shell, line=line):
+                    self.assertEqual(shells.complete(shell, line, os.environ["CLI_COMPLETION_DIR"], cwd=self.home.home),
+                                     expected)
 
 
 if __name__ == "__main__":

@@ -38,6 +38,10 @@ endforeach()
 # Maintainer scripts, with the installed paths filled in.
 set(SKIFFMATE_DEB_PRIVATE_LIBDIR "${CMAKE_INSTALL_PREFIX}/${SKIFFMATE_PRIVATE_LIBDIR}")
 set(SKIFFMATE_DEB_BINFMT_CONF "${CMAKE_INSTALL_PREFIX}/lib/binfmt.d/skiffmate.conf")
+set(SKIFFMATE_DEB_DAEMON "${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/skiffmated")
+file(READ "${SKIFFMATE_DEB_SOURCE}/daemons.sh" daemon_functions)
+string(CONFIGURE "${daemon_functions}" SKIFFMATE_DEB_DAEMON_FUNCTIONS @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${SKIFFMATE_DEB_SOURCE}/daemons.sh")
 set(maintainer_scripts)
 foreach(script postinst prerm postrm)
     configure_file("${SKIFFMATE_DEB_SOURCE}/${script}.in" "${CMAKE_BINARY_DIR}/packaging/scripts/${script}" @ONLY
@@ -46,6 +50,18 @@ foreach(script postinst prerm postrm)
 endforeach()
 # Files under /etc are the administrator's to change: dpkg keeps their changes (conffiles).
 list(APPEND maintainer_scripts "${SKIFFMATE_DEB_SOURCE}/triggers" "${SKIFFMATE_DEB_SOURCE}/conffiles")
+# The shlibs file names the public libraries only, tied to this exact version. CPack's own
+# looks at every shared object, but the private ones in the package's library folder (the
+# updater libraries, the preload libraries, the libappimage module) have no versioned soname
+# since nothing outside links them: they belong in no shlibs file. The ldconfig trigger of
+# the public ones is in "triggers".
+set(shlibs "")
+foreach(library skiffmate-shared skiffmate-shared-widgets skiffmate-i18n)
+    get_target_property(soversion ${library} SOVERSION)
+    string(APPEND shlibs "lib${library} ${soversion} skiffmate (= ${PROJECT_VERSION})\n")
+endforeach()
+file(WRITE "${CMAKE_BINARY_DIR}/packaging/scripts/shlibs" "${shlibs}")
+list(APPEND maintainer_scripts "${CMAKE_BINARY_DIR}/packaging/scripts/shlibs")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skiffmate)
@@ -74,8 +90,12 @@ set(CPACK_PRE_BUILD_SCRIPTS "${SKIFFMATE_DEB_SOURCE}/manpages.cmake" "${SKIFFMAT
 # refresh the desktop and MIME databases, and deb-systemd-helper for the daemon's user unit.
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_DEPENDS
     "qml-module-qtquick2, qml-module-qtquick-controls2, qml-module-qtquick-layouts, desktop-file-utils, shared-mime-info, init-system-helpers (>= 1.52)")
-# Qt's own catalogues: the texts of standard buttons and, for Arabic and Hebrew, the mirrored layout.
-set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_RECOMMENDS "gtk-update-icon-cache, systemd, qttranslations5-l10n")
+# Qt's own catalogues: the texts of standard buttons and, for Arabic and Hebrew, the mirrored
+# layout. Without a desktop environment, xdg-open tells an AppImage by its contents through
+# libfile-mimeinfo-perl's mimetype and then finds the launcher in the MIME cache (the "file"
+# command calls it an executable); mailcap holds the launcher for run-mailcap's callers.
+set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_RECOMMENDS
+    "gtk-update-icon-cache, systemd, qttranslations5-l10n, libfile-mimeinfo-perl, mailcap")
 set(CPACK_DEBIAN_SKIFFMATE_PACKAGE_CONTROL_EXTRA ${maintainer_scripts})
 # The first line is the synopsis; CPack indents the others and turns empty lines into " .".
 set(CPACK_COMPONENT_SKIFFMATE_DESCRIPTION "AppImage files that feel native on the desktop
@@ -88,9 +108,6 @@ folders and tells the user about updates, which are downloaded as deltas.
 The package registers an interpreter for AppImages with binfmt_misc and
 contains the launcher, the daemon, the command-line tool skiffmate-cli,
 the update and remove helpers and the libraries they share.")
-# The integration library's shlibs file; its ldconfig trigger is among the control files.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME skiffmate-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)

@@ -263,18 +263,24 @@ class InstalledLayoutTest(unittest.TestCase):
 
     def test_manual_pages_and_completion(self):
         for name, installation in self.installations.items():
-            man1 = installation.path("share", "man", "man1")
-            pages = sorted(os.listdir(man1)) if os.path.isdir(man1) else []
+            pages = []
+            for section in ("man1", "man8"):
+                folder = installation.path("share", "man", section)
+                pages += sorted(os.path.join(folder, page) for page in os.listdir(folder)) if os.path.isdir(folder) else []
             with self.subTest(installation=name):
-                # every program a user meets: those on the search path, and the helpers behind
-                # the menu entries' actions under the package's name
-                self.assertEqual(pages, ["Skiffmate.1", "skiffmate-cli.1", "skiffmate-remove.1", "skiffmate-update.1",
-                                         "skiffmated.1"])
-                self.assertTrue(os.path.isfile(installation.path("share", "bash-completion", "completions",
-                                                                 "skiffmate-cli")))
-            for page in pages:
+                # every program installed: those on the search path, the helpers behind the menu
+                # entries' actions under the package's name, and the binfmt_misc ones (section 8)
+                self.assertEqual([os.path.basename(page) for page in pages],
+                                 ["Skiffmate.1", "skiffmate-cli.1", "skiffmate-remove.1", "skiffmate-update.1",
+                                  "skiffmated.1", "binfmt-bypass-interpreter.8", "skiffmate-binfmt.8"])
+                for completion in (("bash-completion", "completions", "skiffmate-cli"),
+                                   ("zsh", "vendor-completions", "_skiffmate-cli"),
+                                   ("fish", "vendor_completions.d", "skiffmate-cli.fish")):
+                    self.assertTrue(os.path.isfile(installation.path("share", *completion)), completion)
+            for path in pages:
+                page = os.path.basename(path)
                 with self.subTest(installation=name, page=page):
-                    result = run(["man", "--warnings", "-l", os.path.join(man1, page)],
+                    result = run(["man", "--warnings", "-l", path],
                                  env=clean_environment(MANWIDTH="80", LANG="C.UTF-8", MAN_DISABLE_SECCOMP="1"))
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertEqual(result.stderr, "", "no warnings")

@@ -4,9 +4,12 @@ the package tests can install, upgrade and remove Skiffmate without changing the
 
     package_sandbox.py [--install DEB]... -- COMMAND [ARG...]
 
-Inside a new user, mount and PID namespace (the caller mapped to root): /usr, /etc and /var
-are overlays of the machine's whose changes land in a tmpfs that vanishes with the namespace,
-and /proc/sys/fs/binfmt_misc is a binfmt_misc instance of the namespace's own. Each DEB is
+Inside a new user, mount, PID and network namespace (the caller mapped to root): /usr, /etc
+and /var are overlays of the machine's whose changes land in a tmpfs that vanishes with the
+namespace, /proc/sys/fs/binfmt_misc is a binfmt_misc instance of the namespace's own, the
+network has its own loopback only, and /tmp/.X11-unix is empty and private: X servers and
+session buses started inside never meet the machine's, whose lock files in /tmp name
+processes this PID namespace cannot see. Each DEB is
 installed with "dpkg -i", then COMMAND runs; the sandbox ends with its status, and every
 process still running inside ends with it. Status 77 (the reason on standard output) when the
 machine refuses the namespace, the overlays or the binfmt_misc instance."""
@@ -22,6 +25,7 @@ SKIP_EXIT_CODE = 77
 OVERLAID = ("/usr", "/etc", "/var")
 BINFMT_MISC = "/proc/sys/fs/binfmt_misc"
 INSIDE_FLAG = "--inside-sandbox"
+X11_SOCKETS = "/tmp/.X11-unix"
 
 
 def skip(reason):
@@ -41,7 +45,7 @@ def enter(args):
     unshare = shutil.which("unshare")
     if unshare is None:
         skip("unshare(1) is not installed")
-    namespaces = [unshare, "--user", "--map-root-user", "--mount", "--pid", "--fork", "--mount-proc"]
+    namespaces = [unshare, "--user", "--map-root-user", "--mount", "--pid", "--net", "--fork", "--mount-proc"]
     probe = subprocess.run(namespaces + ["true"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if probe.returncode != 0:
         skip("this machine refuses a private user, mount and PID namespace: " + probe.stdout.strip())
@@ -69,6 +73,10 @@ def build_system(scratch):
                 "an overlay over %s cannot be mounted in a user namespace" % directory)
     checked(["mount", "-t", "binfmt_misc", "binfmt_misc", BINFMT_MISC],
             "binfmt_misc cannot be mounted in a user namespace")
+    ip = shutil.which("ip", path="/usr/sbin:/usr/bin:/sbin:/bin") or "ip"
+    checked([ip, "link", "set", "lo", "up"], "the loopback of a network namespace cannot be set up")
+    os.makedirs(X11_SOCKETS, mode=0o1777, exist_ok=True)
+    checked(["mount", "-t", "tmpfs", "-o", "mode=1777", "tmpfs", X11_SOCKETS], "a tmpfs cannot be mounted")
 
 
 def inside(scratch, args):
