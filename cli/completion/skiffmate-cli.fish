@@ -1,12 +1,13 @@
 # fish completion for skiffmate-cli
 
-set -l commands integrate unintegrate remove list check update source cleanup status help
+set -l commands integrate unintegrate remove list check update rollback source cleanup status help
 
 complete -c skiffmate-cli -f
 complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -l help -d 'Show the help'
 complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'Show the version'
 complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -a integrate -d 'Give AppImages menu entries, moving them into the destination'
 complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -a unintegrate -d 'Remove the menu entries of AppImages'
+complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -a rollback -d 'Bring back the version an update replaced'
 complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -a remove -d 'Move AppImages to the trash, remove their menu entries'
 complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -a list -d 'List the integrated AppImages'
 complete -c skiffmate-cli -n "not __fish_seen_subcommand_from $commands" -a check -d 'Look for updates'
@@ -39,4 +40,4 @@ function __skiffmate_cli_appimages
         end
     end
 end
-complete -c skiffmate-cli -n "__fish_seen_subcommand_from integrate unintegrate remove check update show clear; or begin; __fish_seen_subcommand_from set; and test (count (commandline -opc)) -eq 3; end" -a '(__skiffmate_cli_appimages)'
+complete -c skiffmate-cli -n "__fish_seen_subcommand_from integrate unintegrate remove check update rollback show clear; or begin; __fish_seen_subcommand_from set; and test (count (commandline -opc)) -eq 3; end" -a '(__skiffmate_cli_appimages)'
