@@ -21,9 +21,6 @@ QString destinationFromEnvironment() {
     return QString::fromLocal8Bit(qgetenv("HOME")) + "/Applications/";
 }
 
-// Keys whose values are paths and get their tilde expanded when read.
-const QStringList keysContainingPath{QStringLiteral("Skiffmate/destination")};
-
 } // namespace
 
 const QString DEFAULT_INTEGRATION_DESTINATION = destinationFromEnvironment();
@@ -55,19 +52,10 @@ QSettings* getConfig(QObject* parent) {
         skiffmate::config::warnNotRegular(encoded.constData());
         path.clear();
     }
-    auto* settings = new QSettings(path, configFileFormat(), parent);
-
-    // Only an expansion that changes the value is set; the file keeps its "~" all the same.
-    for (const auto& key : keysContainingPath) {
-        if (!settings->contains(key))
-            continue;
-        const auto value = settingsText(settings->value(key));
-        const auto expanded = expandTilde(value);
-        if (expanded != value)
-            settings->setValue(key, expanded);
-    }
-
-    return settings;
+    // Nothing is set here, not even an expanded "~": QSettings keeps a change its writer
+    // declined in its cache of the file, and a later settings object on the same file would
+    // write that stale value over whatever was saved in between.
+    return new QSettings(path, configFileFormat(), parent);
 }
 
 QString settingsText(const QVariant& value) {
@@ -90,7 +78,7 @@ QDir integratedAppImagesDestination() {
 
     // An empty value would be the working directory, wherever the program was started.
     if (config->contains(key) && !settingsText(config->value(key)).trimmed().isEmpty())
-        return QDir(settingsText(config->value(key)));
+        return QDir(expandTilde(settingsText(config->value(key))));
 
     return QDir(DEFAULT_INTEGRATION_DESTINATION);
 }

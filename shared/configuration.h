@@ -21,7 +21,7 @@ void createConfigFile(int askToMove, const QString& destination, int enableDaemo
                       const QStringList& additionalDirsToWatch, int monitorMountedFilesystems);
 
 // A new settings object on the configuration file, owned by parent when given, by the
-// caller otherwise. Path values have their leading "~" expanded.
+// caller otherwise. Values are as written; integratedAppImagesDestination() expands a "~".
 QSettings* getConfig(QObject* parent = nullptr);
 
 // A configuration value as text. A value that an INI reader has split at its commas (a path

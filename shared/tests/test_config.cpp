@@ -201,6 +201,17 @@ private slots:
         QCOMPARE(readFile(getConfigFilePath()), fileText);
     }
 
+    // A file saved by another writer after a read is neither overwritten by what the read saw
+    // nor read with it: the read left nothing pending in Qt's cache of the file.
+    void saveBetweenReadsIsKept() {
+        writeFile(getConfigFilePath(), "[Skiffmate]\ndestination = ~/Apps\n");
+        QCOMPARE(integratedAppImagesDestination().path(), withHome("HOME/Apps"));
+        const QByteArray saved = "[Skiffmate]\nask_to_move = false\ndestination = ~/Elsewhere\n";
+        writeFile(getConfigFilePath(), saved);
+        QCOMPARE(integratedAppImagesDestination().path(), withHome("HOME/Elsewhere"));
+        QCOMPARE(readFile(getConfigFilePath()), saved);
+    }
+
     // A value that really changes rewrites its own line; comments, the order and every other
     // line stay as they were, and new keys join their section.
     void writeKeepsTheRest_data() {
