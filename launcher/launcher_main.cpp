@@ -19,7 +19,7 @@
 #include "apprun.h"
 #include "launchdecision.h"
 #include "launcherdialog.h"
-#include "settingswindow.h"
+#include "mainwindow.h"
 #include "sharedwidgets.h"
 #include "translationmanager.h"
 
@@ -98,15 +98,15 @@ int launch(const Invocation& invocation, bool headless) {
     return 0;
 }
 
-int showSettings(bool headless) {
+int showMainWindow(bool headless) {
     if (headless) {
         displayError(QObject::tr("The settings window needs a graphical display."));
         return 1;
     }
     createConfigFileOnFirstStart();
-    SettingsWindow window;
-    window.exec();
-    return 0;
+    MainWindow window;
+    window.show();
+    return QApplication::exec();
 }
 
 void printUsage() {
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (settingsOnly)
-            return showSettings(headless);
+            return showMainWindow(headless);
         return launch(invocation, headless);
     });
 }

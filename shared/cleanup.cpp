@@ -91,7 +91,7 @@ std::optional<IntegratedEntry> readIntegratedEntry(const QString& desktopEntryPa
         const auto value = keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, key);
         return value != nullptr ? QString::fromUtf8(value.get()) : QString();
     };
-    return IntegratedEntry{std::move(*path), text("Name"), text("X-AppImage-Version")};
+    return IntegratedEntry{std::move(*path), text("Name"), text("X-AppImage-Version"), text("Icon")};
 }
 
 std::optional<QString> appImagePathOfDesktopEntry(const QString& desktopEntryPath) {

@@ -13,11 +13,13 @@
 bool cleanUpOldDesktopIntegrationResources(bool verbose = false);
 
 // What an entry written for an AppImage says: the AppImage it launches (as
-// appImagePathOfDesktopEntry), its "Name" and its "X-AppImage-Version" (empty when missing).
+// appImagePathOfDesktopEntry), its "Name", its "X-AppImage-Version" and its "Icon" (empty when
+// missing).
 struct IntegratedEntry {
     QString appImagePath;
     QString name;
     QString version;
+    QString icon;
 };
 
 // The entry read once, without blocking on anything but a regular file; nothing when it

@@ -1,6 +1,6 @@
 #include "integratedappimages.h"
 
-#include "shared.h"
+#include "cleanup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +8,12 @@
 
 #include <appimage/update.h>
 
+QString integratedEntriesDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications";
+}
+
 QList<IntegratedAppImage> integratedAppImages(bool readUpdateInformation) {
-    const QDir applications(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/applications");
+    const QDir applications(integratedEntriesDirectory());
     QList<IntegratedAppImage> result;
     for (const auto& name : applications.entryList({"appimagekit_*.desktop"}, QDir::Files, QDir::Name)) {
         IntegratedAppImage appImage;
@@ -20,6 +24,7 @@ QList<IntegratedAppImage> integratedAppImages(bool readUpdateInformation) {
         appImage.path = std::move(entry->appImagePath);
         appImage.name = std::move(entry->name);
         appImage.version = std::move(entry->version);
+        appImage.icon = std::move(entry->icon);
         const QFileInfo file(appImage.path);
         appImage.exists = file.isFile();
         if (readUpdateInformation && appImage.exists)

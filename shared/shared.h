@@ -2,7 +2,8 @@
 
 // The integration library shared by all Skiffmate programs: configuration, watched
 // locations, naming, permissions, notifications, private directories, name collisions,
-// desktop entries, the integration workflow, stale cleanup, cache refresh and removal.
+// desktop entries, the integration workflow, stale cleanup, cache refresh, removal, the
+// integrated AppImages and whether the daemon runs.
 // Each unit has a header of its own; this one includes them all. What needs Qt Widgets is
 // in the widgets library (sharedwidgets.h).
 
@@ -13,9 +14,11 @@
 #include "cleanup.h"
 #include "collisions.h"
 #include "configuration.h"
+#include "daemonstatus.h"
 #include "desktopentry.h"
 #include "diagnostics.h"
 #include "imagecompleteness.h"
+#include "integratedappimages.h"
 #include "mounts.h"
 #include "naming.h"
 #include "notifications.h"

@@ -1,6 +1,7 @@
 """Tooling of the launcher's and the remove program's tests: fixture AppImages, a throwaway
 home, the window probe, and the private namespace in which binfmt_misc and /usr/bin/Skiffmate
 are the test's own."""
+import fcntl
 import glob
 import json
 import re
@@ -27,7 +28,7 @@ PROBE = required_env("WINDOW_PROBE")
 SCREENSHOTS = required_env("SCREENSHOT_DIR")
 
 # variables of the surroundings that would change what is tested
-_SCRUBBED = ("DEBUG", "LD_PRELOAD", "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED", "TARGET_APPIMAGE",
+_SCRUBBED = ("DEBUG", "XDG_STATE_HOME", "LD_PRELOAD", "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED", "TARGET_APPIMAGE",
              "REDIRECT_APPIMAGE", "FIXTURE_EXIT_CODE", "FIXTURE_REPORT", "_FORCE_HEADLESS", "XDG_CONFIG_HOME",
              "XDG_DATA_HOME", "WINDOW_PROBE_ANSWERS", "WINDOW_PROBE_REPORT", "WINDOW_PROBE_SCREENSHOTS")
 
@@ -67,6 +68,18 @@ class Home:
         self.destination = os.path.join(self.path, "Applications")
         self.probe_report = os.path.join(self.path, "probe.jsonl")
         self.fixture_report = os.path.join(self.path, "fixture-report")
+        # the daemon's instance lock lies here, never in the machine's own runtime directory
+        self.runtime = os.path.join(self.path, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        # A recording systemctl: the windows never reach the machine's user manager. It
+        # answers as a user manager after set_user_manager(True), else as when none runs.
+        self.bin = os.path.join(self.path, "bin")
+        os.mkdir(self.bin)
+        self.systemctl_log = os.path.join(self.path, "systemctl.log")
+        with open(os.path.join(self.bin, "systemctl"), "w") as f:
+            f.write('#!/bin/sh\necho "$*" >> "%s"\n[ -e "%s" ]\n' % (self.systemctl_log,
+                                                                      os.path.join(self.path, "user-manager")))
+        os.chmod(os.path.join(self.bin, "systemctl"), 0o755)
 
     @property
     def config_file(self):
@@ -83,6 +96,36 @@ class Home:
     def icons(self):
         return sorted(glob.glob(os.path.join(self.data, "icons", "**", "appimagekit_*"), recursive=True))
 
+    def set_user_manager(self, answers):
+        marker = os.path.join(self.path, "user-manager")
+        if answers:
+            open(marker, "w").close()
+        elif os.path.exists(marker):
+            os.unlink(marker)
+
+    def systemctl_calls(self):
+        if not os.path.exists(self.systemctl_log):
+            return []
+        with open(self.systemctl_log) as f:
+            return f.read().splitlines()
+
+    def daemon_pid(self):
+        """The process id in the daemon's instance lock while it holds the lock, else None."""
+        path = os.path.join(self.runtime, "skiffmated.lock")
+        try:
+            fd = os.open(path, os.O_RDONLY | os.O_CLOEXEC | os.O_NONBLOCK)
+        except FileNotFoundError:
+            return None
+        try:
+            try:
+                fcntl.flock(fd, fcntl.LOCK_SH | fcntl.LOCK_NB)
+            except BlockingIOError:
+                return int(os.pread(fd, 32, 0).decode().strip() or 0)
+            fcntl.flock(fd, fcntl.LOCK_UN)
+            return None
+        finally:
+            os.close(fd)
+
     def windows(self):
         if not os.path.exists(self.probe_report):
             return []
@@ -95,7 +138,8 @@ class Home:
         env = {k: v for k, v in os.environ.items() if k not in _SCRUBBED}
         env.update(HOME=self.path, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
                    FIXTURE_REPORT=self.fixture_report, WINDOW_PROBE_REPORT=self.probe_report,
-                   LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="en")
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="en", XDG_RUNTIME_DIR=self.runtime,
+                   PATH=self.bin + os.pathsep + os.environ["PATH"])
         if probe:
             env["LD_PRELOAD"] = PROBE
         if answers is not None:

@@ -101,10 +101,10 @@ class Languages(lt.TempDirTestCase):
         self.assertEqual([w["class"] for w in windows], ["LauncherDialog"])
         return windows[0]
 
-    def settings_window(self, language):
-        windows = self.probed_windows(language, [lt.LAUNCHER], ["close"], "settings")
-        self.assertEqual([w["class"] for w in windows], ["SettingsWindow"])
-        return windows[0]
+    def main_and_settings_windows(self, language):
+        windows = self.probed_windows(language, [lt.LAUNCHER], ["settingsButton|close", "close"], "settings")
+        self.assertEqual([w["class"] for w in windows], ["MainWindow", "SettingsWindow"])
+        return windows
 
     def remove_question(self, language):
         windows = self.probed_windows(language, [REMOVE, self.without_information], ["close"], "remove")
@@ -131,7 +131,7 @@ class Languages(lt.TempDirTestCase):
     def all_windows(self, language):
         """(what, record) of every window of every program in the language, the programs run side by side."""
         runs = [lambda: [("launcher dialog", self.launcher_dialog(language))],
-                lambda: [("settings window", self.settings_window(language))],
+                lambda: list(zip(("main window", "settings window"), self.main_and_settings_windows(language))),
                 lambda: [("remove question", self.remove_question(language))]]
         for appimage, name in ((self.updatable, "available"), (self.without_information, "no-information")):
             runs.append(lambda appimage=appimage, name=name: [
@@ -144,7 +144,7 @@ class Languages(lt.TempDirTestCase):
             with self.subTest(language=language):
                 windows = self.all_windows(language)
                 self.assertEqual({what for what, _ in windows},
-                                 {"launcher dialog", "settings window", "remove question", "update page updater",
+                                 {"launcher dialog", "main window", "settings window", "remove question", "update page updater",
                                   "update page error"})
                 self.assertEqual(dict(windows)["launcher dialog"]["title"], LANGUAGES[language][2])
                 direction = LANGUAGES[language][1]

@@ -1,4 +1,5 @@
-"""The settings window: "Skiffmate" without arguments under Xvfb, answered by the window probe.
+"""The settings window: "Settings…" of the main window ("Skiffmate" without arguments) under Xvfb,
+answered by the window probe.
 It shows the values of an existing configuration file, saves what the user changed in the
 forms createConfigFile writes while the file's other lines stay, shows the saved values when
 opened again, and refuses a destination that cannot be created."""
@@ -32,13 +33,16 @@ DEFAULT_CONFIG = ("[Skiffmate]\n# ask_to_move = true\n# destination = ~/Applicat
 
 class SettingsWindow(lt.TempDirTestCase):
     def open_settings(self, home, answers, screenshots=None):
+        """The windows after the main window, which opens the settings and closes after them."""
         # Qt's own folder picker, which the probe can answer, whatever desktop the test runs on
-        env = home.env(answers=answers, screenshots=screenshots, QT_QPA_PLATFORMTHEME="generic",
-                       XDG_CURRENT_DESKTOP=None)
+        env = home.env(answers=["settingsButton|close"] + answers, screenshots=screenshots,
+                       QT_QPA_PLATFORMTHEME="generic", XDG_CURRENT_DESKTOP=None)
         done = lt.run([lt.LAUNCHER], env=env)
         self.assertEqual(done.returncode, 0, done.stderr.decode())
         self.assertNotIn(b"Warning", done.stderr)
-        return home.windows()
+        windows = home.windows()
+        self.assertEqual(windows[0]["class"], "MainWindow", windows)
+        return windows[1:]
 
     def read_config(self, home):
         with open(home.config_file) as f:
@@ -164,13 +168,13 @@ monitor_mounted_filesystems = true
         home = self.new_home()
         os.makedirs(home.config)
         os.mkfifo(home.config_file)
-        env = home.env(answers=["uncheck:askToMoveCheckBox|Save|Cancel", "OK"], QT_QPA_PLATFORMTHEME="generic",
-                       XDG_CURRENT_DESKTOP=None)
+        env = home.env(answers=["settingsButton|close", "uncheck:askToMoveCheckBox|Save|Cancel", "OK"],
+                       QT_QPA_PLATFORMTHEME="generic", XDG_CURRENT_DESKTOP=None)
         done = lt.run([lt.LAUNCHER], env=env)
         self.assertEqual(done.returncode, 0, done.stderr.decode())
         self.assertIn(("[Skiffmate] Warning: the configuration file %s is not a regular file; it is not read, the "
                        "default settings apply\n" % home.config_file).encode(), done.stderr)
-        windows = home.windows()
+        windows = home.windows()[1:]
         self.assert_settings_window(windows[0], "", True, True, False, [])
         self.assertEqual((windows[1]["class"], windows[1]["text"]),
                          ("QMessageBox", "Could not save the settings to %s: Not a regular file: %s"

@@ -1,5 +1,5 @@
-// Test aid preloaded into Skiffmate's programs (LD_PRELOAD): it reports every window they
-// show, saves a screenshot of it and answers it as a user would, so that the real programs
+// Test aid preloaded into Skiffmate's programs (LD_PRELOAD): it reports every dialog and main
+// window they show, saves a screenshot of it and answers it as a user would, so that the real programs
 // run unattended under Xvfb. Nothing of it is part of the product.
 //
 //   WINDOW_PROBE_REPORT       file that receives one JSON object per line and window
@@ -10,7 +10,10 @@
 //                               close            closes the window
 //                               set:NAME=TEXT    types TEXT into the line edit NAME
 //                               check:NAME       ticks the check box NAME (uncheck:NAME clears it)
-//                               select:NAME=TEXT selects the item TEXT of the list NAME, alone
+//                               select:NAME=TEXT selects the item TEXT of the list NAME, alone,
+//                                                or the row of the table NAME that shows TEXT
+//                               wait:NAME=TEXT   waits until the label NAME's text begins with TEXT
+//                               record           reports the window again, as it is now
 //                               shot:LABEL       saves another screenshot, named after LABEL
 //                             A click that opens another window returns when that window,
 //                             answered by the next answer, has closed.
@@ -31,7 +34,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEventLoop>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QTableView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -55,14 +61,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow())
+        auto* dialog = qobject_cast<QWidget*>(watched);
+        const bool answered = qobject_cast<QDialog*>(watched) != nullptr || qobject_cast<QMainWindow*>(watched) != nullptr;
+        if (event->type() == QEvent::Show && answered && dialog->isWindow())
             QTimer::singleShot(150, dialog, [this, dialog]() { answer(dialog); });
         return false;
     }
 
 private:
-    void answer(QDialog* dialog) {
+    // What the window shows now.
+    static QJsonObject describe(QWidget* dialog) {
         QJsonObject record{{"class", dialog->metaObject()->className()},
                            {"name", dialog->objectName()},
                            {"title", dialog->windowTitle()}};
@@ -92,7 +100,11 @@ private:
         for (auto it = fit.begin(); it != fit.end(); ++it)
             record[it.key()] = it.value();
         record["values"] = values(dialog);
+        return record;
+    }
 
+    void answer(QWidget* dialog) {
+        auto record = describe(dialog);
         const auto answers = qEnvironmentVariable("WINDOW_PROBE_ANSWERS").split(';');
         const auto given = _count < answers.size() ? answers[_count] : QString();
         record["answer"] = given;
@@ -105,7 +117,7 @@ private:
         ++_count;
 
         // the window may go away with any step
-        QPointer<QDialog> window(dialog);
+        QPointer<QWidget> window(dialog);
         for (const auto& step : given.split('|', Qt::SkipEmptyParts)) {
             if (window.isNull())
                 return;
@@ -118,7 +130,7 @@ private:
     }
 
     // What the user sees in the window's named input widgets.
-    static QJsonObject values(QDialog* dialog) {
+    static QJsonObject values(QWidget* dialog) {
         QJsonObject values;
         const auto named = [](QWidget* widget) {
             return !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_");
@@ -137,10 +149,24 @@ private:
                 items.append(list->item(row)->text());
             values[list->objectName()] = items;
         }
+        // a table as the user sees it, sorted and filtered: one array of texts per row
+        for (auto* table : dialog->findChildren<QTableView*>()) {
+            if (!named(table) || table->model() == nullptr)
+                continue;
+            const auto* model = table->model();
+            QJsonArray rows;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                QJsonArray cells;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    cells.append(model->index(row, column).data().toString());
+                rows.append(cells);
+            }
+            values[table->objectName()] = rows;
+        }
         return values;
     }
 
-    static bool perform(QDialog* dialog, const QString& step, const QString& shotPrefix) {
+    static bool perform(QWidget* dialog, const QString& step, const QString& shotPrefix) {
         const auto [verb, rest] = splitAt(step, ':');
         const auto [name, text] = splitAt(rest, '=');
         if (step == "close") {
@@ -168,6 +194,40 @@ private:
                 box->click();
             return true;
         }
+        if (step == "record") {
+            report(describe(dialog));
+            return true;
+        }
+        if (verb == "wait") {
+            auto* label = dialog->findChild<QLabel*>(name);
+            if (label == nullptr)
+                return false;
+            // the test's own limit ends a wait that never ends
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+                if (label->text().startsWith(text))
+                    loop.quit();
+            });
+            poll.start(50);
+            if (!label->text().startsWith(text))
+                loop.exec();
+            return true;
+        }
+        if (verb == "select" && dialog->findChild<QTableView*>(name) != nullptr) {
+            auto* table = dialog->findChild<QTableView*>(name);
+            const auto* model = table->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    if (model->index(row, column).data().toString() == text) {
+                        table->setFocus();
+                        table->selectRow(row);
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }
         if (verb == "select") {
             auto* list = dialog->findChild<QListWidget*>(name);
             const auto items = list == nullptr ? QList<QListWidgetItem*>() : list->findItems(text, Qt::MatchExactly);
@@ -193,7 +253,7 @@ private:
         return at < 0 ? std::make_pair(QString(), text) : std::make_pair(text.left(at), text.mid(at + 1));
     }
 
-    static void screenshot(QDialog* dialog, const QString& name) {
+    static void screenshot(QWidget* dialog, const QString& name) {
         const auto prefix = qEnvironmentVariable("WINDOW_PROBE_SCREENSHOTS");
         if (!prefix.isEmpty())
             dialog->grab().save(prefix + name + ".png");

@@ -1,0 +1,405 @@
+#include "mainwindow.h"
+
+#include "appimagelistmodel.h"
+#include "daemoncontrol.h"
+#include "settingsfile.h"
+#include "settingswindow.h"
+#include "shared.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// How often the daemon's instance lock is looked at while the window is open: the daemon
+// may end or be started from elsewhere, and a lock gives no notice of either.
+constexpr int DAEMON_STATE_INTERVAL_MS = 1000;
+// Changes of the entries come in bursts (an entry, then its icon, then the caches).
+constexpr int RELOAD_DELAY_MS = 200;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      _model(new AppImageListModel(this)),
+      _proxy(new QSortFilterProxyModel(this)),
+      _table(new QTableView),
+      _filterEdit(new QLineEdit),
+      _emptyLabel(new QLabel),
+      _daemonLabel(new QLabel),
+      _checkLabel(new QLabel),
+      _startDaemonButton(new QPushButton),
+      _watcher(new QFileSystemWatcher(this)),
+      _reloadTimer(new QTimer(this)),
+      _daemonTimer(new QTimer(this)),
+      _checkThread(new UpdateCheckThread(this)) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(tr("Skiffmate"));
+
+    _proxy->setSourceModel(_model);
+    _proxy->setSortRole(AppImageListModel::SORT_ROLE);
+    _proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    _proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    _proxy->setFilterKeyColumn(-1);
+
+    buildActions();
+    buildLayout();
+
+    connect(_filterEdit, &QLineEdit::textChanged, _proxy, &QSortFilterProxyModel::setFilterFixedString);
+    connect(_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::updateSelectionState);
+    connect(_proxy, &QAbstractItemModel::modelReset, this, &MainWindow::updateSelectionState);
+    connect(_proxy, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateSelectionState);
+    connect(_table, &QTableView::activated, this, [this]() { _runAction->trigger(); });
+
+    _reloadTimer->setSingleShot(true);
+    _reloadTimer->setInterval(RELOAD_DELAY_MS);
+    connect(_reloadTimer, &QTimer::timeout, this, &MainWindow::reload);
+    // the directory exists from here on, so that the first entry written later is seen
+    const auto entries = integratedEntriesDirectory();
+    QDir().mkpath(entries);
+    _watcher->addPath(entries);
+    connect(_watcher, &QFileSystemWatcher::directoryChanged, _reloadTimer, qOverload<>(&QTimer::start));
+
+    connect(_checkThread, &UpdateCheckThread::checked, this, &MainWindow::onChecked);
+    connect(_checkThread, &QThread::finished, this, &MainWindow::onCheckRoundFinished);
+
+    _daemonWanted = loadLauncherSettings().enableDaemon;
+    _daemonTimer->setInterval(DAEMON_STATE_INTERVAL_MS);
+    connect(_daemonTimer, &QTimer::timeout, this, &MainWindow::updateDaemonState);
+    _daemonTimer->start();
+
+    reload();
+    _table->sortByColumn(AppImageListModel::NAME, Qt::AscendingOrder);
+    updateDaemonState();
+    resize(900, 480);
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::addAppImageAction(const QString& objectName, const QString& text, const QKeySequence& shortcut,
+                                       void (MainWindow::*slot)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(objectName);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+}
+
+void MainWindow::buildActions() {
+    _runAction = addAppImageAction(QStringLiteral("runAction"), tr("Run"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                   &MainWindow::runSelected);
+    _openFolderAction = addAppImageAction(QStringLiteral("openFolderAction"), tr("Open containing folder"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openSelectedFolder);
+    _updateAction = addAppImageAction(QStringLiteral("updateAction"), tr("Update"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_U), &MainWindow::updateSelected);
+    _removeFromMenuAction = addAppImageAction(QStringLiteral("removeFromMenuAction"), tr("Remove from the menu"),
+                                              QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::removeSelectedFromMenu);
+    _deleteAction = addAppImageAction(QStringLiteral("deleteAction"), tr("Delete"), QKeySequence::Delete,
+                                      &MainWindow::deleteSelected);
+    _checkAction = addAppImageAction(QStringLiteral("checkAction"), tr("Check for updates now"),
+                                     QKeySequence(Qt::Key_F5), &MainWindow::checkForUpdates);
+    _updateAllAction = addAppImageAction(QStringLiteral("updateAllAction"), tr("Update all"),
+                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &MainWindow::updateAll);
+    _settingsAction = addAppImageAction(QStringLiteral("settingsAction"), tr("Settings…"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_Comma), &MainWindow::showSettings);
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, _filterEdit, [this]() {
+        _filterEdit->setFocus(Qt::ShortcutFocusReason);
+        _filterEdit->selectAll();
+    });
+    addAction(find);
+}
+
+QPushButton* MainWindow::buttonFor(QAction* action) {
+    auto* button = new QPushButton(action->text());
+    button->setObjectName(action->objectName().replace(QStringLiteral("Action"), QStringLiteral("Button")));
+    button->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
+    button->setEnabled(action->isEnabled());
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button, [button, action]() { button->setEnabled(action->isEnabled()); });
+    return button;
+}
+
+void MainWindow::buildLayout() {
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+
+    auto* top = new QHBoxLayout;
+    _filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    _filterEdit->setPlaceholderText(tr("Filter"));
+    _filterEdit->setClearButtonEnabled(true);
+    top->addWidget(_filterEdit, 1);
+    top->addWidget(buttonFor(_checkAction));
+    top->addWidget(buttonFor(_updateAllAction));
+    top->addWidget(buttonFor(_settingsAction));
+    layout->addLayout(top);
+
+    _emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    _emptyLabel->setWordWrap(true);
+    _emptyLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(_emptyLabel);
+
+    _table->setObjectName(QStringLiteral("appImageTable"));
+    _table->setModel(_proxy);
+    _table->setSortingEnabled(true);
+    _table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    _table->setSelectionMode(QAbstractItemView::SingleSelection);
+    _table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _table->setIconSize(QSize(24, 24));
+    _table->setWordWrap(false);
+    _table->setTextElideMode(Qt::ElideMiddle);
+    _table->setAlternatingRowColors(true);
+    _table->verticalHeader()->hide();
+    _table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    _table->horizontalHeader()->setSectionResizeMode(AppImageListModel::LOCATION, QHeaderView::Stretch);
+    _table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    _table->addActions({_runAction, _openFolderAction, _updateAction, _removeFromMenuAction, _deleteAction});
+    _table->setAccessibleName(tr("Integrated AppImages"));
+    layout->addWidget(_table, 1);
+
+    auto* perApplication = new QHBoxLayout;
+    for (auto* action : {_runAction, _openFolderAction, _updateAction, _removeFromMenuAction, _deleteAction})
+        perApplication->addWidget(buttonFor(action));
+    perApplication->addStretch();
+    layout->addLayout(perApplication);
+
+    auto* bottom = new QHBoxLayout;
+    _daemonLabel->setObjectName(QStringLiteral("daemonLabel"));
+    _checkLabel->setObjectName(QStringLiteral("checkLabel"));
+    bottom->addWidget(_daemonLabel);
+    _startDaemonButton->setObjectName(QStringLiteral("startDaemonButton"));
+    _startDaemonButton->setText(tr("Start the daemon"));
+    connect(_startDaemonButton, &QPushButton::clicked, this, &MainWindow::startDaemonNow);
+    bottom->addWidget(_startDaemonButton);
+    bottom->addStretch();
+    bottom->addWidget(_checkLabel);
+    layout->addLayout(bottom);
+
+    setCentralWidget(central);
+    _filterEdit->setFocus();
+}
+
+void MainWindow::reload() {
+    const auto selected = selectedPath();
+    _model->reload();
+    const bool empty = _model->rowCount() == 0;
+    _emptyLabel->setVisible(empty);
+    _emptyLabel->setText(empty ? tr("No AppImages are integrated yet. Open an AppImage to integrate it, or put it "
+                                    "into %1 while the daemon runs.")
+                                     .arg(QDir::toNativeSeparators(integratedAppImagesDestination().absolutePath()))
+                               : QString());
+    _checkAction->setEnabled(!empty);
+    _updateAllAction->setEnabled(!empty);
+    if (!selected.isEmpty()) {
+        const auto matches = _proxy->match(_proxy->index(0, AppImageListModel::LOCATION), Qt::DisplayRole, selected,
+                                           1, Qt::MatchExactly);
+        if (!matches.isEmpty())
+            _table->selectRow(matches.first().row());
+    }
+    updateSelectionState();
+}
+
+QString MainWindow::selectedPath(bool* exists) const {
+    const auto rows = _table->selectionModel()->selectedRows();
+    const auto current = rows.isEmpty() ? QModelIndex() : _proxy->mapToSource(rows.first());
+    if (!current.isValid()) {
+        if (exists != nullptr)
+            *exists = false;
+        return {};
+    }
+    const auto& appImage = _model->appImage(current.row());
+    if (exists != nullptr)
+        *exists = appImage.exists;
+    return appImage.path;
+}
+
+void MainWindow::updateSelectionState() {
+    bool exists = false;
+    const bool selected = !selectedPath(&exists).isEmpty();
+    _runAction->setEnabled(exists);
+    _openFolderAction->setEnabled(selected);
+    _updateAction->setEnabled(exists);
+    _removeFromMenuAction->setEnabled(selected);
+    _deleteAction->setEnabled(selected);
+}
+
+void MainWindow::updateDaemonState() {
+    const auto status = daemonStatus();
+    if (status.running)
+        _daemonLabel->setText(tr("Daemon: running (process %1)").arg(status.pid));
+    else if (_daemonWanted)
+        _daemonLabel->setText(tr("Daemon: not running"));
+    else
+        _daemonLabel->setText(tr("Daemon: switched off"));
+    // switched on but not running, as after installing until the next login
+    _startDaemonButton->setVisible(_daemonWanted && !status.running);
+}
+
+void MainWindow::runSelected() {
+    const auto path = selectedPath();
+    if (path.isEmpty())
+        return;
+    // the AppImage itself, as its menu entry starts it: no shell, no arguments
+    if (!QProcess::startDetached(path, {}, QFileInfo(path).absolutePath()))
+        QMessageBox::critical(this, tr("Error"), tr("Could not run %1.").arg(path));
+}
+
+void MainWindow::openSelectedFolder() {
+    const auto path = selectedPath();
+    if (path.isEmpty())
+        return;
+    const auto folder = QFileInfo(path).absolutePath();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        QMessageBox::critical(this, tr("Error"), tr("Could not open the folder %1.").arg(folder));
+}
+
+bool MainWindow::startUpdate(const QString& path) {
+    QProcess update;
+    update.setProgram(privateLibDirPath(QStringLiteral("ui")) + QStringLiteral("/update"));
+    update.setArguments({path});
+    update.setStandardInputFile(QProcess::nullDevice());
+    if (update.startDetached())
+        return true;
+    QMessageBox::critical(this, tr("Error"), tr("Could not start the update of %1: %2").arg(path, update.errorString()));
+    return false;
+}
+
+void MainWindow::startUpdates(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        QMessageBox::information(this, tr("Update all"), tr("No updates are available."));
+        return;
+    }
+    // the update program takes one AppImage; each gets its window
+    for (const auto& path : paths)
+        if (!startUpdate(path))
+            return;
+}
+
+void MainWindow::updateSelected() {
+    const auto path = selectedPath();
+    if (!path.isEmpty())
+        startUpdate(path);
+}
+
+void MainWindow::removeSelectedFromMenu() {
+    const auto path = selectedPath();
+    if (path.isEmpty())
+        return;
+    // as "skiffmate-cli unintegrate": the entry and icons go, the file stays
+    if (hasAlreadyBeenIntegrated(path) && !unregisterAppImage(path)) {
+        QMessageBox::critical(this, tr("Error"), tr("The menu entry of %1 could not be removed.").arg(path));
+        return;
+    }
+    updateDesktopDatabaseAndIconCaches();
+    reload();
+}
+
+void MainWindow::deleteSelected() {
+    bool exists = false;
+    const auto path = selectedPath(&exists);
+    if (path.isEmpty())
+        return;
+    if (exists) {
+        QMessageBox box(QMessageBox::Question, tr("Delete"),
+                        tr("Do you want to move %1 to the trash? Its menu entry is removed as well.").arg(path),
+                        QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("deleteQuestion"));
+        auto* confirm = box.addButton(tr("Move to the trash"), QMessageBox::DestructiveRole);
+        confirm->setObjectName(QStringLiteral("confirmButton"));
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != confirm)
+            return;
+    }
+    const auto outcome = removeAppImage(path, [this, &path](const QString& reason) {
+        return QMessageBox::warning(this, tr("Delete"),
+                                    tr("The trash cannot take %1: %2\nDo you want to delete it permanently?")
+                                        .arg(path, reason),
+                                    QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
+    });
+    if (outcome.result == RemovalResult::FAILED)
+        QMessageBox::critical(this, tr("Error"), tr("Could not delete %1: %2").arg(path, outcome.message));
+    reload();
+}
+
+void MainWindow::checkForUpdates() {
+    if (_checkThread->isRunning())
+        return;
+    const auto paths = _model->existingPaths();
+    if (paths.isEmpty())
+        return;
+    _checkedOnce = true;
+    _model->setChecking(paths);
+    _checkAction->setEnabled(false);
+    _checkLabel->setText(tr("Checking for updates…"));
+    _checkThread->check(paths);
+}
+
+void MainWindow::updateAll() {
+    if (_checkThread->isRunning() || !_checkedOnce) {
+        // the updates are started once the check knows which there are
+        _updateAllAfterCheck = true;
+        checkForUpdates();
+        return;
+    }
+    startUpdates(_model->pathsWithUpdates());
+}
+
+void MainWindow::onChecked(const QString& path, UpdateCheckThread::Outcome outcome, const QString& newVersion,
+                           const QString& message) {
+    _model->setCheckResult(path, outcome, newVersion, message);
+}
+
+void MainWindow::onCheckRoundFinished() {
+    _checkAction->setEnabled(_model->rowCount() > 0);
+    const auto withUpdates = _model->pathsWithUpdates();
+    _checkLabel->setText(withUpdates.isEmpty() ? tr("No updates are available.")
+                                               : tr("Updates are available: %1").arg(withUpdates.size()));
+    if (_updateAllAfterCheck) {
+        _updateAllAfterCheck = false;
+        startUpdates(withUpdates);
+    }
+}
+
+void MainWindow::showSettings() {
+    const bool wasWanted = _daemonWanted;
+    SettingsWindow settings(this);
+    if (settings.exec() == QDialog::Accepted)
+        applyDaemonSetting(wasWanted);
+    reload();
+}
+
+void MainWindow::applyDaemonSetting(bool wasWanted) {
+    _daemonWanted = loadLauncherSettings().enableDaemon;
+    if (_daemonWanted && !wasWanted && !daemonStatus().running)
+        startDaemonNow();
+    else if (!_daemonWanted && wasWanted)
+        stopDaemon();
+    updateDaemonState();
+}
+
+void MainWindow::startDaemonNow() {
+    QString error;
+    if (startDaemon(&error) == DaemonControlResult::FAILED)
+        QMessageBox::critical(this, tr("Error"), tr("The daemon could not be started: %1").arg(error));
+    updateDaemonState();
+}

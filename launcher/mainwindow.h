@@ -1,0 +1,84 @@
+#pragma once
+
+// "Skiffmate" without arguments, and its menu entry: the integrated AppImages in a table that
+// follows changes made meanwhile, what can be done with each, update checks, and the settings.
+
+#include <QMainWindow>
+
+#include "updatecheckthread.h"
+
+class AppImageListModel;
+class QAction;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QTimer;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+private:
+    void buildActions();
+    void buildLayout();
+    QAction* addAppImageAction(const QString& objectName, const QString& text, const QKeySequence& shortcut,
+                               void (MainWindow::*slot)());
+    QPushButton* buttonFor(QAction* action);
+
+    void reload();
+    void updateSelectionState();
+    void updateDaemonState();
+    // The selected AppImage's path, or empty; exists tells whether the file is still there.
+    QString selectedPath(bool* exists = nullptr) const;
+
+    void runSelected();
+    void openSelectedFolder();
+    void updateSelected();
+    void removeSelectedFromMenu();
+    void deleteSelected();
+    void checkForUpdates();
+    void updateAll();
+    void showSettings();
+
+    void onChecked(const QString& path, UpdateCheckThread::Outcome outcome, const QString& newVersion,
+                   const QString& message);
+    void onCheckRoundFinished();
+    bool startUpdate(const QString& path);
+    void startUpdates(const QStringList& paths);
+    // After the settings were saved: the daemon started when they switched it on, stopped when
+    // they switched it off.
+    void applyDaemonSetting(bool wasWanted);
+    void startDaemonNow();
+
+    AppImageListModel* _model;
+    QSortFilterProxyModel* _proxy;
+    QTableView* _table;
+    QLineEdit* _filterEdit;
+    QLabel* _emptyLabel;
+    QLabel* _daemonLabel;
+    QLabel* _checkLabel;
+    QPushButton* _startDaemonButton;
+    QFileSystemWatcher* _watcher;
+    QTimer* _reloadTimer;
+    QTimer* _daemonTimer;
+    UpdateCheckThread* _checkThread;
+
+    QAction* _runAction = nullptr;
+    QAction* _openFolderAction = nullptr;
+    QAction* _updateAction = nullptr;
+    QAction* _removeFromMenuAction = nullptr;
+    QAction* _deleteAction = nullptr;
+    QAction* _checkAction = nullptr;
+    QAction* _updateAllAction = nullptr;
+    QAction* _settingsAction = nullptr;
+
+    bool _daemonWanted = true; // enable_daemon as last read
+    bool _checkedOnce = false;
+    bool _updateAllAfterCheck = false;
+};
