@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>الملف مفقود</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>لم يُفحص</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>جارٍ الفحص…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>يتوفر تحديث</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>يتوفر تحديث: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>لا توجد معلومات تحديث</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>معلومات تحديث غير مدعومة</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>فشل التحقق</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>التحديثات</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>لم يُدمج ملف AppImage هذا في نظامك بعد. يؤدي الدمج إلى نقله إلى المجلد أدناه وإضافته إلى قائمة التطبيقات.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>حدّث</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>إزالة من القائمة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>احذف</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>البحث عن تحديثات الآن</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>حدّث الكل</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>ملفات AppImage المدمجة</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>تشغيل الخدمة</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>لا توجد ملفات AppImage مدمجة بعد. افتح ملف AppImage لدمجه، أو ضعه في %1 أثناء عمل الخدمة.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>الخدمة: تعمل (العملية %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>الخدمة: لا تعمل</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>الخدمة: معطّلة</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>تعذّر تشغيل %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>تعذّر فتح المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>تعذّر بدء تحديث %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>لا توجد تحديثات متاحة.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>تعذّرت إزالة مدخل القائمة الخاص بـ %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>هل تريد نقل %1 إلى سلة المهملات؟ ستُزال مدخلته في القائمة أيضًا.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>لا يمكن لسلة المهملات استقبال %1: %2
+هل تريد حذفه نهائيًا؟</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>تعذّر حذف %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>جارٍ البحث عن تحديثات…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>التحديثات المتاحة: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>تعذّر تشغيل الخدمة: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>تحتاج نافذة الإعدادات إلى شاشة رسومية.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>الاستخدام: Skiffmate [&lt;AppImage&gt; [المعاملات...]]
-
-يشغّل ملف AppImage بعد أن يعرض أولًا دمجه في النظام.
-دون معاملات، يفتح نافذة الإعدادات.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>لتشغيله الآن: %1 (يبدأ أيضًا تلقائيًا عند كل تسجيل دخول)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>الاستخدام: Skiffmate [&lt;AppImage&gt; [المعاملات...]]
+
+يشغّل ملف AppImage بعد أن يعرض أولًا دمجه في النظام.
+بدون وسائط، يفتح النافذة التي تضم ملفات AppImage المدمجة والإعدادات.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>soubor chybí</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nezkontrolováno</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>kontroluje se…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>je k dispozici aktualizace</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>aktualizace k dispozici: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuální</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>bez informací o aktualizacích</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nepodporované informace o aktualizacích</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrola selhala</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Umístění</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizace</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Tento AppImage ještě není integrován do systému. Integrace jej přesune do níže uvedené složky a přidá jej do nabídky aplikací.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Spustit</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Odebrat z nabídky</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Zkontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Aktualizovat vše</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Nastavení…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integrované AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Spustit službu</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Zatím nejsou integrovány žádné AppImage. Otevřete AppImage a integrujte ji, nebo ji vložte do %1, zatímco běží služba.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Služba: běží (proces %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Služba: neběží</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Služba: vypnuta</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>%1 nelze spustit.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Složku %1 nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Aktualizaci %1 nelze spustit: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Nejsou k dispozici žádné aktualizace.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Položku nabídky pro %1 nelze odebrat.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Chcete přesunout %1 do koše? Odebere se také jeho položka v nabídce.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Přesunout do koše</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Koš nemůže přijmout %1: %2
+Chcete jej trvale smazat?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 nelze smazat: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Hledají se aktualizace…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Dostupné aktualizace: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Službu nelze spustit: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Smazat jej místo toho trvale? Tuto akci nelze vrátit zpět.</translation>
         <translation>Okno nastavení vyžaduje grafický displej.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Použití: Skiffmate [&lt;AppImage&gt; [argumenty...]]
-
-Spustí AppImage a předtím nabídne jeho integraci do systému.
-Bez argumentů otevře okno nastavení.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Zkusit jej místo toho zkopírovat?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Spuštění hned teď: %1 (spouští se také sám při každém přihlášení)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Použití: Skiffmate [&lt;AppImage&gt; [argumenty...]]
+
+Spustí AppImage a předtím nabídne jeho integraci do systému.
+Bez argumentů otevře okno s integrovanými AppImage a nastavením.</translation>
     </message>
 </context>
 <context>

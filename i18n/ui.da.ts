@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>filen mangler</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>ikke kontrolleret</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>kontrollerer…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>opdatering tilgængelig</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>opdatering tilgængelig: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>ajourført</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ingen opdateringsinformation</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>opdateringsinformation, der ikke understøttes</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>undersøgelsen mislykkedes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Opdateringer</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Denne AppImage er endnu ikke integreret i systemet. Integrationen flytter den til mappen nedenfor og tilføjer den til programmenuen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Kør</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Åbn mappen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Opdater</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Fjern fra menuen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Søg efter opdateringer nu</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Opdater alle</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Indstillinger…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrér</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integrerede AppImages</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Start tjenesten</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Der er endnu ingen integrerede AppImages. Åbn en AppImage for at integrere den, eller læg den i %1, mens tjenesten kører.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Tjenesten: kører (proces %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Tjenesten: kører ikke</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Tjenesten: slået fra</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Kunne ikke køre %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Kunne ikke åbne mappen %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Kunne ikke starte opdateringen af %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Der er ingen tilgængelige opdateringer.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Menupunktet for %1 kunne ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Vil du flytte %1 til papirkurven? Dens menupunkt fjernes også.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Flyt til papirkurven</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Papirkurven kan ikke modtage %1: %2
+Vil du slette den permanent?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Kunne ikke slette %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Søger efter opdateringer…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Opdateringer tilgængelige: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Tjenesten kunne ikke startes: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Slet den permanent i stedet? Dette kan ikke fortrydes.</translation>
         <translation>Indstillingsvinduet kræver en grafisk skærm.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Brug: Skiffmate [&lt;AppImage&gt; [argumenter...]]
-
-Kører AppImage og tilbyder først at integrere den i systemet.
-Uden argumenter åbnes indstillingsvinduet.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Forsøge at kopiere den i stedet?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Start den nu: %1 (den starter også af sig selv ved hvert login)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Brug: Skiffmate [&lt;AppImage&gt; [argumenter...]]
+
+Kører AppImage og tilbyder først at integrere den i systemet.
+Uden argumenter åbnes vinduet med de integrerede AppImages og indstillingerne.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>wird geprüft …</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>Aktualisierung verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>keine Aktualisierungsinformationen</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nicht unterstützte Aktualisierungsinformationen</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Dieses AppImage ist noch nicht in Ihr System integriert. Beim Integrieren wird es in den unten genannten Ordner verschoben und in Ihr Anwendungsmenü aufgenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Aus dem Menü entfernen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Jetzt nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Alle aktualisieren</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtern</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integrierte AppImages</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Dienst starten</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Es sind noch keine AppImages integriert. Öffnen Sie ein AppImage, um es zu integrieren, oder legen Sie es nach %1, während der Dienst läuft.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Dienst: läuft (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Dienst: läuft nicht</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Dienst: ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>%1 konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Die Aktualisierung von %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Es sind keine Aktualisierungen verfügbar.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Der Menüeintrag von %1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Möchten Sie %1 in den Papierkorb verschieben? Sein Menüeintrag wird ebenfalls entfernt.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Der Papierkorb kann %1 nicht aufnehmen: %2
+Möchten Sie es endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Aktualisierungen …</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Aktualisierungen verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Der Dienst konnte nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Stattdessen endgültig löschen? Dies kann nicht rückgängig gemacht werden.</t
         <translation>Das Einstellungsfenster benötigt eine grafische Anzeige.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Aufruf: Skiffmate [&lt;AppImage&gt; [Argumente...]]
-
-Führt das AppImage aus und bietet zuvor an, es in das System zu integrieren.
-Ohne Argumente öffnet sich das Einstellungsfenster.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Bitte benennen Sie die Datei um.</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Jetzt starten: %1 (er startet außerdem bei jeder Anmeldung von selbst)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Aufruf: Skiffmate [&lt;AppImage&gt; [Argumente...]]
+
+Führt das AppImage aus und bietet zuvor an, es in das System zu integrieren.
+Ohne Argumente öffnet es das Fenster mit den integrierten AppImages und den Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>λείπει το αρχείο</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>δεν ελέγχθηκε</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>έλεγχος…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>διαθέσιμη ενημέρωση</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>διαθέσιμη ενημέρωση: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>ενημερωμένο</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>καμία πληροφορία ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>μη υποστηριζόμενες πληροφορίες ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>ο έλεγχος απέτυχε</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Έκδοση</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Θέση</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Ενημερώσεις</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Αυτό το AppImage δεν έχει ενσωματωθεί ακόμη στο σύστημά σας. Η ενσωμάτωση το μετακινεί στον παρακάτω φάκελο και το προσθέτει στο μενού εφαρμογών.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Εκτέλεση</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ενημέρωση</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Αφαίρεση από το μενού</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Έλεγχος για ενημερώσεις τώρα</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Ενημέρωση όλων</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ρυθμίσεις…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Φίλτρο</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Ενσωματωμένα AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Εκκίνηση υπηρεσίας</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Δεν υπάρχουν ακόμη ενσωματωμένα AppImage. Ανοίξτε ένα AppImage για να το ενσωματώσετε ή βάλτε το στο %1 όσο τρέχει η υπηρεσία.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Υπηρεσία: εκτελείται (διεργασία %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Υπηρεσία: δεν εκτελείται</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Υπηρεσία: απενεργοποιημένη</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Δεν ήταν δυνατή η εκτέλεση του %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του φακέλου %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Δεν ήταν δυνατή η έναρξη της ενημέρωσης του %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Δεν υπάρχουν διαθέσιμες ενημερώσεις.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Δεν ήταν δυνατή η αφαίρεση της καταχώρισης μενού του %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Θέλετε να μετακινήσετε το %1 στα απορρίμματα; Θα αφαιρεθεί και η καταχώρισή του στο μενού.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Μετακίνηση στα απορρίμματα</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Τα απορρίμματα δεν μπορούν να δεχτούν το %1: %2
+Θέλετε να διαγραφεί οριστικά;</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Δεν ήταν δυνατή η διαγραφή του %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Έλεγχος για ενημερώσεις…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Διαθέσιμες ενημερώσεις: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση της υπηρεσίας: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>Το παράθυρο ρυθμίσεων χρειάζεται γραφική οθόνη.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Χρήση: Skiffmate [&lt;AppImage&gt; [ορίσματα...]]
-
-Εκτελεί το AppImage, αφού προτείνει πρώτα την ενσωμάτωσή του στο σύστημα.
-Χωρίς ορίσματα, ανοίγει το παράθυρο ρυθμίσεων.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Για να ξεκινήσει τώρα: %1 (ξεκινά επίσης μόνη της σε κάθε σύνδεση)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Χρήση: Skiffmate [&lt;AppImage&gt; [ορίσματα...]]
+
+Εκτελεί το AppImage, αφού προτείνει πρώτα την ενσωμάτωσή του στο σύστημα.
+Χωρίς ορίσματα ανοίγει το παράθυρο με τα ενσωματωμένα AppImage και τις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>falta el archivo</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>sin comprobar</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>comprobando…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>actualización disponible</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>actualización disponible: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>sin información de actualización</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>información de actualización no admitida</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>comprobación fallida</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizaciones</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Esta AppImage todavía no está integrada en su sistema. Al integrarla se mueve a la carpeta indicada abajo y se añade a su menú de aplicaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Quitar del menú</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Buscar actualizaciones ahora</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Actualizar todas</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configuración…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>AppImages integradas</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Iniciar el servicio</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Aún no hay AppImages integradas. Abra una AppImage para integrarla o colóquela en %1 mientras el servicio se ejecuta.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Servicio: en ejecución (proceso %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Servicio: detenido</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Servicio: desactivado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>No se pudo ejecutar %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>No se pudo abrir la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>No se pudo iniciar la actualización de %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>No hay actualizaciones disponibles.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>No se pudo quitar la entrada de menú de %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>¿Desea mover %1 a la papelera? También se quitará su entrada de menú.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>La papelera no puede recibir %1: %2
+¿Desea eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>No se pudo eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Actualizaciones disponibles: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>No se pudo iniciar el servicio: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>La ventana de configuración necesita una pantalla gráfica.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Uso: Skiffmate [&lt;AppImage&gt; [argumentos...]]
-
-Ejecuta la AppImage, ofreciendo antes integrarla en el sistema.
-Sin argumentos, abre la ventana de configuración.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Cambie el nombre del archivo.</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Para iniciarlo ahora: %1 (también se inicia solo en cada inicio de sesión)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Uso: Skiffmate [&lt;AppImage&gt; [argumentos...]]
+
+Ejecuta la AppImage, ofreciendo antes integrarla en el sistema.
+Sin argumentos, abre la ventana con las AppImages integradas y la configuración.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>tiedosto puuttuu</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>ei tarkistettu</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>tarkistetaan…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>päivitys saatavilla</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>päivitys saatavilla: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>ajan tasalla</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ei päivitystietoja</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>päivitystietoja ei tueta</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>tarkistus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versio</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Sijainti</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Päivitykset</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Tätä AppImagea ei ole vielä integroitu järjestelmään. Integrointi siirtää sen alla olevaan kansioon ja lisää sen sovellusvalikkoon.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Suorita</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Poista valikosta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Tarkista päivitykset nyt</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Päivitä kaikki</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Asetukset…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Suodata</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integroidut AppImaget</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Käynnistä taustapalvelu</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>AppImageja ei ole vielä integroitu. Avaa AppImage integroidaksesi sen tai siirrä se kansioon %1 taustapalvelun ollessa käynnissä.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Taustapalvelu: käynnissä (prosessi %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Taustapalvelu: ei käynnissä</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Taustapalvelu: pois päältä</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Kohdetta %1 ei voitu suorittaa.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Kansiota %1 ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Kohteen %1 päivitystä ei voitu käynnistää: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Päivityksiä ei ole saatavilla.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Kohteen %1 valikkomerkintää ei voitu poistaa.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Haluatko siirtää kohteen %1 roskakoriin? Myös sen valikkomerkintä poistetaan.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Siirrä roskakoriin</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Roskakori ei voi vastaanottaa kohdetta %1: %2
+Haluatko poistaa sen pysyvästi?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Kohdetta %1 ei voitu poistaa: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Tarkistetaan päivityksiä…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Päivityksiä saatavilla: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Taustapalvelua ei voitu käynnistää: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Poistetaanko se sen sijaan pysyvästi? Tätä ei voi perua.</translation>
         <translation>Asetusikkuna vaatii graafisen näytön.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Käyttö: Skiffmate [&lt;AppImage&gt; [argumentit...]]
-
-Suorittaa AppImagen ja tarjoaa ensin sen integrointia järjestelmään.
-Ilman argumentteja avaa asetusikkunan.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Yritetäänkö sen sijaan kopioida?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Käynnistä se nyt: %1 (se käynnistyy myös itsestään jokaisella kirjautumisella)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Käyttö: Skiffmate [&lt;AppImage&gt; [argumentit...]]
+
+Suorittaa AppImagen ja tarjoaa ensin sen integrointia järjestelmään.
+Ilman argumentteja avaa ikkunan, jossa ovat integroidut AppImaget ja asetukset.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>fichier manquant</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>vérification…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>mise à jour disponible : %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>à jour</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>pas d’informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informations de mise à jour non prises en charge</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>échec de la vérification</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Cette AppImage n’est pas encore intégrée à votre système. L’intégration la déplace dans le dossier ci-dessous et l’ajoute à votre menu d’applications.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Retirer du menu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Tout mettre à jour</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>AppImages intégrées</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Démarrer le service</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Aucune AppImage n'est encore intégrée. Ouvrez une AppImage pour l'intégrer, ou placez-la dans %1 pendant que le service tourne.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Service : en cours (processus %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Service : arrêté</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Service : désactivé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Impossible de lancer %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Impossible d'ouvrir le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Impossible de démarrer la mise à jour de %1 : %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Aucune mise à jour n'est disponible.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>L'entrée de menu de %1 n'a pas pu être retirée.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Voulez-vous mettre %1 à la corbeille ? Son entrée de menu sera aussi retirée.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>La corbeille ne peut pas recevoir %1 : %2
+Voulez-vous le supprimer définitivement ?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Mises à jour disponibles : %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Le service n'a pas pu être démarré : %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Le supprimer définitivement à la place ? Cette action est irréversible.</tran
         <translation>La fenêtre des paramètres nécessite un affichage graphique.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Utilisation : Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Exécute l’AppImage en proposant d’abord de l’intégrer au système.
-Sans argument, ouvre la fenêtre des paramètres.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Veuillez renommer le fichier.</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Pour le démarrer maintenant : %1 (il démarre aussi tout seul à chaque connexion)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Utilisation : Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Exécute l’AppImage en proposant d’abord de l’intégrer au système.
+Sans argument, ouvre la fenêtre des AppImages intégrées et des paramètres.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>הקובץ חסר</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>לא נבדק</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>בודק…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>יש עדכון</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>יש עדכון: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>עדכני</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>אין פרטי עדכון</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>פרטי עדכון שאינם נתמכים</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>הבדיקה נכשלה</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>גרסה</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>מיקום</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>גודל</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>עדכונים</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>קובץ AppImage זה עדיין לא שולב במערכת שלך. השילוב מעביר אותו לתיקייה שלהלן ומוסיף אותו לתפריט היישומים.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>הפעלה</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>פתיחת התיקייה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>הסרה מהתפריט</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>בדיקת עדכונים כעת</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>עדכון הכול</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>הגדרות…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>סינון</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>קובצי AppImage משולבים</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>הפעלת השירות</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>עדיין אין קובצי AppImage משולבים. פתחו קובץ AppImage כדי לשלב אותו, או הניחו אותו ב־%1 בזמן שהשירות פועל.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>השירות: פועל (תהליך %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>השירות: לא פועל</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>השירות: כבוי</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>לא ניתן להפעיל את %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>לא ניתן לפתוח את התיקייה %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>לא ניתן להתחיל את העדכון של %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>אין עדכונים זמינים.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>לא ניתן להסיר את רשומת התפריט של %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>להעביר את %1 לאשפה? גם רשומת התפריט שלו תוסר.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>העברה לאשפה</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>האשפה אינה יכולה לקבל את %1: %2
+למחוק אותו לצמיתות?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>לא ניתן למחוק את %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>מחפש עדכונים…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>עדכונים זמינים: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>לא ניתן להפעיל את השירות: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>חלון ההגדרות דורש תצוגה גרפית.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>שימוש: Skiffmate [&lt;AppImage&gt; [ארגומנטים...]]
-
-מפעיל את ה־AppImage, לאחר שמציע תחילה לשלב אותו במערכת.
-ללא ארגומנטים, פותח את חלון ההגדרות.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>כדי להפעיל אותו עכשיו: %1 (הוא גם מופעל מעצמו בכל כניסה)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>שימוש: Skiffmate [&lt;AppImage&gt; [ארגומנטים...]]
+
+מפעיל את ה־AppImage, לאחר שמציע תחילה לשלב אותו במערכת.
+ללא ארגומנטים, פותח את החלון עם קובצי ה־AppImage המשולבים וההגדרות.</translation>
     </message>
 </context>
 <context>

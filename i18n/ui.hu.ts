@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>a fájl hiányzik</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nincs ellenőrizve</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>ellenőrzés…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>frissítés érhető el</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>frissítés érhető el: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>naprakész</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>nincs frissítési információ</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nem támogatott frissítési információ</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>az ellenőrzés sikertelen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verzió</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Hely</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Frissítések</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Ez az AppImage még nincs integrálva a rendszerbe. Az integrálás áthelyezi az alábbi mappába, és felveszi az alkalmazásmenübe.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Futtatás</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Eltávolítás a menüből</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Frissítések keresése most</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Összes frissítése</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Beállítások…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Szűrés</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integrált AppImage-ek</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Szolgáltatás indítása</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Még nincs integrált AppImage. Nyisson meg egy AppImage-et az integráláshoz, vagy tegye a(z) %1 mappába, amíg a szolgáltatás fut.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Szolgáltatás: fut (folyamat: %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Szolgáltatás: nem fut</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Szolgáltatás: kikapcsolva</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>A(z) %1 nem futtatható.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>A(z) %1 mappa nem nyitható meg.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>A(z) %1 frissítése nem indítható: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Nincs elérhető frissítés.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>A(z) %1 menübejegyzése nem távolítható el.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Áthelyezi a(z) %1 fájlt a kukába? A menübejegyzése is eltávolításra kerül.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Áthelyezés a kukába</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>A kuka nem tudja fogadni: %1: %2
+Véglegesen törli?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Nem törölhető: %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Frissítések keresése…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Elérhető frissítések: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>A szolgáltatás nem indítható: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Inkább véglegesen törli? Ez nem vonható vissza.</translation>
         <translation>A beállítások ablakához grafikus megjelenítő szükséges.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Használat: Skiffmate [&lt;AppImage&gt; [argumentumok...]]
-
-Futtatja az AppImage-et, előbb felajánlva a rendszerbe való integrálását.
-Argumentumok nélkül a beállítások ablakát nyitja meg.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Megpróbálja inkább átmásolni?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Azonnali indítás: %1 (minden bejelentkezéskor magától is elindul)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Használat: Skiffmate [&lt;AppImage&gt; [argumentumok...]]
+
+Futtatja az AppImage-et, előbb felajánlva a rendszerbe való integrálását.
+Argumentumok nélkül megnyitja az integrált AppImage-ek és a beállítások ablakát.</translation>
     </message>
 </context>
 <context>

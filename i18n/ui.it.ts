@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>file mancante</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non verificato</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>verifica in corso…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>aggiornamento disponibile: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aggiornata</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>nessuna informazione di aggiornamento</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informazioni di aggiornamento non supportate</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>controllo fallito</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Questa AppImage non è ancora integrata nel sistema. L’integrazione la sposta nella cartella qui sotto e la aggiunge al menu delle applicazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Rimuovi dal menu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Cerca aggiornamenti ora</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Aggiorna tutte</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>AppImage integrate</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Avvia il servizio</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Nessuna AppImage è ancora integrata. Apri un'AppImage per integrarla, oppure mettila in %1 mentre il servizio è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Servizio: in esecuzione (processo %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Servizio: non in esecuzione</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Servizio: disattivato</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Impossibile eseguire %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Impossibile aprire la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Impossibile avviare l'aggiornamento di %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Non ci sono aggiornamenti disponibili.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Impossibile rimuovere la voce di menu di %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Vuoi spostare %1 nel cestino? Verrà rimossa anche la sua voce di menu.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Il cestino non può accogliere %1: %2
+Vuoi eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Impossibile eliminare %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Ricerca aggiornamenti…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Aggiornamenti disponibili: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Impossibile avviare il servizio: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Eliminarla definitivamente invece? L’operazione non può essere annullata.</tr
         <translation>La finestra delle impostazioni richiede un display grafico.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Uso: Skiffmate [&lt;AppImage&gt; [argomenti...]]
-
-Esegue l’AppImage, proponendo prima di integrarla nel sistema.
-Senza argomenti, apre la finestra delle impostazioni.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Copiarla invece?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Per avviarlo ora: %1 (si avvia anche da solo a ogni accesso)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Uso: Skiffmate [&lt;AppImage&gt; [argomenti...]]
+
+Esegue l’AppImage, proponendo prima di integrarla nel sistema.
+Senza argomenti, apre la finestra con le AppImage integrate e le impostazioni.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>更新あり</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>更新があります: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>更新情報なし</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>未対応の更新情報</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>確認失敗</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>この AppImage はまだシステムに統合されていません。統合すると、下のフォルダーに移動され、アプリケーションメニューに追加されます。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>メニューから削除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>今すぐ更新を確認</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>すべて更新</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>統合された AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>デーモンを起動</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>統合された AppImage はまだありません。AppImage を開いて統合するか、デーモンの実行中に %1 に置いてください。</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>デーモン: 実行中 (プロセス %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>デーモン: 停止中</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>デーモン: オフ</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>%1 を実行できませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>フォルダー %1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>%1 の更新を開始できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>利用できる更新はありません。</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>%1 のメニュー項目を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>%1 をゴミ箱に移動しますか？メニュー項目も削除されます。</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>ゴミ箱は %1 を受け取れません: %2
+完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 を削除できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>更新を確認しています…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>利用できる更新: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>デーモンを起動できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>設定ウィンドウにはグラフィカルなディスプレイが必要です。</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>使い方: Skiffmate [&lt;AppImage&gt; [引数...]]
-
-AppImage を実行します。その前にシステムへの統合を提案します。
-引数なしで起動すると設定ウィンドウを開きます。</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>今すぐ起動するには: %1（ログインのたびに自動でも起動します）</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>使い方: Skiffmate [&lt;AppImage&gt; [引数...]]
+
+AppImage を実行します。その前にシステムへの統合を提案します。
+引数なしでは、統合された AppImage と設定のウィンドウを開きます。</translation>
     </message>
 </context>
 <context>

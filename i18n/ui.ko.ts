@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>파일 없음</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>확인 안 함</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>업데이트 있음</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>업데이트 있음: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>최신 상태</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>업데이트 정보 없음</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>지원하지 않는 업데이트 정보</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>확인 실패</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>이 AppImage는 아직 시스템에 통합되지 않았습니다. 통합하면 아래 폴더로 옮겨지고 프로그램 메뉴에 추가됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>메뉴에서 제거</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>지금 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>모두 업데이트</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>통합된 AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>데몬 시작</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>아직 통합된 AppImage가 없습니다. AppImage를 열어 통합하거나, 데몬이 실행 중일 때 %1에 넣으십시오.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>데몬: 실행 중 (프로세스 %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>데몬: 실행 안 함</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>데몬: 꺼짐</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>%1을(를) 실행할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>%1 폴더를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>%1의 업데이트를 시작할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>사용 가능한 업데이트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>%1의 메뉴 항목을 제거할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>%1을(를) 휴지통으로 옮기시겠습니까? 메뉴 항목도 함께 제거됩니다.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>휴지통으로 이동</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>휴지통이 %1을(를) 받을 수 없습니다: %2
+영구적으로 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1을(를) 삭제할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>사용 가능한 업데이트: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>데몬을 시작할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>설정 창을 표시하려면 그래픽 디스플레이가 필요합니다.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>사용법: Skiffmate [&lt;AppImage&gt; [인수...]]
-
-AppImage를 실행합니다. 실행하기 전에 시스템에 통합할지 먼저 묻습니다.
-인수 없이 실행하면 설정 창을 엽니다.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>지금 시작하려면: %1 (로그인할 때마다 자동으로도 시작됩니다)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>사용법: Skiffmate [&lt;AppImage&gt; [인수...]]
+
+AppImage를 실행합니다. 실행하기 전에 시스템에 통합할지 먼저 묻습니다.
+인수 없이 실행하면 통합된 AppImage와 설정이 있는 창을 엽니다.</translation>
     </message>
 </context>
 <context>

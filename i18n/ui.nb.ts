@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>filen mangler</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>ikke sjekket</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>sjekker…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>oppdatering tilgjengelig</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>oppdatering tilgjengelig: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>oppdatert</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ingen oppdateringsinformasjon</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>oppdateringsinformasjon som ikke støttes</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>sjekken mislyktes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versjon</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Plassering</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringer</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Denne AppImage-fila er ennå ikke integrert i systemet. Integreringen flytter den til mappa nedenfor og legger den til i programmenyen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Kjør</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Åpne mappen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Fjern fra menyen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Se etter oppdateringer nå</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Oppdater alle</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Innstillinger…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integrerte AppImages</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Start tjenesten</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Ingen AppImages er integrert ennå. Åpne en AppImage for å integrere den, eller legg den i %1 mens tjenesten kjører.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Tjenesten: kjører (prosess %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Tjenesten: kjører ikke</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Tjenesten: slått av</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Kunne ikke kjøre %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Kunne ikke åpne mappen %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Kunne ikke starte oppdateringen av %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Ingen oppdateringer er tilgjengelige.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Menyoppføringen for %1 kunne ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Vil du flytte %1 til papirkurven? Menyoppføringen fjernes også.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Flytt til papirkurven</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Papirkurven kan ikke ta imot %1: %2
+Vil du slette den permanent?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Klarte ikke å slette %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Ser etter oppdateringer…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Oppdateringer tilgjengelig: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Tjenesten kunne ikke startes: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Slette den permanent i stedet? Dette kan ikke angres.</translation>
         <translation>Innstillingsvinduet krever en grafisk skjerm.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Bruk: Skiffmate [&lt;AppImage&gt; [argumenter...]]
-
-Kjører AppImage-fila og tilbyr først å integrere den i systemet.
-Uten argumenter åpnes innstillingsvinduet.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Prøve å kopiere den i stedet?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Start den nå: %1 (den starter også av seg selv ved hver innlogging)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Bruk: Skiffmate [&lt;AppImage&gt; [argumenter...]]
+
+Kjører AppImage-fila og tilbyr først å integrere den i systemet.
+Uten argumenter åpnes vinduet med de integrerte AppImages og innstillingene.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>bestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>controleren…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>update beschikbaar</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>update beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>actueel</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>geen update-informatie</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>niet-ondersteunde update-informatie</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>controle mislukt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Deze AppImage is nog niet in uw systeem geïntegreerd. Bij het integreren wordt hij naar de map hieronder verplaatst en aan uw toepassingenmenu toegevoegd.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Uitvoeren</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Uit het menu verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Nu op updates controleren</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Alles bijwerken</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filteren</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Geïntegreerde AppImages</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Achtergronddienst starten</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Er zijn nog geen AppImages geïntegreerd. Open een AppImage om het te integreren, of zet het in %1 terwijl de achtergronddienst draait.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Achtergronddienst: actief (proces %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Achtergronddienst: niet actief</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Achtergronddienst: uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Kan %1 niet uitvoeren.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Kan de map %1 niet openen.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Kan de update van %1 niet starten: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Er zijn geen updates beschikbaar.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Het menu-item van %1 kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Wilt u %1 naar de prullenbak verplaatsen? Het menu-item wordt ook verwijderd.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Naar de prullenbak verplaatsen</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>De prullenbak kan %1 niet opnemen: %2
+Wilt u het definitief verwijderen?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Kan %1 niet verwijderen: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Controleren op updates…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Updates beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>De achtergronddienst kon niet worden gestart: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ In plaats daarvan definitief verwijderen? Dit kan niet ongedaan worden gemaakt.<
         <translation>Het instellingenvenster heeft een grafisch scherm nodig.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Gebruik: Skiffmate [&lt;AppImage&gt; [argumenten...]]
-
-Voert de AppImage uit en biedt eerst aan hem in het systeem te integreren.
-Zonder argumenten wordt het instellingenvenster geopend.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ In plaats daarvan kopiëren?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Nu starten: %1 (hij start ook vanzelf bij elke aanmelding)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Gebruik: Skiffmate [&lt;AppImage&gt; [argumenten...]]
+
+Voert de AppImage uit en biedt eerst aan hem in het systeem te integreren.
+Zonder argumenten opent het het venster met de geïntegreerde AppImages en de instellingen.</translation>
     </message>
 </context>
 <context>

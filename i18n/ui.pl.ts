@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>brak pliku</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nie sprawdzono</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>sprawdzanie…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>dostępna aktualizacja: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktualny</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>brak informacji o aktualizacji</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nieobsługiwane informacje o aktualizacji</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>sprawdzenie się nie powiodło</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Położenie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizacje</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Ten plik AppImage nie został jeszcze zintegrowany z systemem. Integracja przeniesie go do poniższego katalogu i doda go do menu programów.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Uruchom</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Zaktualizuj</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Usuń z menu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Sprawdź aktualizacje teraz</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Zaktualizuj wszystkie</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtruj</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Zintegrowane AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Uruchom usługę</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Nie zintegrowano jeszcze żadnego AppImage. Otwórz AppImage, aby go zintegrować, lub umieść go w %1, gdy usługa działa.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Usługa: działa (proces %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Usługa: nie działa</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Usługa: wyłączona</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Nie można uruchomić %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Nie można otworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Nie można rozpocząć aktualizacji %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Brak dostępnych aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Nie można usunąć pozycji menu dla %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Czy przenieść %1 do kosza? Jego pozycja w menu również zostanie usunięta.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Kosz nie może przyjąć %1: %2
+Czy usunąć go trwale?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Nie można usunąć %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Sprawdzanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Dostępne aktualizacje: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Nie można uruchomić usługi: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Usunąć go trwale? Tej operacji nie można cofnąć.</translation>
         <translation>Okno ustawień wymaga ekranu graficznego.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Użycie: Skiffmate [&lt;AppImage&gt; [argumenty...]]
-
-Uruchamia plik AppImage, proponując najpierw jego integrację z systemem.
-Bez argumentów otwiera okno ustawień.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Spróbować go skopiować?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Aby uruchomić go teraz: %1 (uruchamia się też sam przy każdym logowaniu)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Użycie: Skiffmate [&lt;AppImage&gt; [argumenty...]]
+
+Uruchamia plik AppImage, proponując najpierw jego integrację z systemem.
+Bez argumentów otwiera okno ze zintegrowanymi AppImage i ustawieniami.</translation>
     </message>
 </context>
 <context>

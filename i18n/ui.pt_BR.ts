@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>arquivo ausente</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>não verificado</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>verificando…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>atualização disponível</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>atualização disponível: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>atualizado</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>sem informações de atualização</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informações de atualização não suportadas</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>falha na verificação</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Este AppImage ainda não foi integrado ao sistema. A integração o move para a pasta abaixo e o adiciona ao menu de aplicativos.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Executar</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Remover do menu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Procurar atualizações agora</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Atualizar todos</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>AppImages integrados</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Iniciar o serviço</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Ainda não há AppImages integrados. Abra um AppImage para integrá-lo, ou coloque-o em %1 enquanto o serviço estiver rodando.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Serviço: rodando (processo %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Serviço: parado</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Serviço: desligado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Não foi possível executar %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Não foi possível abrir a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Não foi possível iniciar a atualização de %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Não há atualizações disponíveis.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Não foi possível remover a entrada de menu de %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Deseja mover %1 para a lixeira? A entrada de menu dele também será removida.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>A lixeira não pode receber %1: %2
+Deseja excluí-lo permanentemente?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Não foi possível excluir %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Procurando atualizações…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Atualizações disponíveis: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Não foi possível iniciar o serviço: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Excluí-lo permanentemente em vez disso? Isso não pode ser desfeito.</translati
         <translation>A janela de configurações precisa de uma tela gráfica.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Uso: Skiffmate [&lt;AppImage&gt; [argumentos...]]
-
-Executa o AppImage, oferecendo antes integrá-lo ao sistema.
-Sem argumentos, abre a janela de configurações.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Tentar copiá-lo em vez disso?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Para iniciá-lo agora: %1 (ele também inicia sozinho a cada login)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Uso: Skiffmate [&lt;AppImage&gt; [argumentos...]]
+
+Executa o AppImage, oferecendo antes integrá-lo ao sistema.
+Sem argumentos, abre a janela com os AppImages integrados e as configurações.</translation>
     </message>
 </context>
 <context>

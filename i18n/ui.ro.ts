@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>fișier lipsă</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>neverificat</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>se verifică…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>actualizare disponibilă</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>actualizare disponibilă: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>la zi</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>fără informații de actualizare</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informații de actualizare nesuportate</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>verificarea a eșuat</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versiune</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locație</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Actualizări</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Acest AppImage nu este încă integrat în sistem. Integrarea îl mută în dosarul de mai jos și îl adaugă în meniul de aplicații.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Rulează</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizează</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Elimină din meniu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Caută actualizări acum</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Actualizează tot</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Setări…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrează</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>AppImage-uri integrate</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Pornește serviciul</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Încă nu este integrat niciun AppImage. Deschideți un AppImage pentru a-l integra sau puneți-l în %1 cât timp serviciul rulează.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Serviciu: rulează (procesul %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Serviciu: nu rulează</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Serviciu: oprit</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>%1 nu a putut fi rulat.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Dosarul %1 nu a putut fi deschis.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Actualizarea pentru %1 nu a putut fi pornită: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Nu există actualizări disponibile.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Intrarea din meniu pentru %1 nu a putut fi eliminată.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Doriți să mutați %1 la coșul de gunoi? Intrarea sa din meniu va fi eliminată și ea.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Mută la coșul de gunoi</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Coșul de gunoi nu poate primi %1: %2
+Doriți să îl ștergeți definitiv?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 nu a putut fi șters: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Se caută actualizări…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Actualizări disponibile: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Serviciul nu a putut fi pornit: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>Fereastra de configurări necesită un ecran grafic.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Utilizare: Skiffmate [&lt;AppImage&gt; [argumente...]]
-
-Rulează AppImage-ul, oferind mai întâi integrarea lui în sistem.
-Fără argumente, deschide fereastra de configurări.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Try to copy AppImage instead?</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Pentru a-l porni acum: %1 (pornește și singur la fiecare autentificare)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Utilizare: Skiffmate [&lt;AppImage&gt; [argumente...]]
+
+Rulează AppImage-ul, oferind mai întâi integrarea lui în sistem.
+Fără argumente, deschide fereastra cu AppImage-urile integrate și setările.</translation>
     </message>
 </context>
 <context>

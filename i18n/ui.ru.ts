@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>файл отсутствует</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>не проверено</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>проверка…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>доступно обновление</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>доступно обновление: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>актуальная версия</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>нет сведений об обновлениях</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>неподдерживаемые сведения об обновлениях</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>ошибка проверки</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Этот AppImage ещё не интегрирован в систему. При интеграции он будет перемещён в указанную ниже папку и добавлен в меню приложений.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Убрать из меню</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Обновить все</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Настройки…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Интегрированные AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Запустить службу</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Интегрированных AppImage пока нет. Откройте AppImage, чтобы интегрировать его, или положите его в %1, пока работает служба.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Служба: работает (процесс %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Служба: не работает</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Служба: выключена</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Не удалось запустить %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Не удалось открыть папку %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Не удалось начать обновление %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Обновлений нет.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Не удалось убрать пункт меню для %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Переместить %1 в корзину? Его пункт меню тоже будет удалён.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Корзина не может принять %1: %2
+Удалить его безвозвратно?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Не удалось удалить %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Поиск обновлений…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Доступно обновлений: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Не удалось запустить службу: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>Для окна настроек нужен графический дисплей.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Использование: Skiffmate [&lt;AppImage&gt; [аргументы...]]
-
-Запускает AppImage, предварительно предложив интегрировать его в систему.
-Без аргументов открывает окно настроек.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Чтобы запустить его сейчас: %1 (он также запускается сам при каждом входе в систему)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Использование: Skiffmate [&lt;AppImage&gt; [аргументы...]]
+
+Запускает AppImage, предварительно предложив интегрировать его в систему.
+Без аргументов открывает окно с интегрированными AppImage и настройками.</translation>
     </message>
 </context>
 <context>

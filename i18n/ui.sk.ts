@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>súbor chýba</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>neskontrolované</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>kontroluje sa…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>dostupná aktualizácia</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>aktualizácia k dispozícii: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuálny</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>bez informácií o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nepodporované informácie o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrola zlyhala</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verzia</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Umiestnenie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Veľkosť</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualizácie</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Tento AppImage ešte nie je integrovaný do systému. Integrácia ho presunie do priečinka uvedeného nižšie a pridá ho do ponuky aplikácií.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Spustiť</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Otvoriť priečinok</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Odstrániť z ponuky</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Skontrolovať aktualizácie</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Aktualizovať všetky</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Nastavenia…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integrované AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Spustiť službu</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Zatiaľ nie sú integrované žiadne AppImage. Otvorte AppImage a integrujte ju, alebo ju vložte do %1, kým beží služba.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Služba: beží (proces %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Služba: nebeží</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Služba: vypnutá</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>%1 sa nepodarilo spustiť.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Priečinok %1 sa nepodarilo otvoriť.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Aktualizáciu %1 sa nepodarilo spustiť: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Nie sú k dispozícii žiadne aktualizácie.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Položku ponuky pre %1 sa nepodarilo odstrániť.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Chcete presunúť %1 do koša? Odstráni sa aj jeho položka v ponuke.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Presunúť do koša</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Kôš nemôže prijať %1: %2
+Chcete ho natrvalo vymazať?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 sa nepodarilo odstrániť: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Hľadajú sa aktualizácie…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Dostupné aktualizácie: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Službu sa nepodarilo spustiť: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Odstrániť ho namiesto toho natrvalo? Túto akciu nemožno vrátiť späť.</tr
         <translation>Okno nastavení vyžaduje grafický displej.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Použitie: Skiffmate [&lt;AppImage&gt; [argumenty...]]
-
-Spustí AppImage a predtým ponúkne jeho integráciu do systému.
-Bez argumentov otvorí okno nastavení.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Skúsiť ho namiesto toho skopírovať?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Spustenie hneď teraz: %1 (spúšťa sa aj sám pri každom prihlásení)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Použitie: Skiffmate [&lt;AppImage&gt; [argumenty...]]
+
+Spustí AppImage a predtým ponúkne jeho integráciu do systému.
+Bez argumentov otvorí okno s integrovanými AppImage a nastaveniami.</translation>
     </message>
 </context>
 <context>

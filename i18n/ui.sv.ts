@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>filen saknas</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>inte kontrollerad</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>kontrollerar…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>uppdatering tillgänglig</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>uppdatering tillgänglig: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ingen uppdateringsinformation</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>uppdateringsinformation som inte stöds</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrollen misslyckades</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Uppdateringar</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Denna AppImage har ännu inte integrerats i systemet. Integreringen flyttar den till mappen nedan och lägger till den i programmenyn.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Kör</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Öppna mappen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Ta bort från menyn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Sök efter uppdateringar nu</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Uppdatera alla</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Inställningar…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrera</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Integrerade AppImages</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Starta tjänsten</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Inga AppImages är integrerade ännu. Öppna en AppImage för att integrera den, eller lägg den i %1 medan tjänsten körs.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Tjänsten: körs (process %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Tjänsten: körs inte</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Tjänsten: avstängd</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Kunde inte köra %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Kunde inte öppna mappen %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Kunde inte starta uppdateringen av %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Inga uppdateringar finns tillgängliga.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Menyposten för %1 kunde inte tas bort.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Vill du flytta %1 till papperskorgen? Dess menypost tas också bort.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Flytta till papperskorgen</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Papperskorgen kan inte ta emot %1: %2
+Vill du ta bort den permanent?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Kunde inte ta bort %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Söker efter uppdateringar…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Uppdateringar tillgängliga: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Tjänsten kunde inte startas: %1</translation>
     </message>
 </context>
 <context>
@@ -685,16 +865,6 @@ Ta bort den permanent i stället? Detta kan inte ångras.</translation>
         <translation>Inställningsfönstret kräver en grafisk skärm.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Användning: Skiffmate [&lt;AppImage&gt; [argument...]]
-
-Kör AppImage-filen och erbjuder först att integrera den i systemet.
-Utan argument öppnas inställningsfönstret.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Försöka kopiera den i stället?</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Starta den nu: %1 (den startar också av sig själv vid varje inloggning)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Användning: Skiffmate [&lt;AppImage&gt; [argument...]]
+
+Kör AppImage-filen och erbjuder först att integrera den i systemet.
+Utan argument öppnas fönstret med de integrerade AppImages och inställningarna.</translation>
     </message>
 </context>
 <context>

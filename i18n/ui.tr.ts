@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>dosya eksik</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>denetlenmedi</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>denetleniyor…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>güncelleme mevcut</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>güncelleme var: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>güncel</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>güncelleme bilgisi yok</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>desteklenmeyen güncelleme bilgisi</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>denetim başarısız</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Güncellemeler</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Bu AppImage henüz sisteminize bütünleştirilmedi. Bütünleştirme, onu aşağıdaki klasöre taşır ve uygulama menünüze ekler.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Çalıştır</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Menüden kaldır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Güncellemeleri şimdi denetle</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Tümünü güncelle</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Süz</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Tümleşik AppImage'lar</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Hizmeti başlat</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Henüz tümleşik AppImage yok. Tümleştirmek için bir AppImage açın ya da hizmet çalışırken onu %1 içine koyun.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Hizmet: çalışıyor (süreç %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Hizmet: çalışmıyor</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Hizmet: kapalı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>%1 çalıştırılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>%1 klasörü açılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>%1 güncellemesi başlatılamadı: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Kullanılabilir güncelleme yok.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>%1 için menü girdisi kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>%1 çöp kutusuna taşınsın mı? Menü girdisi de kaldırılacak.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Çöp kutusuna taşı</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Çöp kutusu %1 dosyasını alamıyor: %2
+Kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>%1 silinemedi: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Güncellemeler denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Kullanılabilir güncellemeler: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Hizmet başlatılamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Bunun yerine kalıcı olarak silinsin mi? Bu işlem geri alınamaz.</translation
         <translation>Ayarlar penceresi grafik bir ekran gerektirir.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Kullanım: Skiffmate [&lt;AppImage&gt; [argümanlar...]]
-
-AppImage&apos;ı çalıştırır; önce onu sisteme bütünleştirmeyi önerir.
-Argüman verilmezse ayarlar penceresini açar.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Lütfen dosyayı yeniden adlandırın.</translation>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Şimdi başlatmak için: %1 (her oturum açılışında kendiliğinden de başlar)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Kullanım: Skiffmate [&lt;AppImage&gt; [argümanlar...]]
+
+AppImage&apos;ı çalıştırır; önce onu sisteme bütünleştirmeyi önerir.
+Bağımsız değişken olmadan, tümleşik AppImage'ların ve ayarların bulunduğu pencereyi açar.</translation>
     </message>
 </context>
 <context>

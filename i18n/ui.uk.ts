@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>файл відсутній</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>не перевірено</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>перевірка…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>доступне оновлення</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>доступне оновлення: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>актуальна версія</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>немає даних для оновлення</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>непідтримувані дані для оновлення</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>помилка перевірки</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версія</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Розташування</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Оновлення</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>Цей AppImage ще не інтегровано в систему. Під час інтеграції його буде переміщено до вказаної нижче теки і додано до меню програм.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустити</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>Прибрати з меню</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>Оновити все</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Налаштування…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фільтр</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>Інтегровані AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>Запустити службу</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>Інтегрованих AppImage ще немає. Відкрийте AppImage, щоб інтегрувати його, або покладіть його в %1, поки працює служба.</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>Служба: працює (процес %1)</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>Служба: не працює</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>Служба: вимкнена</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>Не вдалося запустити %1.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Не вдалося відкрити теку %1.</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>Не вдалося почати оновлення %1: %2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>Оновлень немає.</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>Не вдалося прибрати пункт меню для %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>Перемістити %1 до смітника? Його пункт меню також буде видалено.</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>Перемістити до смітника</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>Смітник не може прийняти %1: %2
+Видалити його остаточно?</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Не вдалося вилучити %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Пошук оновлень…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>Доступно оновлень: %1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>Не вдалося запустити службу: %1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>Для вікна налаштувань потрібен графічний дисплей.</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>Використання: Skiffmate [&lt;AppImage&gt; [аргументи...]]
-
-Запускає AppImage, спершу запропонувавши інтегрувати його в систему.
-Без аргументів відкриває вікно налаштувань.</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>Щоб запустити його зараз: %1 (він також запускається сам під час кожного входу)</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>Використання: Skiffmate [&lt;AppImage&gt; [аргументи...]]
+
+Запускає AppImage, спершу запропонувавши інтегрувати його в систему.
+Без аргументів відкриває вікно з інтегрованими AppImage та налаштуваннями.</translation>
     </message>
 </context>
 <context>

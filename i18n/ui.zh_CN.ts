@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>文件缺失</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未检查</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>有可用更新：%1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>无更新信息</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>不支持的更新信息</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>检查失败</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>此 AppImage 尚未集成到您的系统中。集成会将其移动到下方的文件夹，并添加到应用程序菜单中。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>打开所在文件夹</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>从菜单中移除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>已集成的 AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>启动守护进程</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>尚未集成任何 AppImage。打开一个 AppImage 以集成它，或在守护进程运行时将其放入 %1。</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>守护进程：正在运行（进程 %1）</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>守护进程：未运行</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>守护进程：已关闭</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>无法运行 %1。</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>无法打开文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>无法开始更新 %1：%2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>没有可用的更新。</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>无法移除 %1 的菜单项。</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>要将 %1 移到回收站吗？其菜单项也会被移除。</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>回收站无法接收 %1：%2
+要永久删除它吗？</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>可用更新：%1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>无法启动守护进程：%1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>设置窗口需要图形显示。</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>用法：Skiffmate [&lt;AppImage&gt; [参数...]]
-
-运行 AppImage，运行前先提供将其集成到系统中的选项。
-不带参数时打开设置窗口。</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>立即启动：%1（每次登录时也会自动启动）</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>用法：Skiffmate [&lt;AppImage&gt; [参数...]]
+
+运行 AppImage，运行前先提供将其集成到系统中的选项。
+不带参数时，打开包含已集成 AppImage 和设置的窗口。</translation>
     </message>
 </context>
 <context>

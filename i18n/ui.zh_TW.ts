@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AppImageListModel</name>
+    <message>
+        <source>file missing</source>
+        <translation>檔案遺失</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未檢查</translation>
+    </message>
+    <message>
+        <source>checking…</source>
+        <translation>正在檢查…</translation>
+    </message>
+    <message>
+        <source>update available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>有可用更新：%1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>沒有更新資訊</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>不支援的更新資訊</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>檢查失敗</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -34,6 +93,127 @@
     <message>
         <source>This AppImage has not been integrated into your system yet. Integrating moves it to the folder below and adds it to your application menu.</source>
         <translation>此 AppImage 尚未整合到您的系統中。整合會將它移動到下方的資料夾，並加入應用程式選單。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skiffmate</source>
+        <translation>Skiffmate</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>開啟所在資料夾</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Remove from the menu</source>
+        <translation>從選單中移除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation>立即檢查更新</translation>
+    </message>
+    <message>
+        <source>Update all</source>
+        <translation>全部更新</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>Integrated AppImages</source>
+        <translation>已整合的 AppImage</translation>
+    </message>
+    <message>
+        <source>Start the daemon</source>
+        <translation>啟動常駐程式</translation>
+    </message>
+    <message>
+        <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
+        <translation>尚未整合任何 AppImage。開啟 AppImage 以整合它，或在常駐程式執行時將其放入 %1。</translation>
+    </message>
+    <message>
+        <source>Daemon: running (process %1)</source>
+        <translation>常駐程式：執行中（處理程序 %1）</translation>
+    </message>
+    <message>
+        <source>Daemon: not running</source>
+        <translation>常駐程式：未執行</translation>
+    </message>
+    <message>
+        <source>Daemon: switched off</source>
+        <translation>常駐程式：已關閉</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Could not run %1.</source>
+        <translation>無法執行 %1。</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>無法開啟資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>Could not start the update of %1: %2</source>
+        <translation>無法開始更新 %1：%2</translation>
+    </message>
+    <message>
+        <source>No updates are available.</source>
+        <translation>沒有可用的更新。</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be removed.</source>
+        <translation>無法移除 %1 的選單項目。</translation>
+    </message>
+    <message>
+        <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
+        <translation>要將 %1 移到垃圾桶嗎？其選單項目也會一併移除。</translation>
+    </message>
+    <message>
+        <source>Move to the trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>The trash cannot take %1: %2
+Do you want to delete it permanently?</source>
+        <translation>垃圾桶無法接收 %1：%2
+要永久刪除它嗎？</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>無法刪除 %1：%2</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>正在檢查更新…</translation>
+    </message>
+    <message>
+        <source>Updates are available: %1</source>
+        <translation>可用更新：%1</translation>
+    </message>
+    <message>
+        <source>The daemon could not be started: %1</source>
+        <translation>無法啟動常駐程式：%1</translation>
     </message>
 </context>
 <context>
@@ -731,16 +911,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation>設定視窗需要圖形顯示器。</translation>
     </message>
     <message>
-        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
-
-Runs the AppImage, offering first to integrate it into the system.
-Without arguments, opens the settings window.</source>
-        <translation>用法：Skiffmate [&lt;AppImage&gt; [引數...]]
-
-執行 AppImage，執行前先提議將它整合到系統中。
-不帶引數時開啟設定視窗。</translation>
-    </message>
-    <message>
         <source>Skiffmate</source>
         <translation>Skiffmate</translation>
     </message>
@@ -936,6 +1106,16 @@ Please rename the file.</source>
     <message>
         <source>To start it now: %1 (it also starts by itself at every login)</source>
         <translation>立即啟動：%1（每次登入時也會自動啟動）</translation>
+    </message>
+    <message>
+        <source>Usage: Skiffmate [&lt;AppImage&gt; [arguments...]]
+
+Runs the AppImage, offering first to integrate it into the system.
+Without arguments, opens the window with the integrated AppImages and the settings.</source>
+        <translation>用法：Skiffmate [&lt;AppImage&gt; [引數...]]
+
+執行 AppImage，執行前先提議將它整合到系統中。
+不帶參數時，開啟包含已整合 AppImage 與設定的視窗。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 // The launcher's windowed part, which "Skiffmate" (start/start_main.cpp) hands over to with its
 // own arguments whenever a window may be needed: the question before an AppImage that is not
-// integrated yet runs, the settings window (no arguments), help, and errors.
+// integrated yet runs, the main window (no arguments), help, and errors.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -112,7 +112,8 @@ int showMainWindow(bool headless) {
 void printUsage() {
     std::printf("%s\n", qUtf8Printable(QObject::tr("Usage: Skiffmate [<AppImage> [arguments...]]\n\n"
                                                    "Runs the AppImage, offering first to integrate it into the "
-                                                   "system.\nWithout arguments, opens the settings window.")));
+                                                   "system.\nWithout arguments, opens the window with the integrated AppImages and the "
+                                                   "settings.")));
 }
 
 } // namespace
