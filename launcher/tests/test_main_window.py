@@ -178,10 +178,11 @@ class MainWindow(lt.TempDirTestCase):
         return home
 
     def test_languages(self):
-        # the window in German and Arabic: translated, mirrored for Arabic, every text whole
+        # the window in German, Japanese and Arabic: translated, mirrored for Arabic, every text
+        # whole and drawable
         home, _ = self.home_with(FIXTURES)
-        for language, locale, direction, title in (("de", "de_DE.UTF-8", "LTR", "Skiffmate"),
-                                                   ("ar", "ar_EG.UTF-8", "RTL", "Skiffmate")):
+        for language, locale, direction in (("de", "de_DE.UTF-8", "LTR"), ("ja", "ja_JP.UTF-8", "LTR"),
+                                            ("ar", "ar_EG.UTF-8", "RTL")):
             with self.subTest(language=language):
                 if not locale_available(locale):
                     self.skipTest("locale %s is not installed" % locale)
