@@ -4,23 +4,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
-
-// "Icon" is a themed icon's name, or a file when it is an absolute path (Desktop Entry
-// Specification, "Icon" key). libappimage registers the icon in the user's hicolor theme.
-QIcon iconOf(const IntegratedAppImage& appImage) {
-    QIcon icon;
-    if (QDir::isAbsolutePath(appImage.icon))
-        icon = QIcon(appImage.icon);
-    else if (!appImage.icon.isEmpty())
-        icon = QIcon::fromTheme(appImage.icon);
-    if (icon.isNull())
-        icon = QIcon::fromTheme(QStringLiteral("application-x-executable"), QIcon(QStringLiteral(":/Skiffmate.svg")));
-    return icon;
-}
-
-} // namespace
-
 AppImageListModel::AppImageListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void AppImageListModel::reload() {
@@ -30,7 +13,6 @@ void AppImageListModel::reload() {
         Row row;
         const QFileInfo file(appImage.path);
         row.size = appImage.exists ? file.size() : -1;
-        row.icon = iconOf(appImage);
         row.appImage = std::move(appImage);
         _rows.push_back(std::move(row));
     }
@@ -79,6 +61,25 @@ void AppImageListModel::rowChanged(const QString& path) {
             Q_EMIT dataChanged(index(row, UPDATES), index(row, UPDATES));
 }
 
+// "Icon" is a themed icon's name, or a file when it is an absolute path (Desktop Entry
+// Specification, "Icon" key). libappimage registers the icon in the user's hicolor theme.
+const QIcon& AppImageListModel::iconOf(const Row& row) const {
+    if (!row.iconLoaded) {
+        row.iconLoaded = true;
+        const auto& name = row.appImage.icon;
+        if (QDir::isAbsolutePath(name))
+            row.icon = QIcon(name);
+        else if (!name.isEmpty())
+            row.icon = QIcon::fromTheme(name);
+    }
+    if (!row.icon.isNull())
+        return row.icon;
+    if (_fallbackIcon.isNull())
+        _fallbackIcon =
+            QIcon::fromTheme(QStringLiteral("application-x-executable"), QIcon(QStringLiteral(":/Skiffmate.svg")));
+    return _fallbackIcon;
+}
+
 int AppImageListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(_rows.size());
 }
@@ -123,7 +124,7 @@ QVariant AppImageListModel::data(const QModelIndex& index, int role) const {
     const auto& row = _rows[index.row()];
     const auto& appImage = row.appImage;
     if (role == Qt::DecorationRole && index.column() == NAME)
-        return row.icon;
+        return iconOf(row);
     if (role == Qt::ToolTipRole) {
         if (index.column() == UPDATES)
             return _checks.value(appImage.path).message;

@@ -50,12 +50,16 @@ private:
     struct Row {
         IntegratedAppImage appImage;
         qint64 size = -1; // -1: the file is missing
-        QIcon icon;
+        // looked up when first shown: a theme lookup per row would delay the first paint
+        mutable QIcon icon;
+        mutable bool iconLoaded = false;
     };
 
     QString updateText(const Row& row) const;
+    const QIcon& iconOf(const Row& row) const;
     void rowChanged(const QString& path);
 
     QVector<Row> _rows;
     QHash<QString, CheckState> _checks; // by path
+    mutable QIcon _fallbackIcon;
 };

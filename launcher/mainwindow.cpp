@@ -31,6 +31,7 @@ namespace {
 constexpr int DAEMON_STATE_INTERVAL_MS = 1000;
 // Changes of the entries come in bursts (an entry, then its icon, then the caches).
 constexpr int RELOAD_DELAY_MS = 200;
+constexpr int RESIZE_PRECISION_ROWS = 40;
 
 } // namespace
 
@@ -169,6 +170,8 @@ void MainWindow::buildLayout() {
     _table->setAlternatingRowColors(true);
     _table->verticalHeader()->hide();
     _table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // columns fitted to the rows near the top, not to all of hundreds
+    _table->horizontalHeader()->setResizeContentsPrecision(RESIZE_PRECISION_ROWS);
     _table->horizontalHeader()->setSectionResizeMode(AppImageListModel::LOCATION, QHeaderView::Stretch);
     _table->setContextMenuPolicy(Qt::ActionsContextMenu);
     _table->addActions({_runAction, _openFolderAction, _updateAction, _removeFromMenuAction, _deleteAction});

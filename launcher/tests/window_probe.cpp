@@ -202,16 +202,19 @@ private:
             auto* label = dialog->findChild<QLabel*>(name);
             if (label == nullptr)
                 return false;
-            // the test's own limit ends a wait that never ends
+            // a guard against a wait that never ends, so that the test sees what the label says
             QEventLoop loop;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
                 if (label->text().startsWith(text))
                     loop.quit();
             });
+            QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
             poll.start(50);
-            if (!label->text().startsWith(text))
-                loop.exec();
+            if (!label->text().startsWith(text) && loop.exec() != 0) {
+                report({{"waited", text}, {"label", label->text()}});
+                return false;
+            }
             return true;
         }
         if (verb == "select" && dialog->findChild<QTableView*>(name) != nullptr) {
