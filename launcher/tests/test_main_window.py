@@ -130,6 +130,21 @@ class MainWindow(lt.TempDirTestCase):
         self.assertEqual([r[0] for r in self.rows(after_gone)], ["alpha editor (0.9)"])
         self.assertEqual([e["name"] for e in self.cli_list(home)], ["alpha editor (0.9)"])
 
+    def test_open_containing_folder(self):
+        # the desktop's opener, a recording stand-in on PATH, gets the AppImage's folder
+        home, paths = self.home_with(FIXTURES[:1])
+        log = os.path.join(home.path, "xdg-open.log")
+        with open(os.path.join(home.bin, "xdg-open"), "w") as f:
+            f.write('#!/bin/sh\necho "$@" >> "%s"\n' % log)
+        os.chmod(os.path.join(home.bin, "xdg-open"), 0o755)
+        self.open_window(home, ["select:appImageTable=Zeta Tool (3.1)|openFolderButton|close"])
+        # the opener runs detached and may write after the window has closed
+        deadline = time.monotonic() + 30
+        while not os.path.exists(log) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        with open(log) as f:
+            self.assertEqual(f.read().splitlines(), ["file://" + os.path.dirname(paths["Zeta Tool"])])
+
     def test_check_for_updates_now(self):
         server = UpdateServer(self.tmp + "/server-%d" % os.getpid())
         self.addCleanup(server.stop)
