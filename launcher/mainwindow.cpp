@@ -274,14 +274,15 @@ void MainWindow::openSelectedFolder() {
         QMessageBox::critical(this, tr("Error"), tr("Could not open the folder %1.").arg(folder));
 }
 
-bool MainWindow::startUpdate(const QString& path) {
+bool MainWindow::startUpdate(const QStringList& paths) {
     QProcess update;
     update.setProgram(privateLibDirPath(QStringLiteral("ui")) + QStringLiteral("/update"));
-    update.setArguments({path});
+    update.setArguments(paths);
     update.setStandardInputFile(QProcess::nullDevice());
     if (update.startDetached())
         return true;
-    QMessageBox::critical(this, tr("Error"), tr("Could not start the update of %1: %2").arg(path, update.errorString()));
+    QMessageBox::critical(this, tr("Error"),
+                          tr("Could not start the update of %1: %2").arg(paths.join(QStringLiteral(", ")), update.errorString()));
     return false;
 }
 
@@ -290,16 +291,13 @@ void MainWindow::startUpdates(const QStringList& paths) {
         QMessageBox::information(this, tr("Update all"), tr("No updates are available."));
         return;
     }
-    // the update program takes one AppImage; each gets its window
-    for (const auto& path : paths)
-        if (!startUpdate(path))
-            return;
+    startUpdate(paths);
 }
 
 void MainWindow::updateSelected() {
     const auto path = selectedPath();
     if (!path.isEmpty())
-        startUpdate(path);
+        startUpdate({path});
 }
 
 void MainWindow::removeSelectedFromMenu() {

@@ -49,7 +49,8 @@ private:
     void onChecked(const QString& path, UpdateCheckThread::Outcome outcome, const QString& newVersion,
                    const QString& message);
     void onCheckRoundFinished();
-    bool startUpdate(const QString& path);
+    // One update program for all paths: with several, its "Update all" window.
+    bool startUpdate(const QStringList& paths);
     void startUpdates(const QStringList& paths);
     // After the settings were saved: the daemon started when they switched it on, stopped when
     // they switched it off.
