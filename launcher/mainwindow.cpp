@@ -309,6 +309,8 @@ void MainWindow::removeSelectedFromMenu() {
         QMessageBox::critical(this, tr("Error"), tr("The menu entry of %1 could not be removed.").arg(path));
         return;
     }
+    // the daemon would otherwise give a file in a watched directory its entry back
+    rememberUnintegrated(path);
     updateDesktopDatabaseAndIconCaches();
     reload();
 }

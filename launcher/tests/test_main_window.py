@@ -119,6 +119,9 @@ class MainWindow(lt.TempDirTestCase):
         # out of the menu: the entry is gone, the file stays
         self.assertEqual([r[0] for r in self.rows(after_remove)], ["alpha editor (0.9)", "Gone (1.0)", "Zeta Tool (3.1)"])
         self.assertTrue(os.path.exists(paths["Mid Viewer"]))
+        # and it stays out: marked for the daemon, as skiffmate-cli unintegrate marks it
+        with open(os.path.join(home.data, "skiffmate", "unintegrated")) as f:
+            self.assertIn(paths["Mid Viewer"], f.read())
         # deleted: asked first, then the file is in the trash and its entry gone
         self.assertEqual((question["class"], question["default"]), ("QMessageBox", "Cancel"))
         self.assertIn(paths["Zeta Tool"], question["text"])
