@@ -57,7 +57,7 @@ int runCheckCommand(const QStringList& arguments) {
     runner.setOnFinished([&](UpdateJob&) { ++finished; });
     if (interactive) {
         runner.setOnTick([&] {
-            std::cout << "\r\033[K"
+            standardOutput() << "\r\033[K"
                       << QObject::tr("Checking for updates: %1 of %2")
                              .arg(finished)
                              .arg(targets->paths.size())
@@ -68,7 +68,7 @@ int runCheckCommand(const QStringList& arguments) {
     }
     const bool completed = runner.run();
     if (interactive)
-        std::cout << "\r\033[K" << std::flush;
+        standardOutput() << "\r\033[K" << std::flush;
     if (!completed) {
         printError(QObject::tr("interrupted"));
         return EXIT_INTERRUPTED;

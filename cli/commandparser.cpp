@@ -56,7 +56,7 @@ std::optional<int> CommandParser::parse(const QStringList& arguments) {
     if (!_parser.parse(QStringList{programName() + " " + _name} + arguments))
         return usageError(_parser.errorText());
     if (_parser.isSet("help")) {
-        std::cout << helpText().toLocal8Bit().constData() << std::flush;
+        standardOutput() << helpText().toLocal8Bit().constData() << std::flush;
         return EXIT_OK;
     }
     if (_parser.isSet("verbose"))

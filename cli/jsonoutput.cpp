@@ -1,13 +1,14 @@
 #include "jsonoutput.h"
+#include "terminal.h"
 
 #include <QJsonDocument>
 
 #include <iostream>
 
 void printJson(const QJsonArray& array) {
-    std::cout << QJsonDocument(array).toJson(QJsonDocument::Indented).constData() << std::flush;
+    standardOutput() << QJsonDocument(array).toJson(QJsonDocument::Indented).constData() << std::flush;
 }
 
 void printJson(const QJsonObject& object) {
-    std::cout << QJsonDocument(object).toJson(QJsonDocument::Indented).constData() << std::flush;
+    standardOutput() << QJsonDocument(object).toJson(QJsonDocument::Indented).constData() << std::flush;
 }

@@ -59,11 +59,11 @@ int dispatch(const QStringList& arguments) {
     if (first == "-h" || first == "--help" || first == "help") {
         if (first == "help" && arguments.size() > 1)
             return dispatch({arguments[1], "--help"});
-        std::cout << mainHelp().toLocal8Bit().constData() << std::flush;
+        standardOutput() << mainHelp().toLocal8Bit().constData() << std::flush;
         return EXIT_OK;
     }
     if (first == "-v" || first == "--version") {
-        std::cout << "skiffmate-cli " << QCoreApplication::applicationVersion().toLocal8Bit().constData() << std::endl;
+        standardOutput() << "skiffmate-cli " << QCoreApplication::applicationVersion().toLocal8Bit().constData() << std::endl;
         return EXIT_OK;
     }
     for (const auto& subcommand : SUBCOMMANDS) {

@@ -51,7 +51,7 @@ QString progressLine(const UpdateJob& job, int width) {
 
 void ProgressDisplay::clearBars() {
     if (_drawnLines > 0)
-        std::cout << "\033[" << _drawnLines << "A\r\033[J";
+        standardOutput() << "\033[" << _drawnLines << "A\r\033[J";
     _drawnLines = 0;
 }
 
@@ -69,14 +69,14 @@ void ProgressDisplay::draw(const std::vector<std::unique_ptr<UpdateJob>>& jobs) 
     }
     clearBars();
     for (const auto& line : lines)
-        std::cout << line.toLocal8Bit().constData() << "\n";
-    std::cout << std::flush;
+        standardOutput() << line.toLocal8Bit().constData() << "\n";
+    standardOutput() << std::flush;
     _drawnLines = lines.size();
 }
 
 void ProgressDisplay::printAbove(const QString& line, bool toStderr) {
     clearBars();
-    std::cout << std::flush;
+    standardOutput() << std::flush;
     if (toStderr)
         printError(line);
     else
@@ -85,5 +85,5 @@ void ProgressDisplay::printAbove(const QString& line, bool toStderr) {
 
 void ProgressDisplay::finish() {
     clearBars();
-    std::cout << std::flush;
+    standardOutput() << std::flush;
 }

@@ -8,9 +8,18 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <ext/stdio_sync_filebuf.h>
+
+std::ostream& standardOutput() {
+    // Writes through stdio's stdout, as a synchronised std::cout does, so the order of lines
+    // stays that of the calls.
+    static __gnu_cxx::stdio_sync_filebuf<char> buffer(stdout);
+    static std::ostream stream(&buffer);
+    return stream;
+}
 
 void printLine(const QString& line) {
-    std::cout << line.toLocal8Bit().constData() << std::endl;
+    standardOutput() << line.toLocal8Bit().constData() << std::endl;
 }
 
 void printError(const QString& message) {
@@ -45,10 +54,10 @@ bool askYesNo(const QString& question, bool defaultAnswer) {
     const QString yes = QObject::tr("yes").toLower();
     const QString no = QObject::tr("no").toLower();
     for (;;) {
-        std::cout << (question + " " + choices + " ").toLocal8Bit().constData() << std::flush;
+        standardOutput() << (question + " " + choices + " ").toLocal8Bit().constData() << std::flush;
         std::string line;
         if (!std::getline(std::cin, line)) {
-            std::cout << std::endl;
+            standardOutput() << std::endl;
             return false;
         }
         const QString answer = QString::fromLocal8Bit(line.c_str()).trimmed().toLower();

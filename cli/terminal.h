@@ -5,6 +5,13 @@
 
 #include <QString>
 
+#include <ostream>
+
+// Standard output for the program's own text. Not std::cout: the integration library takes
+// std::cout's buffer over while libappimage, which writes to it, runs on an update job's
+// thread, and lines printed meanwhile would go with it.
+std::ostream& standardOutput();
+
 // A line on standard output / standard error, in the locale's encoding.
 void printLine(const QString& line);
 void printError(const QString& message);   // "[Skiffmate] Error: " + message
