@@ -336,6 +336,62 @@ private slots:
         QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
     }
 
+    // A new version signed by another key than the installed one: the updater asks, No by
+    // default. No leaves the file as it was; Yes updates.
+    void keyChange_data() {
+        QTest::addColumn<bool>("answerYes");
+        QTest::newRow("answered No") << false;
+        QTest::newRow("answered Yes") << true;
+    }
+
+    void keyChange() {
+        QFETCH(bool, answerYes);
+        UpdateScenario scenario(UpdateScenario::KEY_CHANGE);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        QFile installed(scenario.appImagePath());
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        const QByteArray before = installed.readAll();
+        installed.close();
+
+        QStringList probeSettings{"UPDATE_PROBE_START_UPDATE=1"};
+        if (answerYes)
+            probeSettings << "UPDATE_PROBE_ANSWER_YES=1";
+        const auto run = runUpdate({scenario.appImagePath()}, scenario.directory(), ENGLISH, probeSettings);
+
+        const auto boxes = run.eventsOf("messagebox");
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0]["icon"].toInt(), int(QMessageBox::Warning));
+        const QString text = boxes[0]["text"].toString();
+        QVERIFY2(text.startsWith("The new version of Skiff Demo is signed by another key than the version you have."),
+                 qPrintable(text));
+        QVERIFY2(text.contains(scenario.installedFingerprint()) && text.contains(scenario.offeredFingerprint()),
+                 qPrintable(text));
+        QVERIFY(text.endsWith("Update anyway?"));
+
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        const QByteArray after = installed.readAll();
+        if (answerYes) {
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.eventsOf("donePage").size(), 1);
+            // Published under another name: the new version sits beside the kept old one.
+            QFile updated(QDir(scenario.directory()).filePath("Skiff_Demo-2.0.AppImage"));
+            QFile offered(QDir(scenario.directory()).filePath("www/Skiff_Demo-2.0.AppImage"));
+            QVERIFY(updated.open(QIODevice::ReadOnly) && offered.open(QIODevice::ReadOnly));
+            QCOMPARE(updated.readAll(), offered.readAll());
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY(run.eventsOf("donePage").isEmpty());
+            const auto results = run.eventsOf("updaterResult");
+            QCOMPARE(results.size(), 1);
+            QCOMPARE(results[0]["title"].toString(), QString("Update failed"));
+            QVERIFY2(results[0]["message"].toString().contains("signed by another key"),
+                     qPrintable(results[0]["message"].toString()));
+            QCOMPARE(after, before);
+            QVERIFY(!QFile::exists(QDir(scenario.directory()).filePath("Skiff_Demo-2.0.AppImage")));
+        }
+    }
+
     // Closing the window while the check still waits for the server ends the program at
     // once; the check is abandoned and its result never shown.
     void closeWhileChecking() {

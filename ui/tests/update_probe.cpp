@@ -8,6 +8,7 @@
 //   UPDATE_PROBE_CLOSE_ON_SPINNER  close the window as soon as the spinner has been drawn
 //   UPDATE_PROBE_START_UPDATE  press the updater's "Update" button once it is enabled
 //   UPDATE_PROBE_ROLLBACK      on the "done" page, press "Restore previous version" first
+//   UPDATE_PROBE_ANSWER_YES    answer a question with Yes instead of its default button
 //
 // Before each screenshot a "layout" event tells the window's layout direction and the texts
 // that are cut off or have letters no installed font can draw (textfit.h).
@@ -57,6 +58,8 @@ protected:
                 onUpdaterPage(page);
             else if (name == "donePage")
                 onDonePage(page);
+            else if (name == "resultTitleLabel")
+                onUpdaterResult(page);
         }
         return false;
     }
@@ -98,7 +101,10 @@ private:
         later(box, [box]() {
             reportLayout(box, "messagebox");
             screenshot(box, "messagebox");
-            box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
+            if (auto* yes = box->button(QMessageBox::Yes); yes && !qEnvironmentVariableIsEmpty("UPDATE_PROBE_ANSWER_YES"))
+                yes->click();
+            else
+                box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
         });
     }
 
@@ -153,6 +159,21 @@ private:
         });
         if (!qEnvironmentVariableIsEmpty("UPDATE_PROBE_START_UPDATE"))
             pressWhenEnabled(updater->findChild<QPushButton*>("updateButton"));
+    }
+
+    // The embedded updater's own last page, shown when it did not update: reported, closed.
+    void onUpdaterResult(QWidget* title) {
+        QPointer<QWidget> updater = title->parentWidget();
+        later(title, [updater, title]() {
+            if (!updater)
+                return;
+            report({{"event", "updaterResult"},
+                    {"title", qobject_cast<QLabel*>(title)->text()},
+                    {"message", updater->findChild<QLabel*>("resultMessageLabel")->text()}});
+            reportLayout(updater->window(), "updaterResult");
+            screenshot(updater->window(), "updaterResult");
+            updater->findChild<QPushButton*>("closeButton")->click();
+        });
     }
 
     // The button is enabled once the check's result reaches the widgets.

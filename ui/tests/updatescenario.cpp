@@ -26,7 +26,7 @@ quint16 unusedPort() {
 } // namespace
 
 QString UpdateScenario::makeAppImage(const QString& output, int type, const QString& updateInformation,
-                                     const QString& version) {
+                                     const QString& version, const QStringList& extraArguments) {
     // Small enough for the system area of a type-1 image as well.
     const auto runtime = qEnvironmentVariable("FIXTURE_RUNTIME_DYN64");
     QStringList arguments{qEnvironmentVariable("FIXTURE_MAKE_APPIMAGE"),
@@ -42,6 +42,7 @@ QString UpdateScenario::makeAppImage(const QString& output, int type, const QStr
                           "Skiff Demo"};
     if (!updateInformation.isEmpty())
         arguments << "--update-info" << updateInformation;
+    arguments << extraArguments;
     return runTool(qEnvironmentVariable("PYTHON3", "python3"), arguments);
 }
 
@@ -74,7 +75,12 @@ UpdateScenario::UpdateScenario(Kind kind, int type) {
         updateInformation = QString("zsync|http://127.0.0.1:%1/Skiff_Demo.AppImage.zsync").arg(_port);
     }
 
-    _error = makeAppImage(_appImagePath, type, updateInformation, "1.0");
+    if (kind == KEY_CHANGE) {
+        _error = makeKeys();
+        if (!_error.isEmpty())
+            return;
+    }
+    _error = makeAppImage(_appImagePath, type, updateInformation, "1.0", signing(0));
     if (!_error.isEmpty() || updateInformation.isEmpty() || kind == SERVER_DOWN)
         return;
 
@@ -82,7 +88,7 @@ UpdateScenario::UpdateScenario(Kind kind, int type) {
     auto offered = _appImagePath;
     if (kind != UP_TO_DATE) {
         offered = _dir.filePath("www/Skiff_Demo-2.0.AppImage");
-        _error = makeAppImage(offered, type, updateInformation, "2.0");
+        _error = makeAppImage(offered, type, updateInformation, "2.0", signing(1));
         if (!_error.isEmpty())
             return;
     }
@@ -114,7 +120,39 @@ QString UpdateScenario::setUpReleaseSource() {
     return {};
 }
 
+// Two signing keys made for this run in a GnuPG home of the scenario's own.
+QString UpdateScenario::makeKeys() {
+    const QString home = _dir.filePath("gnupg");
+    if (!QDir().mkpath(home) || !QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner))
+        return "cannot make the GnuPG home";
+    for (const QString name : {"A", "B"}) {
+        const QString error = runTool("gpg", {"--homedir", home, "--batch", "--passphrase", "", "--quick-gen-key",
+                                             QString("Key %1 <%1@example.org>").arg(name), "ed25519", "sign", "never"});
+        if (!error.isEmpty())
+            return error;
+        QProcess listing;
+        listing.start("gpg", {"--homedir", home, "--batch", "--with-colons", "--list-keys", name + "@example.org"});
+        listing.waitForFinished(-1);
+        for (const auto& line : QString::fromLatin1(listing.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith("fpr:")) {
+                _fingerprints << line.section(':', 9, 9);
+                break;
+            }
+        }
+    }
+    return _fingerprints.size() == 2 ? QString() : "no fingerprints of the keys made";
+}
+
+QStringList UpdateScenario::signing(int key) const {
+    if (key >= _fingerprints.size())
+        return {};
+    return {"--sign", _fingerprints[key], "--gnupghome", _dir.filePath("gnupg")};
+}
+
 UpdateScenario::~UpdateScenario() {
+    if (!_fingerprints.isEmpty())
+        QProcess::execute("gpgconf", {"--homedir", _dir.filePath("gnupg"), "--kill", "all"});
     if (_server) {
         _server->kill();
         _server->waitForFinished(-1);

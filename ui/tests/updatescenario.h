@@ -20,6 +20,9 @@ public:
         // no update information in the AppImage, but a release source set for it whose
         // GitHub stand-in offers a newer version
         RELEASE_SOURCE,
+        // both versions signed with keys made for this run: the installed one by one key,
+        // the offered one by another
+        KEY_CHANGE,
     };
 
     // type: the AppImage type, 1 or 2.
@@ -38,12 +41,18 @@ public:
     QStringList environment() const { return _environment; }
 
     // Builds an AppImage with the fixture builder; empty on success, else the reason.
+    // extraArguments: further arguments of the fixture builder (signing).
     static QString makeAppImage(const QString& output, int type, const QString& updateInformation,
-                                const QString& version);
+                                const QString& version, const QStringList& extraArguments = {});
+    // For KEY_CHANGE: the fingerprints of the installed and the offered version's keys.
+    QString installedFingerprint() const { return _fingerprints.value(0); }
+    QString offeredFingerprint() const { return _fingerprints.value(1); }
 
 private:
     QString startServer(const QStringList& extraArguments);
     QString setUpReleaseSource();
+    QString makeKeys();
+    QStringList signing(int key) const;
 
     QTemporaryDir _dir;
     QString _appImagePath;
@@ -51,4 +60,5 @@ private:
     std::unique_ptr<QProcess> _server;
     QString _port;
     QStringList _environment;
+    QStringList _fingerprints;
 };

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMetaType>
 #include <QProcess>
 #include <QProgressBar>
@@ -31,6 +32,8 @@ public:
 
     const QString pathToAppImage;
     bool runButtonEnabled = false;
+    // How the question about a key change names the application.
+    QString applicationName = QFileInfo(pathToAppImage).fileName();
 
     // Checks and the update go through the library's one Updater; it reuses the result of
     // a check that found an update. Checks may run on other threads.
@@ -185,6 +188,7 @@ void QtUpdater::enableRunUpdatedAppImageButton(bool enabled) {
 }
 
 void QtUpdater::setApplicationName(const QString& name) {
+    d->applicationName = name;
     d->titleLabel->setText(tr("Update for %1").arg(name));
 }
 
@@ -322,11 +326,41 @@ void QtUpdater::showProgress(qint64 bytesDone, qint64 bytesTotal) {
                                        locale.formattedDataSize(bytesPerSecond)));
 }
 
+bool QtUpdater::askToAllowKeyChange(const QString& offeredFingerprint) {
+    QString installedFingerprint;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (d->lastCheck)
+            installedFingerprint = QString::fromStdString(d->lastCheck->signature.fingerprint);
+    }
+    QMessageBox box(QMessageBox::Warning, tr("Update AppImage"),
+                    tr("The new version of %1 is signed by another key than the version you have.\n\n"
+                       "Your version is signed by:\n%2\n\nThe new version is signed by:\n%3\n\n"
+                       "Only update if you know that its publisher has changed keys. Update anyway?")
+                        .arg(d->applicationName, installedFingerprint, offeredFingerprint),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    // Names and fingerprints are text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtUpdater::updateFinished(int outcome, const QString& message, const QString& newFilePath,
                                const QString& backupPath) {
     d->worker->wait();
+    const QString offeredFingerprint = d->worker->offeredFingerprint();
     d->worker->deleteLater();
     d->worker = nullptr;
+
+    // A deliberate key change is the user's call; anything else than Yes keeps the file.
+    if (outcome == UpdateWorker::KeyChangeRefused) {
+        if (askToAllowKeyChange(offeredFingerprint)) {
+            d->updater.setAllowKeyChange(true);
+            startUpdate();
+            return;
+        }
+        outcome = UpdateWorker::Failed;
+    }
 
     if (outcome == UpdateWorker::Cancelled) {
         QDialog::done(Closed);

@@ -47,6 +47,11 @@ void UpdateWorker::runUpdate() {
         case Updater::UpdateStatus::NoUpdateInformation:
         case Updater::UpdateStatus::Unsupported:
         case Updater::UpdateStatus::Failed:
+            if (result.keyChangeRefused) {
+                _offeredFingerprint = QString::fromStdString(result.newSignature.fingerprint);
+                emit finishedUpdate(KeyChangeRefused, QString::fromStdString(result.message), {}, {});
+                break;
+            }
             emit finishedUpdate(Failed, QString::fromStdString(result.message), {}, {});
             break;
     }

@@ -17,7 +17,8 @@ class UpdateWorker : public QThread {
     Q_OBJECT
 
 public:
-    enum Outcome { Succeeded, Failed, Cancelled, UpToDate };
+    // KeyChangeRefused: failed only because another valid key signed the new version.
+    enum Outcome { Succeeded, Failed, Cancelled, UpToDate, KeyChangeRefused };
     Q_ENUM(Outcome)
 
     // updater: checked before when it found an update (its result is reused), otherwise
@@ -26,6 +27,10 @@ public:
 
     // Asks the worker to stop soon; finishedUpdate then reports Cancelled.
     void cancel() { _updater.cancel(); }
+
+    // For KeyChangeRefused: the fingerprint of the key the new version is signed by.
+    // Read once the worker has finished.
+    QString offeredFingerprint() const { return _offeredFingerprint; }
 
 signals:
     void progress(qint64 bytesDone, qint64 bytesTotal);
@@ -39,6 +44,7 @@ private:
     void runUpdate();
 
     Updater& _updater;
+    QString _offeredFingerprint;
 };
 
 } // namespace qt

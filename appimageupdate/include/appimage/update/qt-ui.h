@@ -63,6 +63,8 @@ private:
     void showProgress(qint64 bytesDone, qint64 bytesTotal);
     void updateFinished(int outcome, const QString& message, const QString& newFilePath, const QString& backupPath);
     void runUpdatedAppImage();
+    // Asks whether a new version signed by another key may replace this one; No by default.
+    bool askToAllowKeyChange(const QString& offeredFingerprint);
 
     class Private;
     std::unique_ptr<Private> d;
