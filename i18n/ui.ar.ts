@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>التوقيع: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>الإصدار الجديد من %1 موقَّع بمفتاح غير المفتاح الذي وقَّع الإصدار الموجود لديك.
+
+إصدارك موقَّع بواسطة:
+%2
+
+الإصدار الجديد موقَّع بواسطة:
+%3
+
+لا تحدِّث إلا إذا كنت تعلم أن ناشره قد غيَّر مفاتيحه. هل تريد التحديث على أي حال؟</translation>
+    </message>
 </context>
 </TS>

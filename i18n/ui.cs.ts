@@ -1546,5 +1546,25 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
         <source>Signature: %1</source>
         <translation>Podpis: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Nová verze %1 je podepsána jiným klíčem než verze, kterou máte.
+
+Vaše verze je podepsána klíčem:
+%2
+
+Nová verze je podepsána klíčem:
+%3
+
+Aktualizujte jen tehdy, pokud víte, že vydavatel změnil klíče. Přesto aktualizovat?</translation>
+    </message>
 </context>
 </TS>

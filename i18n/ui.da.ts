@@ -1546,5 +1546,25 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
         <source>Signature: %1</source>
         <translation>Signatur: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Den nye version af %1 er signeret med en anden nøgle end den version, du har.
+
+Din version er signeret af:
+%2
+
+Den nye version er signeret af:
+%3
+
+Opdater kun, hvis du ved, at udgiveren har skiftet nøgler. Opdater alligevel?</translation>
+    </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
         <source>Signature: %1</source>
         <translation>Signatur: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Die neue Version von %1 ist mit einem anderen Schlüssel signiert als die Version, die Sie haben.
+
+Ihre Version ist signiert von:
+%2
+
+Die neue Version ist signiert von:
+%3
+
+Aktualisieren Sie nur, wenn Sie wissen, dass der Herausgeber seine Schlüssel gewechselt hat. Trotzdem aktualisieren?</translation>
+    </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>Υπογραφή: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Η νέα έκδοση του %1 είναι υπογεγραμμένη με άλλο κλειδί από την έκδοση που έχετε.
+
+Η έκδοσή σας είναι υπογεγραμμένη από:
+%2
+
+Η νέα έκδοση είναι υπογεγραμμένη από:
+%3
+
+Ενημερώστε μόνο αν γνωρίζετε ότι ο εκδότης της άλλαξε κλειδιά. Ενημέρωση παρ&apos; όλα αυτά;</translation>
+    </message>
 </context>
 </TS>

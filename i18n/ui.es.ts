@@ -1546,5 +1546,25 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
         <source>Signature: %1</source>
         <translation>Firma: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>La nueva versión de %1 está firmada con una clave distinta de la de la versión que tiene.
+
+Su versión está firmada por:
+%2
+
+La nueva versión está firmada por:
+%3
+
+Actualice solo si sabe que su editor ha cambiado de claves. ¿Actualizar de todos modos?</translation>
+    </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
         <source>Signature: %1</source>
         <translation>Allekirjoitus: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Sovelluksen %1 uusi versio on allekirjoitettu eri avaimella kuin käytössäsi oleva versio.
+
+Versiosi on allekirjoittanut:
+%2
+
+Uuden version on allekirjoittanut:
+%3
+
+Päivitä vain, jos tiedät julkaisijan vaihtaneen avaimensa. Päivitetäänkö silti?</translation>
+    </message>
 </context>
 </TS>

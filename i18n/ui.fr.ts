@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
-        <translation>Aucune AppImage n'est encore intégrée. Ouvrez une AppImage pour l'intégrer, ou placez-la dans %1 pendant que le service tourne.</translation>
+        <translation>Aucune AppImage n&apos;est encore intégrée. Ouvrez une AppImage pour l&apos;intégrer, ou placez-la dans %1 pendant que le service tourne.</translation>
     </message>
     <message>
         <source>Daemon: running (process %1)</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Could not open the folder %1.</source>
-        <translation>Impossible d'ouvrir le dossier %1.</translation>
+        <translation>Impossible d&apos;ouvrir le dossier %1.</translation>
     </message>
     <message>
         <source>Could not start the update of %1: %2</source>
@@ -179,11 +179,11 @@
     </message>
     <message>
         <source>No updates are available.</source>
-        <translation>Aucune mise à jour n'est disponible.</translation>
+        <translation>Aucune mise à jour n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The menu entry of %1 could not be removed.</source>
-        <translation>L'entrée de menu de %1 n'a pas pu être retirée.</translation>
+        <translation>L&apos;entrée de menu de %1 n&apos;a pas pu être retirée.</translation>
     </message>
     <message>
         <source>Do you want to move %1 to the trash? Its menu entry is removed as well.</source>
@@ -213,7 +213,7 @@ Voulez-vous le supprimer définitivement ?</translation>
     </message>
     <message>
         <source>The daemon could not be started: %1</source>
-        <translation>Le service n'a pas pu être démarré : %1</translation>
+        <translation>Le service n&apos;a pas pu être démarré : %1</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1545,26 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     <message>
         <source>Signature: %1</source>
         <translation>Signature : %1</translation>
+    </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>La nouvelle version de %1 est signée avec une autre clé que la version dont vous disposez.
+
+Votre version est signée par :
+%2
+
+La nouvelle version est signée par :
+%3
+
+Ne mettez à jour que si vous savez que son éditeur a changé de clés. Mettre à jour quand même ?</translation>
     </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>חתימה: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>הגרסה החדשה של %1 חתומה במפתח אחר מזה של הגרסה שברשותך.
+
+הגרסה שלך חתומה על ידי:
+%2
+
+הגרסה החדשה חתומה על ידי:
+%3
+
+יש לעדכן רק אם ידוע לך שהמפרסם החליף מפתחות. לעדכן בכל זאת?</translation>
+    </message>
 </context>
 </TS>

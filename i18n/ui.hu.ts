@@ -1546,5 +1546,25 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
         <source>Signature: %1</source>
         <translation>Aláírás: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>A(z) %1 új verzióját más kulcs írta alá, mint a meglévő verzióját.
+
+Az Ön verzióját aláírta:
+%2
+
+Az új verziót aláírta:
+%3
+
+Csak akkor frissítsen, ha tudja, hogy a kiadó kulcsot váltott. Mégis frissít?</translation>
+    </message>
 </context>
 </TS>

@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>No AppImages are integrated yet. Open an AppImage to integrate it, or put it into %1 while the daemon runs.</source>
-        <translation>Nessuna AppImage è ancora integrata. Apri un'AppImage per integrarla, oppure mettila in %1 mentre il servizio è in esecuzione.</translation>
+        <translation>Nessuna AppImage è ancora integrata. Apri un&apos;AppImage per integrarla, oppure mettila in %1 mentre il servizio è in esecuzione.</translation>
     </message>
     <message>
         <source>Daemon: running (process %1)</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Could not start the update of %1: %2</source>
-        <translation>Impossibile avviare l'aggiornamento di %1: %2</translation>
+        <translation>Impossibile avviare l&apos;aggiornamento di %1: %2</translation>
     </message>
     <message>
         <source>No updates are available.</source>
@@ -1545,6 +1545,26 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
     <message>
         <source>Signature: %1</source>
         <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>La nuova versione di %1 è firmata con una chiave diversa da quella della versione che hai.
+
+La tua versione è firmata da:
+%2
+
+La nuova versione è firmata da:
+%3
+
+Aggiorna solo se sai che il suo editore ha cambiato chiavi. Aggiornare comunque?</translation>
     </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>署名: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>%1 の新しいバージョンは、お使いのバージョンとは別の鍵で署名されています。
+
+お使いのバージョンの署名者:
+%2
+
+新しいバージョンの署名者:
+%3
+
+発行者が鍵を変更したことを知っている場合にのみ更新してください。それでも更新しますか?</translation>
+    </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>서명: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>%1의 새 버전은 현재 가지고 있는 버전과 다른 키로 서명되어 있습니다.
+
+현재 버전의 서명 키:
+%2
+
+새 버전의 서명 키:
+%3
+
+게시자가 키를 변경했다는 것을 알고 있는 경우에만 업데이트하십시오. 그래도 업데이트하시겠습니까?</translation>
+    </message>
 </context>
 </TS>

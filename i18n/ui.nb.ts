@@ -1546,5 +1546,25 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
         <source>Signature: %1</source>
         <translation>Signatur: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Den nye versjonen av %1 er signert med en annen nøkkel enn versjonen du har.
+
+Din versjon er signert av:
+%2
+
+Den nye versjonen er signert av:
+%3
+
+Oppdater bare hvis du vet at utgiveren har byttet nøkler. Oppdatere likevel?</translation>
+    </message>
 </context>
 </TS>

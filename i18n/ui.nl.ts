@@ -1546,5 +1546,25 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
         <source>Signature: %1</source>
         <translation>Handtekening: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>De nieuwe versie van %1 is ondertekend met een andere sleutel dan de versie die u hebt.
+
+Uw versie is ondertekend door:
+%2
+
+De nieuwe versie is ondertekend door:
+%3
+
+Werk alleen bij als u weet dat de uitgever van sleutel is gewisseld. Toch bijwerken?</translation>
+    </message>
 </context>
 </TS>

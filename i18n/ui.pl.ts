@@ -1546,5 +1546,25 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
         <source>Signature: %1</source>
         <translation>Podpis: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Nowa wersja %1 jest podpisana innym kluczem niż posiadana przez Ciebie wersja.
+
+Twoja wersja jest podpisana przez:
+%2
+
+Nowa wersja jest podpisana przez:
+%3
+
+Aktualizuj tylko wtedy, gdy wiesz, że wydawca zmienił klucze. Czy mimo to zaktualizować?</translation>
+    </message>
 </context>
 </TS>

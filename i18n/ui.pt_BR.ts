@@ -1546,5 +1546,25 @@ Este AppImage não suporta atualização. Peça aos autores que incluam informa�
         <source>Signature: %1</source>
         <translation>Assinatura: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>A nova versão de %1 está assinada com uma chave diferente da versão que você tem.
+
+Sua versão está assinada por:
+%2
+
+A nova versão está assinada por:
+%3
+
+Atualize somente se você souber que o editor trocou de chaves. Atualizar mesmo assim?</translation>
+    </message>
 </context>
 </TS>

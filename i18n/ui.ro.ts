@@ -1546,5 +1546,25 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
         <source>Signature: %1</source>
         <translation>Semnătură: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Noua versiune a %1 este semnată cu altă cheie decât versiunea pe care o aveți.
+
+Versiunea dumneavoastră este semnată de:
+%2
+
+Noua versiune este semnată de:
+%3
+
+Actualizați doar dacă știți că editorul și-a schimbat cheile. Actualizați oricum?</translation>
+    </message>
 </context>
 </TS>

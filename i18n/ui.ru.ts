@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>Подпись: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Новая версия %1 подписана другим ключом, чем установленная у вас версия.
+
+Ваша версия подписана ключом:
+%2
+
+Новая версия подписана ключом:
+%3
+
+Обновляйте, только если знаете, что издатель сменил ключи. Всё равно обновить?</translation>
+    </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
         <source>Signature: %1</source>
         <translation>Podpis: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Nová verzia %1 je podpísaná iným kľúčom ako verzia, ktorú máte.
+
+Vaša verzia je podpísaná kľúčom:
+%2
+
+Nová verzia je podpísaná kľúčom:
+%3
+
+Aktualizujte len vtedy, ak viete, že vydavateľ zmenil kľúče. Napriek tomu aktualizovať?</translation>
+    </message>
 </context>
 </TS>

@@ -1546,5 +1546,25 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
         <source>Signature: %1</source>
         <translation>Signatur: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Den nya versionen av %1 är signerad med en annan nyckel än den version du har.
+
+Din version är signerad av:
+%2
+
+Den nya versionen är signerad av:
+%3
+
+Uppdatera bara om du vet att utgivaren har bytt nycklar. Uppdatera ändå?</translation>
+    </message>
 </context>
 </TS>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Integrated AppImages</source>
-        <translation>Tümleşik AppImage'lar</translation>
+        <translation>Tümleşik AppImage&apos;lar</translation>
     </message>
     <message>
         <source>Start the daemon</source>
@@ -1115,7 +1115,7 @@ Without arguments, opens the window with the integrated AppImages and the settin
         <translation>Kullanım: Skiffmate [&lt;AppImage&gt; [argümanlar...]]
 
 AppImage&apos;ı çalıştırır; önce onu sisteme bütünleştirmeyi önerir.
-Bağımsız değişken olmadan, tümleşik AppImage'ların ve ayarların bulunduğu pencereyi açar.</translation>
+Bağımsız değişken olmadan, tümleşik AppImage&apos;ların ve ayarların bulunduğu pencereyi açar.</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1545,26 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
     <message>
         <source>Signature: %1</source>
         <translation>İmza: %1</translation>
+    </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>%1 uygulamasının yeni sürümü, sizdeki sürümden farklı bir anahtarla imzalanmış.
+
+Sizin sürümünüzü imzalayan:
+%2
+
+Yeni sürümü imzalayan:
+%3
+
+Yalnızca yayıncının anahtarlarını değiştirdiğini biliyorsanız güncelleyin. Yine de güncellensin mi?</translation>
     </message>
 </context>
 </TS>

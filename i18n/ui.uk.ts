@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>Підпис: %1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>Нова версія %1 підписана іншим ключем, ніж наявна у вас версія.
+
+Вашу версію підписано ключем:
+%2
+
+Нову версію підписано ключем:
+%3
+
+Оновлюйте, лише якщо знаєте, що видавець змінив ключі. Все одно оновити?</translation>
+    </message>
 </context>
 </TS>

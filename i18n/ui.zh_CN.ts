@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>签名：%1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>%1 的新版本由与您现有版本不同的密钥签名。
+
+您的版本的签名者:
+%2
+
+新版本的签名者:
+%3
+
+只有在您确定其发布者已更换密钥时才更新。仍要更新吗?</translation>
+    </message>
 </context>
 </TS>

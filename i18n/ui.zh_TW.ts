@@ -1546,5 +1546,25 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
         <source>Signature: %1</source>
         <translation>簽章：%1</translation>
     </message>
+    <message>
+        <source>The new version of %1 is signed by another key than the version you have.
+
+Your version is signed by:
+%2
+
+The new version is signed by:
+%3
+
+Only update if you know that its publisher has changed keys. Update anyway?</source>
+        <translation>%1 的新版本是以與您現有版本不同的金鑰簽署的。
+
+您的版本的簽署者:
+%2
+
+新版本的簽署者:
+%3
+
+只有在您確定其發布者已更換金鑰時才更新。仍要更新嗎?</translation>
+    </message>
 </context>
 </TS>
