@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>تعذر نقل %1 إلى %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>تعذرت كتابة مدخل القائمة لـ %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>تعذّر تشغيل الخدمة: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>تغيرت الوجهة</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>ملفات AppImage المدمجة في الوجهة القديمة %1: %2
+
+هل تريد نقلها إلى %3 مع مدخلات القائمة الخاصة بها؟</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>تبقى ملفات AppImage هذه في الوجهة القديمة مع مدخلات القائمة الخاصة بها:
+%1</translation>
     </message>
 </context>
 <context>

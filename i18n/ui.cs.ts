@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 se nepodařilo přesunout do %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Položku nabídky pro %1 se nepodařilo zapsat.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Chcete jej trvale smazat?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Službu nelze spustit: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Cíl změněn</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImage začleněné ve starém cíli %1: %2
+
+Chcete je přesunout do %3 i s jejich položkami nabídky?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Tyto AppImage zůstávají ve starém cíli se svými položkami nabídky:
+%1</translation>
     </message>
 </context>
 <context>

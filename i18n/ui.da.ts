@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 kunne ikke flyttes til %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Menupunktet for %1 kunne ikke skrives.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Vil du slette den permanent?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Tjenesten kunne ikke startes: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Destination ændret</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImages integreret i den gamle destination %1: %2
+
+Vil du flytte dem til %3 sammen med deres menupunkter?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Disse AppImages bliver i den gamle destination med deres menupunkter:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 konnte nicht nach %2 verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Der Menüeintrag von %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Möchten Sie es endgültig löschen?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Der Dienst konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Ziel geändert</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>Im alten Ziel %1 integrierte AppImages: %2
+
+Möchten Sie sie mit ihren Menüeinträgen nach %3 verschieben?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Diese AppImages bleiben mit ihren Menüeinträgen im alten Ziel:
+%1</translation>
     </message>
 </context>
 <context>

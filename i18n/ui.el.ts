@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>Δεν ήταν δυνατή η μετακίνηση του %1 στο %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή της καταχώρισης μενού του %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Δεν ήταν δυνατή η εκκίνηση της υπηρεσίας: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Ο προορισμός άλλαξε</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImage ενσωματωμένα στον παλιό προορισμό %1: %2
+
+Θέλετε να μετακινηθούν στο %3 μαζί με τις καταχωρίσεις μενού τους;</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Αυτά τα AppImage παραμένουν στον παλιό προορισμό με τις καταχωρίσεις μενού τους:
+%1</translation>
     </message>
 </context>
 <context>

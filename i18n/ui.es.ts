@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>No se pudo mover %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>No se pudo escribir la entrada de menú de %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>No se pudo iniciar el servicio: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Destino cambiado</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImages integradas en el destino anterior %1: %2
+
+¿Desea moverlas a %3 junto con sus entradas de menú?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Estas AppImages permanecen en el destino anterior con sus entradas de menú:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>Kohdetta %1 ei voitu siirtää kohteeseen %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Kohteen %1 valikkomerkintää ei voitu kirjoittaa.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Haluatko poistaa sen pysyvästi?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Taustapalvelua ei voitu käynnistää: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Kohde muutettu</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>Vanhaan kohteeseen %1 integroidut AppImaget: %2
+
+Haluatko siirtää ne valikkomerkintöineen kohteeseen %3?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Nämä AppImaget jäävät valikkomerkintöineen vanhaan kohteeseen:
+%1</translation>
     </message>
 </context>
 <context>

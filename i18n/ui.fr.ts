@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 n&apos;a pas pu être déplacé vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>L&apos;entrée de menu de %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Voulez-vous le supprimer définitivement ?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Le service n&apos;a pas pu être démarré : %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Destination modifiée</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImages intégrées dans l&apos;ancienne destination %1 : %2
+
+Voulez-vous les déplacer vers %3 avec leurs entrées de menu ?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Ces AppImages restent dans l&apos;ancienne destination avec leurs entrées de menu :
+%1</translation>
     </message>
 </context>
 <context>

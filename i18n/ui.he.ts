@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>לא ניתן היה להעביר את %1 אל %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>לא ניתן היה לכתוב את רשומת התפריט של %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>לא ניתן להפעיל את השירות: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>היעד השתנה</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>קובצי AppImage ששולבו ביעד הקודם %1: %2
+
+להעביר אותם אל %3 יחד עם רשומות התפריט שלהם?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>קובצי AppImage אלה נשארים ביעד הקודם יחד עם רשומות התפריט שלהם:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 nem helyezhető át ide: %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>%1 menübejegyzése nem írható.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Véglegesen törli?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>A szolgáltatás nem indítható: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>A cél megváltozott</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>A régi célban (%1) integrált AppImage-ek: %2
+
+Áthelyezi őket a menübejegyzéseikkel együtt ide: %3?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Ezek az AppImage-ek a menübejegyzéseikkel a régi célban maradnak:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>Impossibile spostare %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Impossibile scrivere la voce di menu di %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Vuoi eliminarlo definitivamente?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Impossibile avviare il servizio: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Destinazione modificata</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImage integrate nella destinazione precedente %1: %2
+
+Vuoi spostarle in %3 insieme alle loro voci di menu?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Queste AppImage restano nella destinazione precedente con le loro voci di menu:
+%1</translation>
     </message>
 </context>
 <context>

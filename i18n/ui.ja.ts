@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 を %2 に移動できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>%1 のメニュー項目を書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>デーモンを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>移動先が変更されました</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>以前の移動先 %1 に統合されている AppImage: %2
+
+メニュー項目とともに %3 へ移動しますか?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>次の AppImage はメニュー項目とともに以前の移動先に残ります:
+%1</translation>
     </message>
 </context>
 <context>

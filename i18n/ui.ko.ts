@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1을(를) %2(으)로 옮길 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>%1의 메뉴 항목을 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>데몬을 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>대상 폴더가 바뀜</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>이전 대상 폴더 %1에 통합된 AppImage: %2
+
+메뉴 항목과 함께 %3(으)로 옮기시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>다음 AppImage는 메뉴 항목과 함께 이전 대상 폴더에 남습니다:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 kon niet naar %2 worden verplaatst: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Het menu-item van %1 kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Wilt u het definitief verwijderen?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>De achtergronddienst kon niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Bestemming gewijzigd</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImages geïntegreerd in de oude bestemming %1: %2
+
+Wilt u ze met hun menu-items naar %3 verplaatsen?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Deze AppImages blijven met hun menu-items in de oude bestemming:
+%1</translation>
     </message>
 </context>
 <context>

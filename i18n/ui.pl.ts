@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>Nie udało się przenieść %1 do %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Nie udało się zapisać pozycji menu dla %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Czy usunąć go trwale?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Nie można uruchomić usługi: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Zmieniono miejsce docelowe</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>Pliki AppImage zintegrowane w poprzednim miejscu docelowym %1: %2
+
+Czy przenieść je do %3 razem z ich pozycjami menu?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Te pliki AppImage pozostają w poprzednim miejscu docelowym wraz z pozycjami menu:
+%1</translation>
     </message>
 </context>
 <context>

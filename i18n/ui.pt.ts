@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>Não foi possível mover %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Não foi possível escrever a entrada de menu de %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Pretende eliminá-lo definitivamente?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Não foi possível iniciar o serviço: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Destino alterado</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImages integradas no destino anterior %1: %2
+
+Deseja movê-las para %3 com as respetivas entradas de menu?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Estas AppImages ficam no destino anterior com as respetivas entradas de menu:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 nu a putut fi mutat în %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Intrarea de meniu pentru %1 nu a putut fi scrisă.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Doriți să îl ștergeți definitiv?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Serviciul nu a putut fi pornit: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Destinație schimbată</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImage-uri integrate în destinația veche %1: %2
+
+Doriți să le mutați în %3 împreună cu intrările lor de meniu?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Aceste AppImage-uri rămân în destinația veche cu intrările lor de meniu:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>Не удалось переместить %1 в %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Не удалось записать пункт меню для %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Не удалось запустить службу: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Папка назначения изменена</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImage, интегрированные в прежней папке назначения %1: %2
+
+Переместить их в %3 вместе с пунктами меню?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Эти AppImage остаются в прежней папке назначения вместе с пунктами меню:
+%1</translation>
     </message>
 </context>
 <context>

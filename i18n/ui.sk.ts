@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 sa nepodarilo presunúť do %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Položku ponuky pre %1 sa nepodarilo zapísať.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Chcete ho natrvalo vymazať?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Službu sa nepodarilo spustiť: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Cieľ zmenený</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImage integrované v starom cieli %1: %2
+
+Chcete ich presunúť do %3 aj s ich položkami ponuky?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Tieto AppImage zostávajú v starom cieli so svojimi položkami ponuky:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 kunde inte flyttas till %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Menyposten för %1 kunde inte skrivas.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Vill du ta bort den permanent?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Tjänsten kunde inte startas: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Målet har ändrats</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImages integrerade i det gamla målet %1: %2
+
+Vill du flytta dem till %3 tillsammans med deras menyposter?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Dessa AppImages stannar i det gamla målet med sina menyposter:
+%1</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1, %2 konumuna taşınamadı: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>%1 için menü girdisi yazılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Kalıcı olarak silinsin mi?</translation>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Hizmet başlatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Hedef değişti</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>Eski hedefte (%1) bütünleştirilmiş AppImage&apos;lar: %2
+
+Bunları menü girdileriyle birlikte %3 konumuna taşımak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Bu AppImage&apos;lar menü girdileriyle birlikte eski hedefte kalıyor:
+%1</translation>
     </message>
 </context>
 <context>

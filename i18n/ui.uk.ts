@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>Не вдалося перемістити %1 до %2: %3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>Не вдалося записати пункт меню для %1.</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>Не вдалося запустити службу: %1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>Теку призначення змінено</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>AppImage, інтегровані в попередній теці призначення %1: %2
+
+Перемістити їх до %3 разом із пунктами меню?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>Ці AppImage залишаються в попередній теці призначення разом із пунктами меню:
+%1</translation>
     </message>
 </context>
 <context>

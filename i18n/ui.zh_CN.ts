@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>无法将 %1 移动到 %2:%3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>无法写入 %1 的菜单项。</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>无法启动守护进程：%1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>目标位置已更改</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>集成在旧目标位置 %1 中的 AppImage:%2
+
+是否将它们连同菜单项一起移动到 %3?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>以下 AppImage 连同其菜单项保留在旧目标位置:
+%1</translation>
     </message>
 </context>
 <context>

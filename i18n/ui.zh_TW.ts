@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>DestinationMove</name>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>無法將 %1 移動到 %2:%3</translation>
+    </message>
+    <message>
+        <source>The menu entry of %1 could not be written.</source>
+        <translation>無法寫入 %1 的選單項目。</translation>
+    </message>
+</context>
+<context>
     <name>LauncherDialog</name>
     <message>
         <source>Run AppImage</source>
@@ -214,6 +225,24 @@ Do you want to delete it permanently?</source>
     <message>
         <source>The daemon could not be started: %1</source>
         <translation>無法啟動常駐程式：%1</translation>
+    </message>
+    <message>
+        <source>Destination changed</source>
+        <translation>目標位置已變更</translation>
+    </message>
+    <message>
+        <source>AppImages integrated in the old destination %1: %2
+
+Do you want to move them to %3 with their menu entries?</source>
+        <translation>整合在舊目標位置 %1 中的 AppImage:%2
+
+是否要將它們連同選單項目一起移動到 %3?</translation>
+    </message>
+    <message>
+        <source>These AppImages stay in the old destination with their menu entries:
+%1</source>
+        <translation>以下 AppImage 連同其選單項目保留在舊目標位置:
+%1</translation>
     </message>
 </context>
 <context>

@@ -385,10 +385,42 @@ void MainWindow::onCheckRoundFinished() {
 
 void MainWindow::showSettings() {
     const bool wasWanted = _daemonWanted;
+    const QString oldDestination = integratedAppImagesDestination().absolutePath();
     SettingsWindow settings(this);
-    if (settings.exec() == QDialog::Accepted)
+    if (settings.exec() == QDialog::Accepted) {
         applyDaemonSetting(wasWanted);
+        offerToMoveIntegrated(oldDestination);
+    }
     reload();
+}
+
+void MainWindow::offerToMoveIntegrated(const QString& oldDestination) {
+    const QString newDestination = integratedAppImagesDestination().absolutePath();
+    if (QDir(oldDestination) == QDir(newDestination))
+        return;
+    const int count = integratedAppImagesIn(oldDestination).size();
+    if (count == 0)
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Destination changed"),
+                    tr("AppImages integrated in the old destination %1: %2\n\nDo you want to move them to %3 "
+                       "with their menu entries?")
+                        .arg(oldDestination, QString::number(count), newDestination),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("moveQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+
+    QStringList failures;
+    for (const auto& moved : moveIntegratedAppImages(oldDestination, newDestination)) {
+        if (!moved.failure.isEmpty())
+            failures << moved.failure;
+    }
+    updateDesktopDatabaseAndIconCaches();
+    if (!failures.isEmpty())
+        QMessageBox::warning(this, tr("Destination changed"),
+                             tr("These AppImages stay in the old destination with their menu entries:\n%1")
+                                 .arg(failures.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::applyDaemonSetting(bool wasWanted) {

@@ -54,6 +54,9 @@ private:
     void startUpdates(const QStringList& paths);
     // After the settings were saved: the daemon started when they switched it on, stopped when
     // they switched it off.
+    // After a change of the destination: asks whether the AppImages integrated in the old
+    // one move along, and moves them with their entries.
+    void offerToMoveIntegrated(const QString& oldDestination);
     void applyDaemonSetting(bool wasWanted);
     void startDaemonNow();
 

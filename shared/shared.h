@@ -16,6 +16,7 @@
 #include "configuration.h"
 #include "daemonstatus.h"
 #include "desktopentry.h"
+#include "destinationmove.h"
 #include "diagnostics.h"
 #include "imagecompleteness.h"
 #include "integratedappimages.h"

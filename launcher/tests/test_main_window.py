@@ -191,6 +191,49 @@ class MainWindow(lt.TempDirTestCase):
         self.assertIsNotNone(home.daemon_pid())
         self.stop_daemon(home)
 
+    def test_destination_change_moves_integrated_appimages(self):
+        home, paths = self.home_with(FIXTURES[:3])
+        new_destination = os.path.join(home.path, "New Apps")
+        os.makedirs(new_destination)
+        # the name "Mid Viewer" would get there is taken: that one stays where it is
+        occupied = os.path.join(new_destination, os.path.basename(paths["Mid Viewer"]))
+        with open(occupied, "w") as f:
+            f.write("someone else's\n")
+        os.chmod(occupied, 0o444)
+        windows = self.open_window(home, ["settingsButton|record|close", "set:destinationEdit=" + new_destination + "|Save",
+                                          "Yes", "close"], screenshots="main-destination")
+        question, warning, after = windows[2], windows[3], windows[4]
+        self.assertEqual((question["class"], question["name"], question["default"]), ("QMessageBox", "moveQuestion", "Yes"))
+        self.assertIn(": 3\n", question["text"])
+        self.assertIn(home.destination, question["text"])
+        self.assertIn(new_destination, question["text"])
+        self.assertEqual(warning["class"], "QMessageBox")
+        self.assertIn(paths["Mid Viewer"], warning["text"])
+        self.assertEqual((question["cut"], warning["cut"]), ([], []))
+
+        listed = {e["name"].rpartition(" (")[0]: e["path"] for e in self.cli_list(home)}
+        self.assertEqual(sorted(listed), sorted(paths))
+        for name, old in paths.items():
+            if name == "Mid Viewer":
+                self.assertEqual(listed[name], old)
+                self.assertTrue(os.path.exists(old))
+                continue
+            self.assertEqual(listed[name], os.path.join(new_destination, os.path.basename(old)))
+            self.assertTrue(os.path.exists(listed[name]))
+            self.assertFalse(os.path.exists(old))
+        with open(occupied) as f:
+            self.assertEqual(f.read(), "someone else's\n")
+        self.assertEqual(sorted(r[2] for r in self.rows(after)), sorted(listed.values()))
+
+    def test_destination_change_declined_moves_nothing(self):
+        home, paths = self.home_with(FIXTURES[:1])
+        new_destination = os.path.join(home.path, "New Apps")
+        windows = self.open_window(home, ["settingsButton|close", "set:destinationEdit=" + new_destination + "|Save",
+                                          "No"])
+        self.assertIn(": 1\n", windows[2]["text"])
+        self.assertEqual([e["path"] for e in self.cli_list(home)], [paths["Zeta Tool"]])
+        self.assertEqual(os.listdir(new_destination), [])
+
     def reopen(self, home):
         os.unlink(home.probe_report)
         return home

@@ -63,3 +63,7 @@ skiffmate_add_test(NAME shared.desktop_integration_benchmark.smoke DBUS
     PROGRAM desktop_integration_benchmark ARGS --entries 20 --iterations 1
     LABELS benchmark
     ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_ENV})
+
+skiffmate_add_test(NAME shared.desktopdestinationmove DBUS
+    SOURCES test_desktopdestinationmove.cpp TARGET test-shared-desktopdestinationmove ${_desktop_test}
+    ENVIRONMENT ${SKIFFMATE_DESKTOPTEST_HEADLESS_ENV})
