@@ -226,13 +226,24 @@ class MainWindow(lt.TempDirTestCase):
         self.assertEqual(sorted(r[2] for r in self.rows(after)), sorted(listed.values()))
 
     def test_destination_change_declined_moves_nothing(self):
-        home, paths = self.home_with(FIXTURES[:1])
-        new_destination = os.path.join(home.path, "New Apps")
-        windows = self.open_window(home, ["settingsButton|close", "set:destinationEdit=" + new_destination + "|Save",
-                                          "No"])
-        self.assertIn(": 1\n", windows[2]["text"])
-        self.assertEqual([e["path"] for e in self.cli_list(home)], [paths["Zeta Tool"]])
-        self.assertEqual(os.listdir(new_destination), [])
+        # declined, and the question whole in German and Arabic
+        for language, locale, save, no in (("en", "C.UTF-8", "Save", "No"), ("de", "de_DE.UTF-8", "Speichern", "Nein"),
+                                           ("ar", "ar_EG.UTF-8", "احفظ", "لا")):
+            with self.subTest(language=language):
+                if not locale_available(locale):
+                    self.skipTest("locale %s is not installed" % locale)
+                home, paths = self.home_with(FIXTURES[:1])
+                new_destination = os.path.join(home.path, "New Apps")
+                windows = self.open_window(home, ["settingsButton|close",
+                                                  "set:destinationEdit=" + new_destination + "|" + save, no],
+                                           screenshots="main-destination-" + language,
+                                           LANG=locale, LC_ALL=locale, LANGUAGE=language)
+                question = windows[2]
+                self.assertEqual(question["name"], "moveQuestion")
+                self.assertIn(": 1\n", question["text"])
+                self.assertEqual((question["cut"], question["missingGlyphs"]), ([], []))
+                self.assertEqual([e["path"] for e in self.cli_list(home)], [paths["Zeta Tool"]])
+                self.assertEqual(os.listdir(new_destination), [])
 
     def reopen(self, home):
         os.unlink(home.probe_report)
