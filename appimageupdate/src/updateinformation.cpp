@@ -1,5 +1,6 @@
 #include "updateinformation.h"
 #include "io/elfsection.h"
+#include "io/text.h"
 #include "io/unixfile.h"
 
 #include "common/appimagemagic.h"
@@ -28,18 +29,6 @@ std::string readRegion(int fd, uint64_t offset, uint64_t size) {
         static_cast<ssize_t>(buffer.size()))
         return {};
     return cleanStoredText(buffer.data(), buffer.size());
-}
-
-std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const auto bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar - start));
-        if (bar == std::string::npos)
-            return fields;
-        start = bar + 1;
-    }
 }
 
 } // namespace

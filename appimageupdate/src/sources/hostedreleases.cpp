@@ -189,18 +189,6 @@ private:
     std::string _text;
 };
 
-std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const auto bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar - start));
-        if (bar == std::string::npos)
-            return fields;
-        start = bar + 1;
-    }
-}
-
 // A host name with an optional port, nothing that could change the request's meaning.
 bool isPlainHost(const std::string& host) {
     if (host.empty() || host.front() == '.' || host.front() == '-')
