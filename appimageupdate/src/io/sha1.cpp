@@ -63,19 +63,8 @@ bool Sha1::addRange(int fd, std::uint64_t begin, std::uint64_t end, const std::a
 
 std::string sha1OfDescriptor(int fd, const std::atomic<bool>* cancel) {
     Sha1 sha1;
-    std::vector<char> buffer(1 << 20);
-    off_t offset = 0;
-    for (;;) {
-        if (cancel && cancel->load())
-            return {};
-        const ssize_t n = preadRetrying(fd, buffer.data(), buffer.size(), offset);
-        if (n < 0)
-            return {};
-        if (n == 0)
-            break;
-        sha1.add(buffer.data(), static_cast<std::size_t>(n));
-        offset += n;
-    }
+    if (!readInPieces(fd, cancel, [&sha1](char* data, std::size_t size, off_t) { sha1.add(data, size); }))
+        return {};
     return sha1.hexDigest();
 }
 

@@ -32,20 +32,12 @@ std::string sha256OfDescriptor(int fd, const std::atomic<bool>* cancel, const st
     const std::unique_ptr<EVP_MD_CTX, ContextDeleter> ctx(EVP_MD_CTX_new());
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
         return {};
-    std::vector<char> buffer(1 << 20);
-    off_t offset = 0;
-    for (;;) {
-        if (cancel && cancel->load())
-            return {};
-        const ssize_t n = preadRetrying(fd, buffer.data(), buffer.size(), offset);
-        if (n < 0)
-            return {};
-        if (n == 0)
-            break;
-        zeroOverlaps(buffer.data(), uint64_t(offset), std::size_t(n), zeroed);
-        EVP_DigestUpdate(ctx.get(), buffer.data(), std::size_t(n));
-        offset += n;
-    }
+    const bool read = readInPieces(fd, cancel, [&](char* data, std::size_t size, off_t offset) {
+        zeroOverlaps(data, uint64_t(offset), size, zeroed);
+        EVP_DigestUpdate(ctx.get(), data, size);
+    });
+    if (!read)
+        return {};
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)

@@ -7,7 +7,9 @@
 #include "common/fileio.h"
 #include "common/regularfile.h"
 
+#include <atomic>
 #include <ctime>
+#include <vector>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -41,6 +43,25 @@ struct FileIdentity {
 
 // strerror text for errno values, for messages.
 std::string systemErrorText(int error);
+
+// Reads the whole file from its start in pieces of 1 MiB, handing each to add(data, size, offset).
+// False on a read error or when cancel is raised.
+template <typename Add>
+bool readInPieces(int fd, const std::atomic<bool>* cancel, Add&& add) {
+    std::vector<char> buffer(1 << 20);
+    off_t offset = 0;
+    for (;;) {
+        if (cancel && cancel->load())
+            return false;
+        const ssize_t n = preadRetrying(fd, buffer.data(), buffer.size(), offset);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        add(buffer.data(), static_cast<std::size_t>(n), offset);
+        offset += n;
+    }
+}
 
 } // namespace update
 } // namespace appimage
