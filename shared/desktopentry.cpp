@@ -8,6 +8,7 @@
 #include "atomicfile.h"
 #include "desktopentrysanitizer_p.h"
 #include "desktopexec_p.h"
+#include "desktopservices_p.h"
 #include "glibhandles_p.h"
 #include "integrationchecks_p.h"
 #include "integrationfiles_p.h"
@@ -18,8 +19,6 @@
 #include "privatedirs.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -186,12 +185,6 @@ bool installStagedFiles(const QString& staging, const QString& stagedEntryPath, 
     return true;
 }
 
-void announceIconChange() {
-    auto message = QDBusMessage::createSignal("/KIconLoader", "org.kde.KIconLoader", "iconChanged");
-    message.setArguments({QVariant(int(0))});
-    QDBusConnection::sessionBus().send(message);
-}
-
 } // namespace
 
 bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveCollisions) {
@@ -328,7 +321,7 @@ bool installDesktopFileAndIcons(const QString& pathToAppImage, bool resolveColli
     // name, other icons) goes, so that one entry describes what the file is now.
     removeIntegrationFiles(integrationIdOf(pathToAppImage), written);
 
-    announceIconChange();
+    desktopservices::announceIconChange();
 
     return true;
 }

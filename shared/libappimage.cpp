@@ -5,26 +5,12 @@
 #include "diagnostics.h"
 #include "libappimagetable_p.h"
 
-#include <dlfcn.h>
+#include "common/loadablemodule.h"
 
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
 
 namespace {
-
-// The directory of this library as the dynamic loader mapped it. Never a path from the
-// environment: the module runs with the rights of whoever uses this library.
-std::string ownDirectory() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&ownDirectory), &info) == 0 || info.dli_fname == nullptr)
-        return {};
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(info.dli_fname, nullptr), &std::free);
-    const std::string path = resolved != nullptr ? resolved.get() : info.dli_fname;
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
 
 // libappimage's lines are chatter (what it extracts where) or its side of a failure that
 // the caller reports in its own words.
@@ -40,24 +26,12 @@ void warn(const std::string& text) {
 }
 
 const LibAppImageTable* load() {
-    const auto directory = ownDirectory();
-    if (directory.empty()) {
-        warn("libappimage could not be loaded: the integration library's own directory is unknown");
-        return nullptr;
-    }
-    const auto path = directory + "/" + SKIFFMATE_LIBAPPIMAGE_MODULE;
-
-    // Never closed: libappimage keeps state and threads of its own.
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        const char* reason = ::dlerror();
-        warn("libappimage could not be loaded: " + std::string(reason != nullptr ? reason : path));
-        return nullptr;
-    }
-    const auto entry = reinterpret_cast<LibAppImageEntry>(::dlsym(module, SKIFFMATE_LIBAPPIMAGE_ENTRY));
-    const LibAppImageTable* table = entry != nullptr ? entry(SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION) : nullptr;
+    std::string error;
+    const auto* table = skiffmate::loadModuleTable<LibAppImageTable>(
+        reinterpret_cast<const void*>(&forwardLog), SKIFFMATE_LIBAPPIMAGE_MODULE, SKIFFMATE_LIBAPPIMAGE_ENTRY,
+        SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION, error);
     if (table == nullptr) {
-        warn("libappimage could not be loaded: " + path + " is not the module of this build");
+        warn("libappimage could not be loaded: " + error);
         return nullptr;
     }
     table->setLogger(&forwardLog);

@@ -1,11 +1,8 @@
 // Removing an AppImage: trash first, so that a failure leaves its menu entry working.
 
-// GIO first: Qt's "signals" macro would break its headers
-#include <gio/gio.h>
-
 #include "removal.h"
 
-#include "glibhandles_p.h"
+#include "desktopservices_p.h"
 #include "shared.h"
 
 #include <QFile>
@@ -18,13 +15,6 @@
 
 namespace {
 
-struct gObjectDeleter {
-    void operator()(gpointer object) const {
-        if (object != nullptr)
-            g_object_unref(object);
-    }
-};
-
 bool exists(const QByteArray& path) {
     struct stat info = {};
     return ::lstat(path.constData(), &info) == 0 || errno != ENOENT;
@@ -33,16 +23,7 @@ bool exists(const QByteArray& path) {
 } // namespace
 
 TrashAttempt moveToTrash(const QString& path) {
-    const std::unique_ptr<GFile, gObjectDeleter> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-    GError* rawError = nullptr;
-    if (g_file_trash(file.get(), nullptr, &rawError))
-        return {true, false, {}};
-
-    const std::unique_ptr<GError, gErrorDeleter> error(rawError);
-    const auto message = error ? QString::fromUtf8(error->message) : QString();
-    // GIO says NOT_SUPPORTED when the file's file system has no trash it may use
-    const bool unavailable = error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED);
-    return {false, unavailable, message};
+    return desktopservices::moveToTrash(path);
 }
 
 bool deletePermanently(const QString& path, QString* message) {

@@ -21,11 +21,5 @@ bool FileIdentity::operator==(const FileIdentity& o) const {
            mtime.tv_nsec == o.mtime.tv_nsec;
 }
 
-std::string systemErrorText(int error) {
-    char buffer[256];
-    // GNU strerror_r returns the text, which may or may not be in buffer.
-    return strerror_r(error, buffer, sizeof buffer);
-}
-
 } // namespace update
 } // namespace appimage

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <ctime>
 #include <vector>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -42,7 +43,11 @@ struct FileIdentity {
 };
 
 // strerror text for errno values, for messages.
-std::string systemErrorText(int error);
+inline std::string systemErrorText(int error) {
+    char buffer[256];
+    // GNU strerror_r returns the text, which may or may not be in buffer.
+    return strerror_r(error, buffer, sizeof buffer);
+}
 
 // Reads the whole file from its start in pieces of 1 MiB, handing each to add(data, size, offset).
 // False on a read error or when cancel is raised.

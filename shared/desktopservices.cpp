@@ -1,0 +1,47 @@
+// Loading the desktop services module on first need, from the directory this library lies in.
+
+#include "desktopservices_p.h"
+
+#include "common/loadablemodule.h"
+
+#include <iostream>
+#include <string>
+
+namespace desktopservices {
+
+namespace {
+
+struct Loaded {
+    const Table* table = nullptr;
+    std::string error; // why it could not be loaded
+};
+
+// Loaded once, by the first caller; the others wait for it (a function-local static).
+const Loaded& loaded() {
+    static const Loaded module = [] {
+        Loaded result;
+        result.table = skiffmate::loadModuleTable<Table>(reinterpret_cast<const void*>(&moveToTrash),
+                                                         SKIFFMATE_DESKTOP_SERVICES_MODULE,
+                                                         SKIFFMATE_DESKTOP_SERVICES_ENTRY, TABLE_VERSION, result.error);
+        if (result.table == nullptr)
+            std::cerr << "[Skiffmate] Warning: the desktop services could not be loaded: " << result.error << std::endl;
+        return result;
+    }();
+    return module;
+}
+
+} // namespace
+
+TrashAttempt moveToTrash(const QString& path) {
+    const auto& module = loaded();
+    if (module.table == nullptr)
+        return {false, false, QString::fromStdString(module.error)};
+    return module.table->moveToTrash(path);
+}
+
+void announceIconChange() {
+    if (const auto* table = loaded().table)
+        table->announceIconChange();
+}
+
+} // namespace desktopservices

@@ -1,0 +1,51 @@
+// The module that links GIO and Qt D-Bus, loaded by the integration library on first need
+// (desktopservices_p.h).
+
+// GIO first: Qt's "signals" macro would break its headers
+#include <gio/gio.h>
+
+#include "desktopservices_p.h"
+#include "glibhandles_p.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+struct gObjectDeleter {
+    void operator()(gpointer object) const {
+        if (object != nullptr)
+            g_object_unref(object);
+    }
+};
+
+TrashAttempt moveToTrash(const QString& path) {
+    const std::unique_ptr<GFile, gObjectDeleter> file(g_file_new_for_path(QFile::encodeName(path).constData()));
+    GError* rawError = nullptr;
+    if (g_file_trash(file.get(), nullptr, &rawError))
+        return {true, false, {}};
+
+    const std::unique_ptr<GError, gErrorDeleter> error(rawError);
+    const auto message = error ? QString::fromUtf8(error->message) : QString();
+    // GIO says NOT_SUPPORTED when the file's file system has no trash it may use
+    const bool unavailable = error && g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED);
+    return {false, unavailable, message};
+}
+
+void announceIconChange() {
+    auto message = QDBusMessage::createSignal("/KIconLoader", "org.kde.KIconLoader", "iconChanged");
+    message.setArguments({QVariant(int(0))});
+    QDBusConnection::sessionBus().send(message);
+}
+
+const desktopservices::Table table{&moveToTrash, &announceIconChange};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const desktopservices::Table*
+skiffmate_desktop_services(unsigned version) {
+    return version == desktopservices::TABLE_VERSION ? &table : nullptr;
+}
