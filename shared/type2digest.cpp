@@ -15,7 +15,7 @@
 #include "common/elffile.h"
 #include "common/fileio.h"
 
-#include <openssl/evp.h>
+#include "common/digest.h"
 
 #include <algorithm>
 #include <array>
@@ -71,12 +71,10 @@ std::optional<Sections> findSections(const skiffmate::ElfFile& file) {
     return sections;
 }
 
-using Md5Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-
 // libappimage's stdio stream and piece buffer, replayed on a descriptor.
 class PieceReader {
 public:
-    PieceReader(int fd, std::int64_t size, EVP_MD_CTX* md5) : _fd(fd), _size(size), _md5(md5) {}
+    PieceReader(int fd, std::int64_t size, skiffmate::Digest& md5) : _fd(fd), _size(size), _md5(md5) {}
 
     std::int64_t position() const { return _position; }
 
@@ -99,7 +97,7 @@ public:
     }
 
     // Hashes the buffer as it is; false when part of it was never read.
-    bool hashBuffer() { return _defined.all() && EVP_DigestUpdate(_md5, _buffer.data(), _buffer.size()) == 1; }
+    bool hashBuffer() { return _defined.all() && _md5.add(_buffer.data(), _buffer.size()); }
 
     // Hashes count whole pieces read from the position on, leaving the last in the buffer.
     bool hashWholePieces(std::int64_t count) {
@@ -110,7 +108,7 @@ public:
         while (remaining > 0) {
             const auto size = static_cast<std::size_t>(std::min<std::int64_t>(remaining, chunk.size()));
             if (!skiffmate::preadExact(_fd, chunk.data(), size, static_cast<off_t>(_position)) ||
-                EVP_DigestUpdate(_md5, chunk.data(), size) != 1)
+                !_md5.add(chunk.data(), size))
                 return false;
             _position += static_cast<std::int64_t>(size);
             remaining -= static_cast<std::int64_t>(size);
@@ -124,7 +122,7 @@ public:
 private:
     int _fd;
     std::int64_t _size;
-    EVP_MD_CTX* _md5;
+    skiffmate::Digest& _md5;
     std::int64_t _position = 0;
     std::array<char, pieceSize> _buffer{};
     std::bitset<pieceSize> _defined;
@@ -161,12 +159,12 @@ std::optional<Md5Digest> type2DigestMd5(int fd) {
     if (!sections)
         return std::nullopt;
 
-    const Md5Context md5(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!md5 || EVP_DigestInit_ex(md5.get(), EVP_md5(), nullptr) != 1)
+    skiffmate::Digest md5(skiffmate::DigestAlgorithm::Md5);
+    if (!md5.valid())
         return std::nullopt;
 
     const auto size = static_cast<std::int64_t>(file->fileSize());
-    PieceReader reader(fd, size, md5.get());
+    PieceReader reader(fd, size, md5);
     std::int64_t piecesLeft = (size + pieceSize - 1) / pieceSize;
     std::int64_t skipLater = 0; // bytes of a section still to be skipped by later pieces
 
@@ -210,10 +208,10 @@ std::optional<Md5Digest> type2DigestMd5(int fd) {
         --piecesLeft;
     }
 
+    const auto bytes = md5.finish();
     Md5Digest digest{};
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(md5.get(), reinterpret_cast<unsigned char*>(digest.data()), &length) != 1 ||
-        length != digest.size())
+    if (bytes.size() != digest.size())
         return std::nullopt;
+    std::copy(bytes.begin(), bytes.end(), digest.begin());
     return digest;
 }

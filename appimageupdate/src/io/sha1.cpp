@@ -1,7 +1,7 @@
 #include "io/sha1.h"
 #include "io/unixfile.h"
 
-#include <openssl/evp.h>
+#include "common/digest.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,34 +14,22 @@ namespace appimage {
 namespace update {
 
 struct Sha1::Context {
-    struct Deleter {
-        void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-    };
-    std::unique_ptr<EVP_MD_CTX, Deleter> ctx{EVP_MD_CTX_new()};
+    skiffmate::Digest digest{skiffmate::DigestAlgorithm::Sha1};
 };
 
 Sha1::Sha1() : _context(std::make_unique<Context>()) {
-    if (!_context->ctx || EVP_DigestInit_ex(_context->ctx.get(), EVP_sha1(), nullptr) != 1)
+    if (!_context->digest.valid())
         throw std::runtime_error("SHA-1 is not available");
 }
 
 Sha1::~Sha1() = default;
 
 void Sha1::add(const void* data, std::size_t size) {
-    EVP_DigestUpdate(_context->ctx.get(), data, size);
+    _context->digest.add(data, size);
 }
 
 std::string Sha1::hexDigest() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(_context->ctx.get(), digest, &length);
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += hex[digest[i] >> 4];
-        text += hex[digest[i] & 0xf];
-    }
-    return text;
+    return _context->digest.finishHex();
 }
 
 bool Sha1::addRange(int fd, std::uint64_t begin, std::uint64_t end, const std::atomic<bool>* cancel) {
