@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Which libraries skiffmate-cli loads, as the dynamic loader reports them (LD_DEBUG=files):
 libappimage, and the image libraries it brings, only when a desktop entry is really
-registered or removed; none during update, check, list and status. A module that is missing
-or not ours is reported on one warning line and the registration fails cleanly."""
+registered or removed; none during update, check, list and status. libcurl, GPGME,
+libsquashfs, libcrypto, GIO and D-Bus only for the commands that use them: --version, list
+and status map none. A module that is missing or not ours is reported on one warning line
+and the registration fails cleanly."""
 
 import glob
 import os
@@ -15,6 +17,18 @@ from clitesting import CLI, Home, Server, loaded_libraries, make_appimage, parse
 # program loads it no more).
 LIBAPPIMAGE_ONLY = ["skiffmate-libappimage.so", "libappimage.so", "librsvg", "libcairo", "libpango",
                     "libgdk_pixbuf", "libxml2", "libboost", "libfontconfig", "libharfbuzz", "libfreetype"]
+
+
+# What the modules of the updater and the integration library bring, each loaded on first need.
+CURL = ["appimageupdate-curl.so", "libcurl.so", "libssl.so", "libgssapi_krb5.so", "libldap", "libssh2.so"]
+GPGME = ["appimageupdate-gpgme.so", "libgpgme.so", "libassuan.so"]
+SQUASHFS = ["appimageupdate-squashfs.so", "libsquashfs.so", "liblzma.so", "liblz4.so"]
+CRYPTO = ["libcrypto.so"]
+DESKTOP = ["skiffmate-desktopservices.so", "libgio-2.0.so", "libQt5DBus.so", "libdbus-1.so", "libsystemd.so"]
+
+
+def having(names, prefixes):
+    return sorted(n for n in names if any(n.startswith(prefix) for prefix in prefixes))
 
 
 class LoadedLibrariesTest(unittest.TestCase):
@@ -64,6 +78,42 @@ class LoadedLibrariesTest(unittest.TestCase):
                 self.assertNoneLoaded(names, args)
         self.assertEqual(sha1(os.path.join(self.home.path("Downloads"), "Tool-2.0.AppImage")), sha1(new))
         self.assertEqual(len(self.home.entries()), 1, "the update of a file without an entry adds none")
+
+    def test_each_command_loads_only_the_libraries_it_needs(self):
+        old, new = self.release("Tool")
+        text = self.home.path("Downloads", "notes.AppImage")
+        with open(text, "w") as f:
+            f.write("plain text\n")
+        # (arguments, exit statuses, groups loaded, groups not loaded); the fixture is unsigned.
+        cases = [
+            (["--version"], {0}, [], [CURL, GPGME, SQUASHFS, CRYPTO, DESKTOP]),
+            (["--help"], {0}, [], [CURL, GPGME, SQUASHFS, CRYPTO, DESKTOP]),
+            (["list"], {0}, [], [CURL, GPGME, SQUASHFS, CRYPTO, DESKTOP]),
+            (["list", "--json"], {0}, [], [CURL, GPGME, SQUASHFS, CRYPTO, DESKTOP]),
+            (["status"], {0, 1}, [], [CURL, GPGME, SQUASHFS, CRYPTO, DESKTOP]),
+            (["check", old], {100}, [CURL], [GPGME, DESKTOP]),
+            (["update", old], {0}, [CURL, CRYPTO], [GPGME, DESKTOP]),
+            (["remove", text], {1}, [], [CURL, GPGME, SQUASHFS, DESKTOP]),
+        ]
+        for args, codes, loaded, absent in cases:
+            with self.subTest(" ".join(args)):
+                result, names = loaded_libraries(self.home, *args)
+                self.assertIn(result.returncode, codes, result.stderr)
+                self.assertIn("libskiffmate-shared.so.0", names, "the trace covers the program's libraries")
+                for group in loaded:
+                    for prefix in group[:2]:
+                        self.assertTrue(having(names, [prefix]), (prefix, names))
+                for group in absent:
+                    self.assertEqual(having(names, group), [], args)
+        self.assertEqual(sha1(self.home.path("Downloads", "Tool-2.0.AppImage")), sha1(new))
+
+        # An AppImage really removed (to the trash, or deleted where this file system has none):
+        # GIO through the desktop services module.
+        result, names = loaded_libraries(self.home, "remove", "--yes", self.home.path("Downloads", "Tool-2.0.AppImage"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("skiffmate-desktopservices.so", names)
+        self.assertTrue(having(names, ["libgio-2.0.so"]), names)
+        self.assertEqual(having(names, CURL + GPGME), [])
 
     def test_update_of_an_integrated_appimage_renews_its_entry(self):
         old, new = self.release("Tool")
