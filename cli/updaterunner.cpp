@@ -2,10 +2,13 @@
 
 #include "releasesources.h"
 
+#include "common/filedescriptor.h"
+
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/signalfd.h>
 #include <thread>
 #include <unistd.h>
@@ -32,12 +35,17 @@ public:
     SignalDescriptor(const SignalDescriptor&) = delete;
     SignalDescriptor& operator=(const SignalDescriptor&) = delete;
 
-    // Waits up to timeoutMs; true when a signal arrived.
-    bool wait(int timeoutMs) {
-        struct pollfd descriptor {
-            _fd, POLLIN, 0
-        };
-        if (poll(&descriptor, 1, timeoutMs) <= 0)
+    // Waits up to timeoutMs, or until the eventfd finishedEvent counts a finished job (its
+    // count is taken); true when a signal arrived.
+    bool wait(int timeoutMs, int finishedEvent) {
+        struct pollfd descriptors[] = {{_fd, POLLIN, 0}, {finishedEvent, POLLIN, 0}};
+        if (poll(descriptors, 2, timeoutMs) <= 0)
+            return false;
+        if (descriptors[1].revents != 0) {
+            eventfd_t count = 0;
+            eventfd_read(finishedEvent, &count);
+        }
+        if (descriptors[0].revents == 0)
             return false;
         struct signalfd_siginfo info {};
         bool received = false;
@@ -119,7 +127,7 @@ void UpdateRunner::runJob(UpdateJob& job) {
     job.finished = true;
 }
 
-void UpdateRunner::work() {
+void UpdateRunner::work(int finishedEvent) {
     for (;;) {
         UpdateJob* job = nullptr;
         {
@@ -129,21 +137,24 @@ void UpdateRunner::work() {
             job = _jobs[_nextJob++].get();
         }
         runJob(*job);
+        eventfd_write(finishedEvent, 1);
     }
 }
 
 bool UpdateRunner::run() {
     SignalDescriptor signals;
+    // A finished job is reported at once, not at the next tick of the progress display.
+    const skiffmate::FileDescriptor finishedEvent(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     std::vector<bool> reported(_jobs.size(), false);
     {
         ThreadGroup threads;
         const int count = int(qMin<size_t>(size_t(_parallelJobs), _jobs.size()));
         for (int i = 0; i < count; ++i)
-            threads.start([this] { work(); });
+            threads.start([this, &finishedEvent] { work(finishedEvent.get()); });
 
         size_t finished = 0;
         while (finished < _jobs.size()) {
-            if (signals.wait(100)) {
+            if (signals.wait(100, finishedEvent.get())) {
                 const std::lock_guard<std::mutex> lock(_queueMutex);
                 _interrupted = true;
                 for (auto& job : _jobs)

@@ -65,7 +65,9 @@ public:
     std::vector<std::unique_ptr<UpdateJob>>& jobs() { return _jobs; }
 
 private:
-    void work();
+    // Runs jobs until none is left; after each, wakes the reporting thread through
+    // finishedEvent (an eventfd).
+    void work(int finishedEvent);
     void runJob(UpdateJob& job);
 
     const Mode _mode;
