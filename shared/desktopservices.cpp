@@ -11,18 +11,12 @@ namespace desktopservices {
 
 namespace {
 
-struct Loaded {
-    const Table* table = nullptr;
-    std::string error; // why it could not be loaded
-};
-
 // Loaded once, by the first caller; the others wait for it (a function-local static).
-const Loaded& loaded() {
-    static const Loaded module = [] {
-        Loaded result;
-        result.table = skiffmate::loadModuleTable<Table>(reinterpret_cast<const void*>(&moveToTrash),
-                                                         SKIFFMATE_DESKTOP_SERVICES_MODULE,
-                                                         SKIFFMATE_DESKTOP_SERVICES_ENTRY, TABLE_VERSION, result.error);
+const skiffmate::LoadedModule<Table>& loaded() {
+    static const auto module = [] {
+        auto result = skiffmate::loadModule<Table>(reinterpret_cast<const void*>(&moveToTrash),
+                                                   SKIFFMATE_DESKTOP_SERVICES_MODULE,
+                                                   SKIFFMATE_DESKTOP_SERVICES_ENTRY, TABLE_VERSION);
         if (result.table == nullptr)
             std::cerr << "[Skiffmate] Warning: the desktop services could not be loaded: " << result.error << std::endl;
         return result;

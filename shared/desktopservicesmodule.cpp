@@ -7,6 +7,8 @@
 #include "desktopservices_p.h"
 #include "glibhandles_p.h"
 
+#include "common/loadablemodule.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFile>
@@ -45,7 +47,4 @@ const desktopservices::Table table{&moveToTrash, &announceIconChange};
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const desktopservices::Table*
-skiffmate_desktop_services(unsigned version) {
-    return version == desktopservices::TABLE_VERSION ? &table : nullptr;
-}
+SKIFFMATE_MODULE_ENTRY(skiffmate_desktop_services, desktopservices::Table, table, desktopservices::TABLE_VERSION)

@@ -5,6 +5,8 @@
 #include "image/squashfsimage_p.h"
 #include "io/unixfile.h"
 
+#include "common/loadablemodule.h"
+
 #include <sqfs/block.h>
 #include <sqfs/compressor.h>
 #include <sqfs/data_reader.h>
@@ -192,8 +194,5 @@ const SquashfsTable squashfsTable{&openImage};
 } // namespace update
 } // namespace appimage
 
-extern "C" __attribute__((visibility("default"))) const appimage::update::SquashfsTable*
-skiffmate_squashfs_image(unsigned version) {
-    using namespace appimage::update;
-    return version == SQUASHFS_TABLE_VERSION ? &squashfsTable : nullptr;
-}
+SKIFFMATE_MODULE_ENTRY(skiffmate_squashfs_image, appimage::update::SquashfsTable, appimage::update::squashfsTable,
+                       appimage::update::SQUASHFS_TABLE_VERSION)

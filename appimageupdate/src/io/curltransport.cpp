@@ -3,6 +3,8 @@
 #include "io/httptransport_p.h"
 #include "io/text.h"
 
+#include "common/loadablemodule.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -366,8 +368,5 @@ const TransportTable transportTable{&connect, &curlGet, &curlResolveUrl, &curlRe
 } // namespace update
 } // namespace appimage
 
-extern "C" __attribute__((visibility("default"))) const appimage::update::http::TransportTable*
-skiffmate_http_transport(unsigned version) {
-    using namespace appimage::update::http;
-    return version == TRANSPORT_TABLE_VERSION ? &transportTable : nullptr;
-}
+SKIFFMATE_MODULE_ENTRY(skiffmate_http_transport, appimage::update::http::TransportTable,
+                       appimage::update::http::transportTable, appimage::update::http::TRANSPORT_TABLE_VERSION)

@@ -13,19 +13,12 @@ namespace http {
 
 namespace {
 
-struct LoadedTransport {
-    const TransportTable* table = nullptr;
-    std::string error; // why it could not be loaded
-};
-
-const LoadedTransport& transport() {
+const skiffmate::LoadedModule<TransportTable>& transport() {
     // Loaded once, by the first caller; the others wait for it (a function-local static).
-    static const LoadedTransport loaded = [] {
-        LoadedTransport result;
-        result.table = skiffmate::loadModuleTable<TransportTable>(reinterpret_cast<const void*>(&limits),
-                                                                  SKIFFMATE_HTTP_TRANSPORT_MODULE,
-                                                                  SKIFFMATE_HTTP_TRANSPORT_ENTRY,
-                                                                  TRANSPORT_TABLE_VERSION, result.error);
+    static const auto loaded = [] {
+        auto result = skiffmate::loadModule<TransportTable>(reinterpret_cast<const void*>(&limits),
+                                                            SKIFFMATE_HTTP_TRANSPORT_MODULE,
+                                                            SKIFFMATE_HTTP_TRANSPORT_ENTRY, TRANSPORT_TABLE_VERSION);
         static const TransportHost host{&limits, &isDowngrade, &downgradeRefusal};
         if (result.table != nullptr)
             result.table->connect(host);

@@ -3,6 +3,8 @@
 #include "trust/signatureverifier_p.h"
 #include "io/unixfile.h"
 
+#include "common/loadablemodule.h"
+
 #include <gpgme.h>
 
 #include <cerrno>
@@ -159,8 +161,5 @@ const VerifierTable verifierTable{&verify};
 } // namespace update
 } // namespace appimage
 
-extern "C" __attribute__((visibility("default"))) const appimage::update::VerifierTable*
-skiffmate_signature_verifier(unsigned version) {
-    using namespace appimage::update;
-    return version == VERIFIER_TABLE_VERSION ? &verifierTable : nullptr;
-}
+SKIFFMATE_MODULE_ENTRY(skiffmate_signature_verifier, appimage::update::VerifierTable, appimage::update::verifierTable,
+                       appimage::update::VERIFIER_TABLE_VERSION)

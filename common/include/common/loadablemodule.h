@@ -53,4 +53,26 @@ const Table* loadModuleTable(const void* anchor, const std::string& relativePath
     return table;
 }
 
+// A module once loaded: its table, or null and why.
+template <typename Table>
+struct LoadedModule {
+    const Table* table = nullptr;
+    std::string error;
+};
+
+template <typename Table>
+LoadedModule<Table> loadModule(const void* anchor, const std::string& relativePath, const char* entryName,
+                               unsigned version) {
+    LoadedModule<Table> loaded;
+    loaded.table = loadModuleTable<Table>(anchor, relativePath, entryName, version, loaded.error);
+    return loaded;
+}
+
 } // namespace skiffmate
+
+// Defines the entry point a module exports (entryName, a C identifier): its table when asked
+// for the table's own version, else null.
+#define SKIFFMATE_MODULE_ENTRY(entryName, TableType, tableObject, tableVersion)                                       \
+    extern "C" __attribute__((visibility("default"))) const TableType* entryName(unsigned version) {                   \
+        return version == (tableVersion) ? &(tableObject) : nullptr;                                                   \
+    }
