@@ -39,16 +39,15 @@ void setMessagePresenter(const MessagePresenter* presenter) {
     installedPresenter.store(presenter);
 }
 
-QMessageBox::StandardButton askQuestion(QMessageBox::Icon icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) {
-    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+MessageButton askQuestion(MessageIcon icon, const QString& title, const QString& text, MessageButtons buttons,
+                          MessageButton defaultButton) {
+    MessageButton answer = MessageButton::None;
     const auto* presenter = presenterOrWarning();
     if (presenter != nullptr && presenter->ask(icon, title, text, buttons, defaultButton, answer))
         return answer;
     // Nobody can answer: the question is told, and taken as closed without an answer.
     writeConsoleLine(title, text);
-    return QMessageBox::NoButton;
+    return MessageButton::None;
 }
 
 bool isHeadless() {
@@ -88,7 +87,7 @@ bool isHeadless() {
     }
 }
 
-void displayMessageBox(const QString& title, const QString& message, QMessageBox::Icon icon) {
+void displayMessageBox(const QString& title, const QString& message, MessageIcon icon) {
     // A box needs a widget application. A program that found no usable display earlier made
     // none, and xhost may answer otherwise a moment later: the console line then, not an abort.
     if (!isHeadless()) {
@@ -100,9 +99,9 @@ void displayMessageBox(const QString& title, const QString& message, QMessageBox
 }
 
 void displayError(const QString& message) {
-    displayMessageBox(QObject::tr("Error"), message, QMessageBox::Critical);
+    displayMessageBox(QObject::tr("Error"), message, MessageIcon::Critical);
 }
 
 void displayWarning(const QString& message) {
-    displayMessageBox(QObject::tr("Warning"), message, QMessageBox::Warning);
+    displayMessageBox(QObject::tr("Warning"), message, MessageIcon::Warning);
 }

@@ -61,13 +61,13 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
     if (!inPlace) {
         if (QFile::exists(pathToIntegratedAppImage)) {
             const auto answer =
-                askQuestion(QMessageBox::Warning, QObject::tr("Warning"),
+                askQuestion(MessageIcon::Warning, QObject::tr("Warning"),
                             QObject::tr("AppImage with same filename has already been integrated.") + "\n\n" +
                                 QObject::tr("Do you wish to overwrite the existing AppImage?") + "\n" +
                                 QObject::tr("Choosing No will run the AppImage once, and leave the system in "
                                             "its current state."),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (answer != QMessageBox::Yes)
+                            MessageButton::Yes | MessageButton::No, MessageButton::No);
+            if (answer != MessageButton::Yes)
                 return INTEGRATION_ABORTED;
 
             QFile::remove(pathToIntegratedAppImage);
@@ -78,11 +78,11 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
         if (moveFileAtomically(pathToAppImage, pathToIntegratedAppImage)) {
             placement = MOVED;
         } else {
-            const auto answer = askQuestion(QMessageBox::Critical, QObject::tr("Error"),
+            const auto answer = askQuestion(MessageIcon::Critical, QObject::tr("Error"),
                                             QObject::tr("Failed to move AppImage to target location.\n"
                                                         "Try to copy AppImage instead?"),
-                                            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-            if (answer != QMessageBox::Ok)
+                                            MessageButton::Ok | MessageButton::Cancel, MessageButton::Ok);
+            if (answer != MessageButton::Ok)
                 return INTEGRATION_FAILED;
 
             if (!copyFileAtomically(pathToAppImage, pathToIntegratedAppImage)) {

@@ -97,7 +97,7 @@ int removeWithConfirmation(const QString& path, bool headless) {
         removeAppImage(path, [](const QString&) { return false; });
         displayMessageBox(QObject::tr("AppImage not found"),
                           QObject::tr("The AppImage %1 no longer exists. Its menu entry has been removed.").arg(path),
-                          QMessageBox::Information);
+                          MessageIcon::Information);
         return EXIT_DONE;
     }
 

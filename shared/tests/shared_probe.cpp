@@ -167,9 +167,9 @@ int main(int argc, char** argv) {
             displayError("the message");
             return 0;
         }
-        const auto answer = askQuestion(QMessageBox::Warning, "Question", "Overwrite?",
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        print("answer", QString::number(answer));
+        const auto answer = askQuestion(MessageIcon::Warning, "Question", "Overwrite?",
+                                        MessageButton::Yes | MessageButton::No, MessageButton::No);
+        print("answer", QString::number(unsigned(answer)));
         return 0;
     }
 

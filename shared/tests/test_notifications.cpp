@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -204,14 +205,14 @@ private slots:
                                  << QByteArray("Warning: AppImage has invalid desktop file\n");
         QTest::newRow("error") << F([] { displayError("Could not move file"); })
                                << QByteArray("Error: Could not move file\n");
-        QTest::newRow("empty title") << F([] { displayMessageBox("", "text", QMessageBox::Information); })
+        QTest::newRow("empty title") << F([] { displayMessageBox("", "text", MessageIcon::Information); })
                                      << QByteArray(": text\n");
         QTest::newRow("embedded newlines")
-            << F([] { displayMessageBox("T", "a\nb\n", QMessageBox::Question); }) << QByteArray("T: a\nb\n\n");
+            << F([] { displayMessageBox("T", "a\nb\n", MessageIcon::Question); }) << QByteArray("T: a\nb\n\n");
         QTest::newRow("UTF-8") << F([] {
             displayMessageBox(QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
                                                 "e"),
-                              QString::fromUtf8("\xe2\x9c\x93"), QMessageBox::NoIcon);
+                              QString::fromUtf8("\xe2\x9c\x93"), MessageIcon::NoIcon);
         })
                                << QByteArray("Gr\xc3\xbc\xc3\x9f"
                                              "e: \xe2\x9c\x93\n");
@@ -250,7 +251,7 @@ private slots:
                                << "broken" << int(QMessageBox::Critical);
         QTest::newRow("warning") << F([] { displayWarning("careful"); }) << "Warning"
                                  << "careful" << int(QMessageBox::Warning);
-        QTest::newRow("any") << F([] { displayMessageBox("Title", "Body", QMessageBox::Information); }) << "Title"
+        QTest::newRow("any") << F([] { displayMessageBox("Title", "Body", MessageIcon::Information); }) << "Title"
                              << "Body" << int(QMessageBox::Information);
     }
 

@@ -235,9 +235,8 @@ class InstalledLayoutTest(unittest.TestCase):
                 flags = run(["pkg-config", "--cflags", "--libs"] + relocate +
                             ["skiffmate-shared", "skiffmate-appimageupdate"], env=env)
                 self.assertEqual(flags.returncode, 0, flags.stderr)
-                # Qt Gui and Widgets only compiled against (QMessageBox's enumerations), not linked.
-                self.assertNotRegex(flags.stdout, r"-lQt5(Gui|Widgets)")
-                self.assertRegex(flags.stdout, r"QtWidgets")
+                # Neither compiled against nor linked: the library's headers use Qt Core only.
+                self.assertNotRegex(flags.stdout, r"-lQt5(Gui|Widgets)|Qt(Gui|Widgets)\b")
                 qt_flags = run(["pkg-config", "--cflags", "--libs"] + relocate + ["skiffmate-appimageupdate-qt"],
                                env=env)
                 self.assertEqual(qt_flags.returncode, 0, qt_flags.stderr)
