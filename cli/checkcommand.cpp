@@ -4,11 +4,12 @@
 #include "commands.h"
 #include "exitcodes.h"
 #include "jsonoutput.h"
-#include "statuswords.h"
 #include "table.h"
 #include "targets.h"
 #include "terminal.h"
 #include "updaterunner.h"
+
+#include <appimage/update/qt-outcome.h>
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,6 +18,8 @@
 #include <iostream>
 
 using Status = appimage::update::Updater::CheckStatus;
+
+namespace update = appimage::update;
 
 namespace {
 
@@ -96,7 +99,7 @@ int runCheckCommand(const QStringList& arguments) {
                 printError(QObject::tr("%1: %2").arg(job->path, QString::fromStdString(check.message)));
         }
         array.append(QJsonObject{{"path", QFileInfo(job->path).absoluteFilePath()},
-                                 {"status", checkKeyword(check.status)},
+                                 {"status", update::keyword(check.status)},
                                  {"message", QString::fromStdString(check.message)},
                                  {"updateInformation", QString::fromStdString(check.updateInformation)},
                                  {"currentVersion", QString::fromStdString(check.currentVersion)},
@@ -104,13 +107,14 @@ int runCheckCommand(const QStringList& arguments) {
                                  {"newFileName", QString::fromStdString(check.newFileName)},
                                  {"newFileSize", double(check.newFileSize)},
                                  {"newFileDate", QString::fromStdString(check.newFileDate)},
-                                 {"signature", checked ? signatureKeyword(check.signature) : QString()}});
+                                 {"signature", checked ? QString::fromStdString(update::toString(check.signature))
+                                                       : QString()}});
         if (interactive) {
-            table.addRow({QFileInfo(job->path).fileName(), checkPhrase(check.status),
+            table.addRow({QFileInfo(job->path).fileName(), update::checkPhrase(check.status),
                           QString::fromStdString(check.currentVersion), offered(check),
-                          checked ? signaturePhrase(check.signature) : QString()});
+                          checked ? update::signaturePhrase(check.signature) : QString()});
         } else {
-            table.addRow({job->path, checkKeyword(check.status), QString::fromStdString(check.currentVersion),
+            table.addRow({job->path, update::keyword(check.status), QString::fromStdString(check.currentVersion),
                           QString::fromStdString(check.newVersion.empty() ? check.newFileName : check.newVersion)});
         }
     }

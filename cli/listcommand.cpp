@@ -5,9 +5,10 @@
 #include "exitcodes.h"
 #include "integratedappimages.h"
 #include "jsonoutput.h"
-#include "statuswords.h"
 #include "table.h"
 #include "terminal.h"
+
+#include <appimage/update/signature.h>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,8 +32,9 @@ int runListCommand(const QStringList& arguments) {
                                      {"updateInformation", appImage.updateInformation},
                                      {"desktopEntry", appImage.desktopEntry},
                                      {"exists", appImage.exists},
-                                     {"signature", appImage.exists ? signatureKeyword(appimage::update::readSignature(
-                                                                         appImage.path.toStdString()))
+                                     {"signature", appImage.exists ? QString::fromStdString(appimage::update::toString(
+                                                                         appimage::update::readSignature(
+                                                                             appImage.path.toStdString())))
                                                                    : QString()}});
         }
         printJson(array);

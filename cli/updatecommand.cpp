@@ -4,7 +4,6 @@
 #include "commands.h"
 #include "exitcodes.h"
 #include "progressdisplay.h"
-#include "statuswords.h"
 #include "targets.h"
 #include "terminal.h"
 #include "updaterunner.h"

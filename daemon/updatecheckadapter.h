@@ -1,23 +1,13 @@
 #pragma once
 
-// One update check of one AppImage through the updater library, reduced to what the daemon
-// needs. Check only: nothing is downloaded but the description of the newest version.
+// One update check of one AppImage through the updater library, with the release source set
+// for it. Check only: nothing is downloaded but the description of the newest version.
 
 #include <QString>
 
 #include <memory>
 
-namespace appimage::update {
-class Updater;
-}
-
-struct UpdateCheckOutcome {
-    enum class Status { UpdateAvailable, UpToDate, NoUpdateInformation, Failed, Cancelled };
-    Status status = Status::Failed;
-    QString message;     // why, for Failed
-    QString newVersion;  // when the source names one
-    QString newFileName; // of the version offered
-};
+#include <appimage/update.h>
 
 class AppImageUpdateCheck {
 public:
@@ -29,7 +19,7 @@ public:
     AppImageUpdateCheck& operator=(const AppImageUpdateCheck&) = delete;
 
     // Blocks; meant for a worker thread.
-    UpdateCheckOutcome run();
+    appimage::update::Updater::CheckResult run();
     // From any thread: a running check stops soon and a later run() reports Cancelled.
     void cancel();
 

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <mutex>
 
+using CheckResult = appimage::update::Updater::CheckResult;
+using CheckStatus = appimage::update::Updater::CheckStatus;
+
 // What a round's worker reads and writes; shared with the thread until it has ended.
 struct UpdateChecks::Round {
     QStringList paths;
     QDateTime started;
-    QList<QPair<QString, UpdateCheckOutcome>> outcomes;
+    QList<QPair<QString, CheckResult>> outcomes;
 
     // Stops the round: the running check soon, the others before they start.
     void cancel() {
@@ -23,7 +26,7 @@ struct UpdateChecks::Round {
             running->cancel();
     }
 
-    UpdateCheckOutcome check(const QString& path) {
+    CheckResult check(const QString& path) {
         AppImageUpdateCheck check(path);
         {
             const std::lock_guard<std::mutex> lock(mutex);
@@ -122,9 +125,10 @@ void UpdateChecks::startRound() {
 namespace {
 
 // What the notification tells of one update, in the names the menu shows.
-AvailableUpdate describeUpdate(const QString& path, const UpdateCheckOutcome& outcome) {
+AvailableUpdate describeUpdate(const QString& path, const CheckResult& result) {
     const AppImageLabel label = appImageLabel(path);
-    return {path, label.name, label.version, offeredVersion(outcome.newVersion, outcome.newFileName)};
+    return {path, label.name, label.version,
+            offeredVersion(QString::fromStdString(result.newVersion), QString::fromStdString(result.newFileName))};
 }
 
 } // namespace
@@ -137,19 +141,23 @@ void UpdateChecks::finishRound() {
     QList<AvailableUpdate> available;
     for (const auto& [path, outcome] : round->outcomes) {
         switch (outcome.status) {
-            case UpdateCheckOutcome::Status::UpdateAvailable:
+            case CheckStatus::UpdateAvailable:
                 daemonlog::info(QStringLiteral("update available for %1").arg(path));
                 available.append(describeUpdate(path, outcome));
                 break;
-            case UpdateCheckOutcome::Status::UpToDate:
+            case CheckStatus::UpToDate:
                 daemonlog::detail(QStringLiteral("%1 is up to date").arg(path));
                 break;
-            case UpdateCheckOutcome::Status::NoUpdateInformation:
-            case UpdateCheckOutcome::Status::Cancelled:
+            case CheckStatus::NoUpdateInformation:
+            case CheckStatus::Cancelled:
                 break;
-            case UpdateCheckOutcome::Status::Failed:
-                // Never shown: a laptop without network is no news to its user.
-                daemonlog::warning(QStringLiteral("update check failed for %1: %2").arg(path, outcome.message));
+            // An update method this library lacks is worth a log line, as a failure is: the
+            // AppImage's maker may fix it. Never shown: a laptop without network is no news
+            // to its user.
+            case CheckStatus::Unsupported:
+            case CheckStatus::Failed:
+                daemonlog::warning(QStringLiteral("update check failed for %1: %2")
+                                       .arg(path, QString::fromStdString(outcome.message)));
                 break;
         }
     }

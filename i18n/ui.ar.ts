@@ -16,30 +16,6 @@
         <translation>جارٍ الفحص…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>يتوفر تحديث</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>يتوفر تحديث: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>محدّث</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>لا توجد معلومات تحديث</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>معلومات تحديث غير مدعومة</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>فشل التحقق</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (غير موجود)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>يتوفر تحديث</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>محدّث</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>لا توجد معلومات تحديث</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>معلومات تحديث غير مدعومة</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>فشل التحقق</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>أُلغي</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>كل ملف AppImage مدمج يحمل معلومات تحديث.</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>إجراء غير معروف &quot;%1&quot;؛ حدّد set أو show أو clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>موقَّع بالمفتاح %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>التوقيع غير صالح</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>غير موقَّع</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>يتوفر تحديث</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>يتوفر تحديث: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>لا توجد معلومات تحديث</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>معلومات تحديث غير مدعومة</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>فشل التحقق</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>موقَّع بالمفتاح %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>التوقيع غير صالح</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>غير موقَّع</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>أصبح ملف AppImage الآن بالإصدار %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>موقَّع بالمفتاح %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>التوقيع غير صالح</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>غير موقَّع</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>kontroluje se…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>je k dispozici aktualizace</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>aktualizace k dispozici: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuální</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>bez informací o aktualizacích</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nepodporované informace o aktualizacích</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>kontrola selhala</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Název</translation>
     </message>
@@ -770,30 +746,6 @@ Smazat jej místo toho trvale? Tuto akci nelze vrátit zpět.</translation>
         <translation> (neexistuje)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>je k dispozici aktualizace</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuální</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>bez informací o aktualizacích</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nepodporované informace o aktualizacích</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>kontrola selhala</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>zrušeno</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Každý integrovaný AppImage, který obsahuje informace o aktualizacích.</translation>
     </message>
@@ -1022,18 +974,6 @@ Zkusit jej místo toho zkopírovat?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>neznámá akce „%1“; zadejte set, show nebo clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podepsáno klíčem %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>neplatný podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nepodepsáno</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>je k dispozici aktualizace</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>aktualizace k dispozici: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuální</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>bez informací o aktualizacích</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nepodporované informace o aktualizacích</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>zrušeno</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrola selhala</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podepsáno klíčem %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodepsáno</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
     <message>
         <source>Cancelling...</source>
         <translation>Ruší se...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podepsáno klíčem %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>neplatný podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nepodepsáno</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>kontrollerer…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>opdatering tilgængelig</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>opdatering tilgængelig: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>ajourført</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ingen opdateringsinformation</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>opdateringsinformation, der ikke understøttes</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>undersøgelsen mislykkedes</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
@@ -770,30 +746,6 @@ Slet den permanent i stedet? Dette kan ikke fortrydes.</translation>
         <translation> (findes ikke)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>opdatering tilgængelig</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>ajourført</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ingen opdateringsinformation</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>opdateringsinformation, der ikke understøttes</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>undersøgelsen mislykkedes</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>annulleret</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Hver integreret AppImage, der indeholder opdateringsinformation.</translation>
     </message>
@@ -1022,18 +974,6 @@ Forsøge at kopiere den i stedet?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>ukendt handling &quot;%1&quot;; angiv set, show eller clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signeret af %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ugyldig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>ikke signeret</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>opdatering tilgængelig</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>opdatering tilgængelig: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>ajourført</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ingen opdateringsinformation</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>opdateringsinformation, der ikke understøttes</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulleret</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>undersøgelsen mislykkedes</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signeret af %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>ikke signeret</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
     <message>
         <source>Cancelling...</source>
         <translation>Annullerer...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signeret af %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ugyldig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>ikke signeret</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>wird geprüft …</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>Aktualisierung verfügbar</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>Aktualisierung verfügbar: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuell</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>keine Aktualisierungsinformationen</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nicht unterstützte Aktualisierungsinformationen</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>Prüfung fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -761,30 +737,6 @@ Stattdessen kopieren?</translation>
         <translation> (existiert nicht)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>Aktualisierung verfügbar</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuell</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>keine Aktualisierungsinformationen</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nicht unterstützte Aktualisierungsinformationen</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>Prüfung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>abgebrochen</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Jedes integrierte AppImage mit Aktualisierungsinformationen.</translation>
     </message>
@@ -1022,18 +974,6 @@ Bitte benennen Sie die Datei um.</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>unbekannte Aktion „%1“; set, show oder clear angeben</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signiert von %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>Signatur ungültig</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nicht signiert</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>Aktualisierung verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>keine Aktualisierungsinformationen</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nicht unterstützte Aktualisierungsinformationen</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signiert von %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>Signatur ungültig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nicht signiert</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>Das AppImage hat jetzt die Version %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signiert von %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>Signatur ungültig</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nicht signiert</translation>
     </message>
     <message>
         <source>Signature: %1</source>

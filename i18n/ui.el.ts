@@ -16,30 +16,6 @@
         <translation>έλεγχος…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>διαθέσιμη ενημέρωση</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>διαθέσιμη ενημέρωση: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>ενημερωμένο</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>καμία πληροφορία ενημέρωσης</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>μη υποστηριζόμενες πληροφορίες ενημέρωσης</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>ο έλεγχος απέτυχε</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Όνομα</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (δεν υπάρχει)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>διαθέσιμη ενημέρωση</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>ενημερωμένο</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>καμία πληροφορία ενημέρωσης</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>μη υποστηριζόμενες πληροφορίες ενημέρωσης</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>ο έλεγχος απέτυχε</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>ακυρώθηκε</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Κάθε ενσωματωμένο AppImage που περιέχει πληροφορίες ενημέρωσης.</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>άγνωστη ενέργεια «%1»· δώστε set, show ή clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>υπογεγραμμένο από %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>μη έγκυρη υπογραφή</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>χωρίς υπογραφή</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>διαθέσιμη ενημέρωση</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>διαθέσιμη ενημέρωση: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>ενημερωμένο</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>καμία πληροφορία ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>μη υποστηριζόμενες πληροφορίες ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>ο έλεγχος απέτυχε</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>υπογεγραμμένο από %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>μη έγκυρη υπογραφή</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>χωρίς υπογραφή</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>Το AppImage είναι πλέον στην έκδοση %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>υπογεγραμμένο από %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>μη έγκυρη υπογραφή</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>χωρίς υπογραφή</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>comprobando…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>actualización disponible</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>actualización disponible: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>al día</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>sin información de actualización</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>información de actualización no admitida</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>comprobación fallida</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (no existe)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>actualización disponible</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>al día</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>sin información de actualización</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>información de actualización no admitida</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>comprobación fallida</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>cancelado</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Todas las AppImages integradas que contienen información de actualización.</translation>
     </message>
@@ -1022,18 +974,6 @@ Cambie el nombre del archivo.</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>acción desconocida «%1»; indique set, show o clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>firmado por %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>firma no válida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>sin firmar</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>actualización disponible</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>actualización disponible: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>sin información de actualización</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>información de actualización no admitida</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>comprobación fallida</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma no válida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>sin firmar</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>La AppImage está ahora en la versión %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>firmado por %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>firma no válida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>sin firmar</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>tarkistetaan…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>päivitys saatavilla</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>päivitys saatavilla: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>ajan tasalla</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ei päivitystietoja</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>päivitystietoja ei tueta</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>tarkistus epäonnistui</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nimi</translation>
     </message>
@@ -770,30 +746,6 @@ Poistetaanko se sen sijaan pysyvästi? Tätä ei voi perua.</translation>
         <translation> (ei ole olemassa)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>päivitys saatavilla</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>ajan tasalla</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ei päivitystietoja</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>päivitystietoja ei tueta</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>tarkistus epäonnistui</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>peruttu</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Jokainen integroitu AppImage, joka sisältää päivitystiedot.</translation>
     </message>
@@ -1022,18 +974,6 @@ Yritetäänkö sen sijaan kopioida?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>tuntematon toiminto ”%1”; anna set, show tai clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>allekirjoittaja %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>virheellinen allekirjoitus</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>allekirjoittamaton</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>päivitys saatavilla</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>päivitys saatavilla: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>ajan tasalla</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ei päivitystietoja</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>päivitystietoja ei tueta</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>peruttu</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>tarkistus epäonnistui</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>allekirjoittaja %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>virheellinen allekirjoitus</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>allekirjoittamaton</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
     <message>
         <source>Cancelling...</source>
         <translation>Perutaan...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>allekirjoittaja %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>virheellinen allekirjoitus</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>allekirjoittamaton</translation>
     </message>
     <message>
         <source>Signature: %1</source>

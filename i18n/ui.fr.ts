@@ -16,30 +16,6 @@
         <translation>vérification…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>mise à jour disponible</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>mise à jour disponible : %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>à jour</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>pas d’informations de mise à jour</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informations de mise à jour non prises en charge</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>échec de la vérification</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -761,30 +737,6 @@ Essayer plutôt de la copier ?</translation>
         <translation> (n’existe pas)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>mise à jour disponible</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>à jour</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>pas d’informations de mise à jour</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informations de mise à jour non prises en charge</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>échec de la vérification</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>annulé</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Toutes les AppImages intégrées qui contiennent des informations de mise à jour.</translation>
     </message>
@@ -1022,18 +974,6 @@ Veuillez renommer le fichier.</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>action inconnue « %1 » ; indiquez set, show ou clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signé par %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>signature invalide</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>non signé</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>mise à jour disponible : %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>à jour</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>pas d’informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informations de mise à jour non prises en charge</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>échec de la vérification</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signé par %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>signature invalide</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non signé</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>L’AppImage est maintenant à la version %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signé par %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>signature invalide</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>non signé</translation>
     </message>
     <message>
         <source>Signature: %1</source>

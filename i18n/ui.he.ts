@@ -16,30 +16,6 @@
         <translation>בודק…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>יש עדכון</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>יש עדכון: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>עדכני</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>אין פרטי עדכון</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>פרטי עדכון שאינם נתמכים</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>הבדיקה נכשלה</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>שם</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (אינו קיים)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>יש עדכון</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>עדכני</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>אין פרטי עדכון</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>פרטי עדכון שאינם נתמכים</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>הבדיקה נכשלה</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>בוטל</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>כל AppImage משולב שנושא פרטי עדכון.</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>פעולה לא מוכרת &quot;%1&quot;; יש לציין set,‏ show או clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>חתום בידי %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>חתימה לא תקפה</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>לא חתום</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>יש עדכון</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>יש עדכון: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>עדכני</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>אין פרטי עדכון</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>פרטי עדכון שאינם נתמכים</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>בוטל</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>הבדיקה נכשלה</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>חתום בידי %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>חתימה לא תקפה</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>לא חתום</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>ה־AppImage נמצא כעת בגרסה %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>חתום בידי %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>חתימה לא תקפה</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>לא חתום</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>ellenőrzés…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>frissítés érhető el</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>frissítés érhető el: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>naprakész</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>nincs frissítési információ</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nem támogatott frissítési információ</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>az ellenőrzés sikertelen</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Név</translation>
     </message>
@@ -770,30 +746,6 @@ Inkább véglegesen törli? Ez nem vonható vissza.</translation>
         <translation> (nem létezik)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>frissítés érhető el</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>naprakész</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>nincs frissítési információ</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nem támogatott frissítési információ</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>az ellenőrzés sikertelen</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>megszakítva</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Minden integrált AppImage, amely frissítési információt tartalmaz.</translation>
     </message>
@@ -1022,18 +974,6 @@ Megpróbálja inkább átmásolni?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>ismeretlen művelet: „%1”; adja meg: set, show vagy clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>aláírta: %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>érvénytelen aláírás</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>aláíratlan</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>frissítés érhető el</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>frissítés érhető el: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>naprakész</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>nincs frissítési információ</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nem támogatott frissítési információ</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>megszakítva</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>az ellenőrzés sikertelen</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>aláírta: %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>érvénytelen aláírás</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>aláíratlan</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
     <message>
         <source>Cancelling...</source>
         <translation>Megszakítás...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>aláírta: %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>érvénytelen aláírás</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>aláíratlan</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>verifica in corso…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>aggiornamento disponibile</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>aggiornamento disponibile: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aggiornata</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>nessuna informazione di aggiornamento</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informazioni di aggiornamento non supportate</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>controllo fallito</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -770,30 +746,6 @@ Eliminarla definitivamente invece? L’operazione non può essere annullata.</tr
         <translation> (non esiste)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>aggiornamento disponibile</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aggiornata</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>nessuna informazione di aggiornamento</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informazioni di aggiornamento non supportate</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>controllo fallito</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>annullato</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Ogni AppImage integrata che contiene informazioni di aggiornamento.</translation>
     </message>
@@ -1022,18 +974,6 @@ Copiarla invece?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>azione sconosciuta «%1»; indicare set, show o clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>firmato da %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>firma non valida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>non firmato</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>aggiornamento disponibile: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aggiornata</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>nessuna informazione di aggiornamento</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informazioni di aggiornamento non supportate</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>controllo fallito</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmato da %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma non valida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non firmato</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
     <message>
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>firmato da %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>firma non valida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>non firmato</translation>
     </message>
     <message>
         <source>Signature: %1</source>

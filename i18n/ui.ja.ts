@@ -16,30 +16,6 @@
         <translation>確認中…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>更新あり</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>更新があります: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>最新</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>更新情報なし</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>未対応の更新情報</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>確認失敗</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (存在しません)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>更新あり</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>最新</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>更新情報なし</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>未対応の更新情報</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>確認失敗</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>キャンセル済み</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>更新情報を持つすべての統合済み AppImage。</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>不明な操作「%1」です。set、show、clear のいずれかを指定してください</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1 による署名</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>署名が無効</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>署名なし</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>更新あり</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>更新があります: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>更新情報なし</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>未対応の更新情報</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>確認失敗</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 による署名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>署名が無効</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>署名なし</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage はバージョン %1 になりました。</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1 による署名</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>署名が無効</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>署名なし</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>확인 중…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>업데이트 있음</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>업데이트 있음: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>최신 상태</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>업데이트 정보 없음</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>지원하지 않는 업데이트 정보</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>확인 실패</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>이름</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (없음)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>업데이트 있음</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>최신 상태</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>업데이트 정보 없음</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>지원하지 않는 업데이트 정보</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>확인 실패</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>취소됨</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>업데이트 정보가 있는 모든 통합된 AppImage.</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>알 수 없는 동작 &quot;%1&quot;; set, show 또는 clear를 지정하세요</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1(으)로 서명됨</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>서명이 유효하지 않음</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>서명되지 않음</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>업데이트 있음</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>업데이트 있음: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>최신 상태</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>업데이트 정보 없음</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>지원하지 않는 업데이트 정보</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>확인 실패</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1(으)로 서명됨</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>서명이 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>서명되지 않음</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage가 이제 버전 %1입니다.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1(으)로 서명됨</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>서명이 유효하지 않음</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>서명되지 않음</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>sjekker…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>oppdatering tilgjengelig</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>oppdatering tilgjengelig: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>oppdatert</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ingen oppdateringsinformasjon</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>oppdateringsinformasjon som ikke støttes</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>sjekken mislyktes</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Navn</translation>
     </message>
@@ -770,30 +746,6 @@ Slette den permanent i stedet? Dette kan ikke angres.</translation>
         <translation> (finnes ikke)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>oppdatering tilgjengelig</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>oppdatert</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ingen oppdateringsinformasjon</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>oppdateringsinformasjon som ikke støttes</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>sjekken mislyktes</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>avbrutt</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Hver integrerte AppImage som inneholder oppdateringsinformasjon.</translation>
     </message>
@@ -1022,18 +974,6 @@ Prøve å kopiere den i stedet?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>ukjent handling «%1»; angi set, show eller clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signert av %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ugyldig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>usignert</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>oppdatering tilgjengelig</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>oppdatering tilgjengelig: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>oppdatert</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ingen oppdateringsinformasjon</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>oppdateringsinformasjon som ikke støttes</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>avbrutt</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>sjekken mislyktes</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signert av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>usignert</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
     <message>
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signert av %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ugyldig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>usignert</translation>
     </message>
     <message>
         <source>Signature: %1</source>

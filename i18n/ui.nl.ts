@@ -16,30 +16,6 @@
         <translation>controleren…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>update beschikbaar</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>update beschikbaar: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>actueel</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>geen update-informatie</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>niet-ondersteunde update-informatie</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>controle mislukt</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -770,30 +746,6 @@ In plaats daarvan definitief verwijderen? Dit kan niet ongedaan worden gemaakt.<
         <translation> (bestaat niet)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>update beschikbaar</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>actueel</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>geen update-informatie</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>niet-ondersteunde update-informatie</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>controle mislukt</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>geannuleerd</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Elke geïntegreerde AppImage die update-informatie bevat.</translation>
     </message>
@@ -1022,18 +974,6 @@ In plaats daarvan kopiëren?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>onbekende actie &quot;%1&quot;; geef set, show of clear op</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>ondertekend door %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>handtekening ongeldig</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>niet ondertekend</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>update beschikbaar</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>update beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>actueel</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>geen update-informatie</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>niet-ondersteunde update-informatie</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>geannuleerd</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>controle mislukt</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>ondertekend door %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>handtekening ongeldig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niet ondertekend</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
     <message>
         <source>Cancelling...</source>
         <translation>Annuleren...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>ondertekend door %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>handtekening ongeldig</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>niet ondertekend</translation>
     </message>
     <message>
         <source>Signature: %1</source>

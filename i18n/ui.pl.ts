@@ -16,30 +16,6 @@
         <translation>sprawdzanie…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>dostępna aktualizacja</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>dostępna aktualizacja: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktualny</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>brak informacji o aktualizacji</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nieobsługiwane informacje o aktualizacji</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>sprawdzenie się nie powiodło</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
@@ -770,30 +746,6 @@ Usunąć go trwale? Tej operacji nie można cofnąć.</translation>
         <translation> (nie istnieje)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>dostępna aktualizacja</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktualny</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>brak informacji o aktualizacji</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nieobsługiwane informacje o aktualizacji</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>sprawdzenie się nie powiodło</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>anulowano</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Każdy zintegrowany plik AppImage, który zawiera informacje o aktualizacji.</translation>
     </message>
@@ -1022,18 +974,6 @@ Spróbować go skopiować?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>nieznana czynność „%1”; podaj set, show lub clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podpisane przez %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>nieprawidłowy podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>niepodpisane</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>dostępna aktualizacja: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktualny</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>brak informacji o aktualizacji</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nieobsługiwane informacje o aktualizacji</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>sprawdzenie się nie powiodło</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpisane przez %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>nieprawidłowy podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niepodpisane</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
     <message>
         <source>Cancelling...</source>
         <translation>Anulowanie...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podpisane przez %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>nieprawidłowy podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>niepodpisane</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>verificando…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>atualização disponível</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>atualização disponível: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>atualizado</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>sem informações de atualização</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informações de atualização não suportadas</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>falha na verificação</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -770,30 +746,6 @@ Excluí-lo permanentemente em vez disso? Isso não pode ser desfeito.</translati
         <translation> (não existe)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>atualização disponível</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>atualizado</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>sem informações de atualização</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informações de atualização não suportadas</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>falha na verificação</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>cancelado</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Todo AppImage integrado que contém informações de atualização.</translation>
     </message>
@@ -1022,18 +974,6 @@ Tentar copiá-lo em vez disso?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>ação desconhecida “%1”; informe set, show ou clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>assinado por %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>assinatura inválida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>não assinado</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Este AppImage não suporta atualização. Peça aos autores que incluam informa�
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>atualização disponível</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>atualização disponível: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>atualizado</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>sem informações de atualização</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informações de atualização não suportadas</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>falha na verificação</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>assinado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>assinatura inválida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>não assinado</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Este AppImage não suporta atualização. Peça aos autores que incluam informa�
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>assinado por %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>assinatura inválida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>não assinado</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>se verifică…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>actualizare disponibilă</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>actualizare disponibilă: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>la zi</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>fără informații de actualizare</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informații de actualizare nesuportate</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>verificarea a eșuat</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nume</translation>
     </message>
@@ -770,30 +746,6 @@ Delete it permanently instead? This cannot be undone.</source>
         <translation> (nu există)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>actualizare disponibilă</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>la zi</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>fără informații de actualizare</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>informații de actualizare nesuportate</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>verificarea a eșuat</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>anulat</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Fiecare AppImage integrat care conține informații de actualizare.</translation>
     </message>
@@ -1022,18 +974,6 @@ Try to copy AppImage instead?</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>acțiune necunoscută „%1”; indicați set, show sau clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>semnat de %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>semnătură nevalidă</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nesemnat</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>actualizare disponibilă</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>actualizare disponibilă: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>la zi</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>fără informații de actualizare</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>informații de actualizare nesuportate</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>anulat</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>verificarea a eșuat</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>semnat de %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>semnătură nevalidă</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nesemnat</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
     <message>
         <source>Cancelling...</source>
         <translation>Se anulează...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>semnat de %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>semnătură nevalidă</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nesemnat</translation>
     </message>
     <message>
         <source>Signature: %1</source>

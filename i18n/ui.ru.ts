@@ -16,30 +16,6 @@
         <translation>проверка…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>доступно обновление</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>доступно обновление: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>актуальная версия</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>нет сведений об обновлениях</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>неподдерживаемые сведения об обновлениях</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>ошибка проверки</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Название</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (не существует)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>доступно обновление</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>актуальная версия</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>нет сведений об обновлениях</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>неподдерживаемые сведения об обновлениях</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>ошибка проверки</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>отменено</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Все интегрированные AppImage, содержащие сведения об обновлениях.</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>неизвестное действие «%1»; укажите set, show или clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>подписано ключом %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>недействительная подпись</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>без подписи</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>доступно обновление</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>доступно обновление: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>актуальная версия</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>нет сведений об обновлениях</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>неподдерживаемые сведения об обновлениях</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>ошибка проверки</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>подписано ключом %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недействительная подпись</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без подписи</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage обновлён до версии %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>подписано ключом %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>недействительная подпись</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>без подписи</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -16,30 +16,6 @@
         <translation>kontroluje sa…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>dostupná aktualizácia</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>aktualizácia k dispozícii: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuálny</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>bez informácií o aktualizáciách</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nepodporované informácie o aktualizáciách</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>kontrola zlyhala</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Názov</translation>
     </message>
@@ -770,30 +746,6 @@ Odstrániť ho namiesto toho natrvalo? Túto akciu nemožno vrátiť späť.</tr
         <translation> (neexistuje)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>dostupná aktualizácia</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuálny</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>bez informácií o aktualizáciách</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>nepodporované informácie o aktualizáciách</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>kontrola zlyhala</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>zrušené</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Každý integrovaný AppImage, ktorý obsahuje informácie o aktualizáciách.</translation>
     </message>
@@ -1022,18 +974,6 @@ Skúsiť ho namiesto toho skopírovať?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>neznáma akcia „%1“; zadajte set, show alebo clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podpísané kľúčom %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>neplatný podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nepodpísané</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>dostupná aktualizácia</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>aktualizácia k dispozícii: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuálny</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>bez informácií o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>nepodporované informácie o aktualizáciách</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>zrušené</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrola zlyhala</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpísané kľúčom %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodpísané</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
     <message>
         <source>Cancelling...</source>
         <translation>Ruší sa...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podpísané kľúčom %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>neplatný podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nepodpísané</translation>
     </message>
     <message>
         <source>Signature: %1</source>

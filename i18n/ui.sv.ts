@@ -16,30 +16,6 @@
         <translation>kontrollerar…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>uppdatering tillgänglig</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>uppdatering tillgänglig: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuell</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ingen uppdateringsinformation</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>uppdateringsinformation som inte stöds</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>kontrollen misslyckades</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Namn</translation>
     </message>
@@ -770,30 +746,6 @@ Ta bort den permanent i stället? Detta kan inte ångras.</translation>
         <translation> (finns inte)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>uppdatering tillgänglig</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>aktuell</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>ingen uppdateringsinformation</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>uppdateringsinformation som inte stöds</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>kontrollen misslyckades</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>avbruten</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Varje integrerad AppImage som innehåller uppdateringsinformation.</translation>
     </message>
@@ -1022,18 +974,6 @@ Försöka kopiera den i stället?</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>okänd åtgärd ”%1”; ange set, show eller clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signerad av %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ogiltig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>osignerad</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>uppdatering tillgänglig</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>uppdatering tillgänglig: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>ingen uppdateringsinformation</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>uppdateringsinformation som inte stöds</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>avbruten</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrollen misslyckades</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signerad av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ogiltig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>osignerad</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
     <message>
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signerad av %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ogiltig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>osignerad</translation>
     </message>
     <message>
         <source>Signature: %1</source>

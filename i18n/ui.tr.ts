@@ -16,30 +16,6 @@
         <translation>denetleniyor…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>güncelleme mevcut</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>güncelleme var: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>güncel</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>güncelleme bilgisi yok</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>desteklenmeyen güncelleme bilgisi</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>denetim başarısız</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Ad</translation>
     </message>
@@ -761,30 +737,6 @@ Bunun yerine AppImage kopyalansın mı?</translation>
         <translation> (mevcut değil)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>güncelleme mevcut</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>güncel</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>güncelleme bilgisi yok</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>desteklenmeyen güncelleme bilgisi</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>denetim başarısız</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>iptal edildi</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Güncelleme bilgisi içeren tüm bütünleştirilmiş AppImage&apos;lar.</translation>
     </message>
@@ -1022,18 +974,6 @@ Lütfen dosyayı yeniden adlandırın.</translation>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>bilinmeyen eylem &quot;%1&quot;; set, show veya clear belirtin</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1 tarafından imzalı</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>imza geçersiz</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>imzasız</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>güncelleme mevcut</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>güncelleme var: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>güncel</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>güncelleme bilgisi yok</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>desteklenmeyen güncelleme bilgisi</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>iptal edildi</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>denetim başarısız</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>imza geçersiz</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>imzasız</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage artık %1 sürümünde.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1 tarafından imzalı</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>imza geçersiz</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>imzasız</translation>
     </message>
     <message>
         <source>Signature: %1</source>

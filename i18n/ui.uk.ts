@@ -16,30 +16,6 @@
         <translation>перевірка…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>доступне оновлення</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>доступне оновлення: %1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>актуальна версія</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>немає даних для оновлення</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>непідтримувані дані для оновлення</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>помилка перевірки</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Назва</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation> (не існує)</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>доступне оновлення</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>актуальна версія</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>немає даних для оновлення</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>непідтримувані дані для оновлення</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>помилка перевірки</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>скасовано</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>Усі інтегровані AppImage, що містять дані для оновлення.</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>невідома дія «%1»; вкажіть set, show або clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>підписано ключем %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>недійсний підпис</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>без підпису</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>доступне оновлення</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>доступне оновлення: %1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>актуальна версія</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>немає даних для оновлення</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>непідтримувані дані для оновлення</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>скасовано</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>помилка перевірки</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>підписано ключем %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недійсний підпис</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без підпису</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage оновлено до версії %1.</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>підписано ключем %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>недійсний підпис</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>без підпису</translation>
     </message>
     <message>
         <source>Signature: %1</source>

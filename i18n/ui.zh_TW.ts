@@ -16,30 +16,6 @@
         <translation>正在檢查…</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>有可用的更新</translation>
-    </message>
-    <message>
-        <source>update available: %1</source>
-        <translation>有可用更新：%1</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>已是最新</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>沒有更新資訊</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>不支援的更新資訊</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>檢查失敗</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -761,30 +737,6 @@ Try to copy AppImage instead?</source>
         <translation>（不存在）</translation>
     </message>
     <message>
-        <source>update available</source>
-        <translation>有可用的更新</translation>
-    </message>
-    <message>
-        <source>up to date</source>
-        <translation>已是最新</translation>
-    </message>
-    <message>
-        <source>no update information</source>
-        <translation>沒有更新資訊</translation>
-    </message>
-    <message>
-        <source>unsupported update information</source>
-        <translation>不支援的更新資訊</translation>
-    </message>
-    <message>
-        <source>check failed</source>
-        <translation>檢查失敗</translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>已取消</translation>
-    </message>
-    <message>
         <source>Every integrated AppImage that carries update information.</source>
         <translation>所有帶有更新資訊的已整合 AppImage。</translation>
     </message>
@@ -1022,18 +974,6 @@ Please rename the file.</source>
     <message>
         <source>unknown action &quot;%1&quot;; say set, show or clear</source>
         <translation>未知的動作「%1」；請指定 set、show 或 clear</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>由 %1 簽署</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>簽章無效</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>未簽署</translation>
     </message>
     <message>
         <source>the new version is signed by %1</source>
@@ -1427,6 +1367,49 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     </message>
 </context>
 <context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>update available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>update available: %1</source>
+        <translation>有可用更新：%1</translation>
+    </message>
+    <message>
+        <source>up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>no update information</source>
+        <translation>沒有更新資訊</translation>
+    </message>
+    <message>
+        <source>unsupported update information</source>
+        <translation>不支援的更新資訊</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>檢查失敗</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 簽署</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>簽章無效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未簽署</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePlacement</name>
     <message>
         <source>The new version could not be moved to %1.</source>
@@ -1558,18 +1541,6 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>The AppImage is now at version %1.</source>
         <translation>AppImage 現在是版本 %1。</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>由 %1 簽署</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>簽章無效</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>未簽署</translation>
     </message>
     <message>
         <source>Signature: %1</source>

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+using appimage::update::Updater;
+
 AppImageListModel::AppImageListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void AppImageListModel::reload() {
@@ -36,7 +38,7 @@ QStringList AppImageListModel::pathsWithUpdates() const {
     for (const auto& row : _rows) {
         const auto check = _checks.value(row.appImage.path);
         if (row.appImage.exists && check.state == UpdateState::CHECKED &&
-            check.outcome == UpdateCheckThread::Outcome::UpdateAvailable)
+            check.status == Updater::CheckStatus::UpdateAvailable)
             paths << row.appImage.path;
     }
     return paths;
@@ -44,14 +46,16 @@ QStringList AppImageListModel::pathsWithUpdates() const {
 
 void AppImageListModel::setChecking(const QStringList& paths) {
     for (const auto& path : paths) {
-        _checks[path] = CheckState{UpdateState::CHECKING, UpdateCheckThread::Outcome::Failed, {}, {}};
+        _checks[path] = CheckState{UpdateState::CHECKING, Updater::CheckStatus::Failed, {}, {}};
         rowChanged(path);
     }
 }
 
-void AppImageListModel::setCheckResult(const QString& path, UpdateCheckThread::Outcome outcome,
-                                       const QString& newVersion, const QString& message) {
-    _checks[path] = CheckState{UpdateState::CHECKED, outcome, newVersion, message};
+void AppImageListModel::setCheckResult(const QString& path, const Updater::CheckResult& result) {
+    // A cancelled check tells nothing: the row stays as one not checked.
+    const auto state = result.status == Updater::CheckStatus::Cancelled ? UpdateState::NOT_CHECKED : UpdateState::CHECKED;
+    const auto newVersion = QString::fromStdString(result.newVersion.empty() ? result.newFileName : result.newVersion);
+    _checks[path] = CheckState{state, result.status, newVersion, QString::fromStdString(result.message)};
     rowChanged(path);
 }
 
@@ -100,22 +104,7 @@ QString AppImageListModel::updateText(const Row& row) const {
         case UpdateState::CHECKED:
             break;
     }
-    switch (check.outcome) {
-        case UpdateCheckThread::Outcome::UpdateAvailable:
-            return check.newVersion.isEmpty() ? tr("update available")
-                                              : tr("update available: %1").arg(check.newVersion);
-        case UpdateCheckThread::Outcome::UpToDate:
-            return tr("up to date");
-        case UpdateCheckThread::Outcome::NoUpdateInformation:
-            return tr("no update information");
-        case UpdateCheckThread::Outcome::Unsupported:
-            return tr("unsupported update information");
-        case UpdateCheckThread::Outcome::Failed:
-            return tr("check failed");
-        case UpdateCheckThread::Outcome::Cancelled:
-            return tr("not checked");
-    }
-    return tr("check failed");
+    return appimage::update::checkPhrase(check.status, check.newVersion);
 }
 
 QVariant AppImageListModel::data(const QModelIndex& index, int role) const {

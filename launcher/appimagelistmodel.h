@@ -32,8 +32,7 @@ public:
     QStringList pathsWithUpdates() const;
 
     void setChecking(const QStringList& paths);
-    void setCheckResult(const QString& path, UpdateCheckThread::Outcome outcome, const QString& newVersion,
-                        const QString& message);
+    void setCheckResult(const QString& path, const appimage::update::Updater::CheckResult& result);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,8 +42,8 @@ public:
 private:
     struct CheckState {
         UpdateState state = UpdateState::NOT_CHECKED;
-        UpdateCheckThread::Outcome outcome = UpdateCheckThread::Outcome::Failed;
-        QString newVersion;
+        appimage::update::Updater::CheckStatus status = appimage::update::Updater::CheckStatus::Failed;
+        QString newVersion; // what the server offers: the release's name, else the file's
         QString message;
     };
     struct Row {

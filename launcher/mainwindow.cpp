@@ -77,7 +77,7 @@ MainWindow::MainWindow(QWidget* parent)
     _watcher->addPath(entries);
     connect(_watcher, &QFileSystemWatcher::directoryChanged, _reloadTimer, qOverload<>(&QTimer::start));
 
-    connect(_checkThread, &UpdateCheckThread::checked, this, &MainWindow::onChecked);
+    connect(_checkThread, &UpdateCheckThread::checked, _model, &AppImageListModel::setCheckResult);
     connect(_checkThread, &QThread::finished, this, &MainWindow::onCheckRoundFinished);
 
     _daemonWanted = loadLauncherSettings().enableDaemon;
@@ -365,11 +365,6 @@ void MainWindow::updateAll() {
         return;
     }
     startUpdates(_model->pathsWithUpdates());
-}
-
-void MainWindow::onChecked(const QString& path, UpdateCheckThread::Outcome outcome, const QString& newVersion,
-                           const QString& message) {
-    _model->setCheckResult(path, outcome, newVersion, message);
 }
 
 void MainWindow::onCheckRoundFinished() {

@@ -46,8 +46,6 @@ private:
     void updateAll();
     void showSettings();
 
-    void onChecked(const QString& path, UpdateCheckThread::Outcome outcome, const QString& newVersion,
-                   const QString& message);
     void onCheckRoundFinished();
     // One update program for all paths: with several, its "Update all" window.
     bool startUpdate(const QStringList& paths);

@@ -2,34 +2,8 @@
 
 #include <QMutexLocker>
 
-#include <appimage/update.h>
-
-using Status = appimage::update::Updater::CheckStatus;
-
-namespace {
-
-UpdateCheckThread::Outcome outcomeOf(Status status) {
-    switch (status) {
-        case Status::UpdateAvailable:
-            return UpdateCheckThread::Outcome::UpdateAvailable;
-        case Status::UpToDate:
-            return UpdateCheckThread::Outcome::UpToDate;
-        case Status::NoUpdateInformation:
-            return UpdateCheckThread::Outcome::NoUpdateInformation;
-        case Status::Unsupported:
-            return UpdateCheckThread::Outcome::Unsupported;
-        case Status::Failed:
-            return UpdateCheckThread::Outcome::Failed;
-        case Status::Cancelled:
-            return UpdateCheckThread::Outcome::Cancelled;
-    }
-    return UpdateCheckThread::Outcome::Failed;
-}
-
-} // namespace
-
 UpdateCheckThread::UpdateCheckThread(QObject* parent) : QThread(parent) {
-    qRegisterMetaType<UpdateCheckThread::Outcome>();
+    appimage::update::registerOutcomeTypes();
 }
 
 UpdateCheckThread::~UpdateCheckThread() {
@@ -64,7 +38,6 @@ void UpdateCheckThread::run() {
             QMutexLocker lock(&_currentMutex);
             _current = nullptr;
         }
-        const auto newVersion = QString::fromStdString(result.newVersion.empty() ? result.newFileName : result.newVersion);
-        Q_EMIT checked(path, outcomeOf(result.status), newVersion, QString::fromStdString(result.message));
+        Q_EMIT checked(path, result);
     }
 }

@@ -11,16 +11,12 @@
 
 #include <atomic>
 
-namespace appimage::update {
-class Updater;
-}
+#include <appimage/update/qt-outcome.h>
 
 class UpdateCheckThread : public QThread {
     Q_OBJECT
 
 public:
-    enum class Outcome { UpdateAvailable, UpToDate, NoUpdateInformation, Unsupported, Failed, Cancelled };
-
     explicit UpdateCheckThread(QObject* parent = nullptr);
     // Cancels the running check and waits for the thread.
     ~UpdateCheckThread() override;
@@ -29,9 +25,7 @@ public:
     void check(const QStringList& paths);
 
 Q_SIGNALS:
-    // newVersion is what the server offers, when it names it; message says why for failures.
-    void checked(const QString& path, UpdateCheckThread::Outcome outcome, const QString& newVersion,
-                 const QString& message);
+    void checked(const QString& path, const appimage::update::Updater::CheckResult& result);
 
 protected:
     void run() override;
@@ -42,5 +36,3 @@ private:
     QMutex _currentMutex;
     appimage::update::Updater* _current = nullptr; // guarded by _currentMutex
 };
-
-Q_DECLARE_METATYPE(UpdateCheckThread::Outcome)

@@ -27,6 +27,7 @@ UpdateAllRow::UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWi
     : QWidget(parent), _path(pathToAppImage), _pool(pool),
       _updater(std::make_unique<Updater>(pathToAppImage.toStdString())) {
     setObjectName(QStringLiteral("updateRow"));
+    appimage::update::registerOutcomeTypes();
     const AppImageLabel label = appImageLabel(pathToAppImage);
     _currentVersion = label.version;
 
@@ -103,14 +104,7 @@ void UpdateAllRow::taskEnds() {
 void UpdateAllRow::startCheck() {
     taskBegins();
     _pool.start(QRunnable::create([this] {
-        const auto result = _updater->check();
-        QString version;
-        if (result.status == Updater::CheckStatus::UpdateAvailable)
-            version =
-                offeredVersion(QString::fromStdString(result.newVersion), QString::fromStdString(result.newFileName));
-        if (version.isEmpty())
-            version = QString::fromStdString(result.newFileName);
-        emit checkDone(int(result.status), QString::fromStdString(result.message), version);
+        emit checkDone(_updater->check());
         taskEnds();
     }));
 }
@@ -121,9 +115,7 @@ void UpdateAllRow::startUpdate() {
     setState(State::Updating, tr("Waiting..."));
     taskBegins();
     _pool.start(QRunnable::create([this] {
-        const auto result = _updater->update();
-        emit updateDone(int(result.status), QString::fromStdString(result.message),
-                        QString::fromStdString(result.newFilePath), QString::fromStdString(result.oldFilePath));
+        emit updateDone(_updater->update());
         taskEnds();
     }));
 }
@@ -134,13 +126,17 @@ void UpdateAllRow::cancel() {
         setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
 }
 
-void UpdateAllRow::showCheck(int status, const QString& message, const QString& newVersion) {
-    _newVersion = newVersion;
-    switch (Updater::CheckStatus(status)) {
+void UpdateAllRow::showCheck(const Updater::CheckResult& result) {
+    const QString newFileName = QString::fromStdString(result.newFileName);
+    QString newVersion;
+    if (result.status == Updater::CheckStatus::UpdateAvailable)
+        newVersion = offeredVersion(QString::fromStdString(result.newVersion), newFileName);
+    _newVersion = newVersion.isEmpty() ? newFileName : newVersion;
+    switch (result.status) {
         case Updater::CheckStatus::UpdateAvailable:
             _versions->setText(_currentVersion.isEmpty()
-                                   ? tr("New version: %1").arg(newVersion)
-                                   : tr("%1 → %2", "current and new version").arg(_currentVersion, newVersion));
+                                   ? tr("New version: %1").arg(_newVersion)
+                                   : tr("%1 → %2", "current and new version").arg(_currentVersion, _newVersion));
             setState(State::Available, tr("An update is available."));
             break;
         case Updater::CheckStatus::UpToDate:
@@ -150,7 +146,7 @@ void UpdateAllRow::showCheck(int status, const QString& message, const QString& 
             setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
             break;
         default:
-            setState(State::Failed, tr("Failed: %1").arg(message));
+            setState(State::Failed, tr("Failed: %1").arg(QString::fromStdString(result.message)));
             break;
     }
 }
@@ -162,11 +158,11 @@ void UpdateAllRow::showProgress(qint64 done, qint64 total) {
     _status->setText(tr("%1 of %2").arg(QLocale().formattedDataSize(done), QLocale().formattedDataSize(total)));
 }
 
-void UpdateAllRow::finishUpdate(int status, const QString& message, const QString& newFilePath,
-                                const QString& keptOldPath) {
-    switch (Updater::UpdateStatus(status)) {
+void UpdateAllRow::finishUpdate(const Updater::UpdateResult& result) {
+    switch (result.status) {
         case Updater::UpdateStatus::Updated: {
-            const PlacedUpdate placed = placeUpdatedAppImage(_path, newFilePath, keptOldPath);
+            const PlacedUpdate placed = placeUpdatedAppImage(_path, QString::fromStdString(result.newFilePath),
+                                                             QString::fromStdString(result.oldFilePath));
             _updatedPath = placed.appImagePath;
             _progress->setValue(1000);
             if (!placed.failure.isEmpty())
@@ -182,7 +178,7 @@ void UpdateAllRow::finishUpdate(int status, const QString& message, const QStrin
             setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
             break;
         default:
-            setState(State::Failed, tr("Failed: %1").arg(message));
+            setState(State::Failed, tr("Failed: %1").arg(QString::fromStdString(result.message)));
             break;
     }
 }

@@ -4,7 +4,7 @@
 // with a button that cancels its own check or update. The row owns its Updater; checks and
 // downloads run on the window's thread pool and report back queued.
 
-#include <appimage/update.h>
+#include <appimage/update/qt-outcome.h>
 
 #include <QString>
 #include <QWidget>
@@ -42,14 +42,14 @@ public:
 signals:
     void stateChanged();
     // From the pool's threads; connected queued.
-    void checkDone(int status, const QString& message, const QString& newVersion);
+    void checkDone(const appimage::update::Updater::CheckResult& result);
     void progressed(qint64 done, qint64 total);
-    void updateDone(int status, const QString& message, const QString& newFilePath, const QString& keptOldPath);
+    void updateDone(const appimage::update::Updater::UpdateResult& result);
 
 private:
-    void showCheck(int status, const QString& message, const QString& newVersion);
+    void showCheck(const appimage::update::Updater::CheckResult& result);
     void showProgress(qint64 done, qint64 total);
-    void finishUpdate(int status, const QString& message, const QString& newFilePath, const QString& keptOldPath);
+    void finishUpdate(const appimage::update::Updater::UpdateResult& result);
     void setState(State state, const QString& text);
 
     const QString _path;

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QMetaObject>
 #include <QMetaType>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,9 +13,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
-
-#include <exception>
-#include <utility>
 
 #include <appimage/update/qt-ui.h>
 
@@ -27,25 +23,16 @@
 #include "ui_updatedialog.h"
 #include "updateplacement.h"
 
+using appimage::update::Updater;
 using appimage::update::qt::QtUpdater;
-
-namespace {
-
-// Result codes of QtUpdater::checkForUpdates; everything else means the check failed.
-constexpr int UPDATE_AVAILABLE = 1;
-constexpr int NO_UPDATE_AVAILABLE = 0;
-constexpr int NO_UPDATE_INFORMATION = -1;
-// Reported when the check ends with an exception instead of a result.
-constexpr int CHECK_RAISED_EXCEPTION = 2;
-
-} // namespace
 
 UpdateDialog::UpdateDialog(const QString& pathToAppImage)
     : QDialog(nullptr), _pathToAppImage(pathToAppImage), _ui(new Ui::UpdateDialog),
       _updater(new QtUpdater(pathToAppImage)) {
-    // Status messages may be emitted on the worker thread and then cross to this thread
-    // queued, which needs the argument type known by name.
+    // Status messages and the result are emitted on the updater's worker thread and cross
+    // to this thread queued, which needs the argument types known by name.
     qRegisterMetaType<std::string>("std::string");
+    appimage::update::registerOutcomeTypes();
     _updater->setExternalUpdateInformation(externalUpdateInformationFor(pathToAppImage));
 
     _ui->setupUi(this);
@@ -70,28 +57,14 @@ UpdateDialog::UpdateDialog(const QString& pathToAppImage)
     _updater->enableRunUpdatedAppImageButton(false);
 
     connect(_updater, &QtUpdater::newStatusMessage, this, &UpdateDialog::collectStatusMessage);
-    // Runs on the emitting thread, so it tells the destructor at once that the check is on.
-    connect(
-        _updater, &QtUpdater::newStatusMessage, this, [this](const std::string&) { markCheckBegun(); },
-        Qt::DirectConnection);
-    connect(this, &UpdateDialog::updateCheckFinished, this, &UpdateDialog::showCheckResult);
+    connect(_updater, &QtUpdater::checkFinished, this, &UpdateDialog::showCheckResult);
 
-    asyncCheckForUpdate();
+    _updater->startCheck();
 }
 
 UpdateDialog::~UpdateDialog() {
-    // The updater's destructor cancels a check still running on the worker and waits for
-    // it, but it cannot know of a check the worker is only about to begin: deleted then, the
-    // worker would call into a destroyed updater. So wait until the check has begun.
-    if (_checkThread && _checkThread->isRunning()) {
-        std::unique_lock<std::mutex> lock(_checkMutex);
-        _checkBegunChanged.wait(lock, [this] { return _checkBegun; });
-    }
-    // After that the worker only reports to this object, so it is joined before the object
-    // goes away.
+    // The updater cancels a check still running on its worker and joins it.
     delete _updater;
-    if (_checkThread)
-        _checkThread->wait();
     delete _ui;
 }
 
@@ -104,41 +77,8 @@ void UpdateDialog::clearStatusMessages() {
     _updaterStatusMessages.clear();
 }
 
-void UpdateDialog::asyncCheckForUpdate() {
-    _checkThread = QThread::create([this]() {
-        int checkResult = CHECK_RAISED_EXCEPTION;
-        std::string failure;
-        try {
-            checkResult = _updater->checkForUpdates(false);
-        } catch (const std::exception& e) {
-            failure = std::string("Update check ended with an exception: ") + e.what();
-        } catch (...) {
-            failure = "Update check ended with an unknown exception";
-        }
-        markCheckBegun();
-
-        // The collector belongs to the GUI thread; this call is queued ahead of the
-        // result, so the text is collected before the result is shown.
-        if (!failure.empty()) {
-            QMetaObject::invokeMethod(
-                this, [this, failure = std::move(failure)]() { collectStatusMessage(failure); }, Qt::QueuedConnection);
-        }
-
-        emit updateCheckFinished(checkResult);
-    });
-    // The thread object has no parent; it goes away on the GUI thread once it has run.
-    connect(_checkThread.data(), &QThread::finished, _checkThread.data(), &QObject::deleteLater);
-    _checkThread->start();
-}
-
 void UpdateDialog::done(int result) {
     QDialog::done(_errorPageResult >= 0 ? _errorPageResult : result);
-}
-
-void UpdateDialog::markCheckBegun() {
-    std::lock_guard<std::mutex> lock(_checkMutex);
-    _checkBegun = true;
-    _checkBegunChanged.notify_all();
 }
 
 void UpdateDialog::collectStatusMessage(const std::string& message) {
@@ -149,12 +89,12 @@ void UpdateDialog::collectStatusMessage(const std::string& message) {
     _updaterStatusMessages << message;
 }
 
-void UpdateDialog::showCheckResult(int checkResult) {
+void UpdateDialog::showCheckResult(const Updater::CheckResult& result) {
     // A window the user has closed stays closed, whatever the check found.
     if (isHidden())
         return;
 
-    if (checkResult == UPDATE_AVAILABLE) {
+    if (result.status == Updater::CheckStatus::UpdateAvailable) {
         clearStatusMessages();
         _ui->stackedWidget->setCurrentWidget(_ui->updaterPage);
         _updater->update();
@@ -166,14 +106,14 @@ void UpdateDialog::showCheckResult(int checkResult) {
     bool closeAccepts = false;
     _errorPageResult = QtUpdater::UpdateFailed;
 
-    switch (checkResult) {
-        case NO_UPDATE_AVAILABLE:
+    switch (result.status) {
+        case Updater::CheckStatus::UpToDate:
             title = tr("No updates found");
             message = tr("%1 is up to date.").arg(nameWithVersion(_pathToAppImage));
             closeAccepts = true;
             _errorPageResult = QtUpdater::AlreadyUpToDate;
             break;
-        case NO_UPDATE_INFORMATION:
+        case Updater::CheckStatus::NoUpdateInformation:
             title = tr("No update information found");
             message = tr("Could not find update information in AppImage:\n%1\n\n"
                          "The AppImage doesn't support updating. Please ask the authors to "
@@ -182,8 +122,8 @@ void UpdateDialog::showCheckResult(int checkResult) {
             break;
         default: {
             title = tr("Update check failed");
-            // The updater's reason, else what ended the check.
-            QString reason = _updater->checkMessage();
+            // The updater's reason, else what it said on the way.
+            QString reason = QString::fromStdString(result.message);
             if (reason.isEmpty())
                 reason = statusMessages();
             // Addresses are long words: let the label break them after each "/".

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
-#include <QThread>
 
-#include <condition_variable>
-#include <mutex>
 #include <sstream>
 #include <string>
+
+#include <appimage/update.h>
 
 namespace Ui {
 class UpdateDialog;
@@ -22,8 +20,9 @@ class QtUpdater;
 } // namespace update
 } // namespace appimage
 
-// Checks one AppImage for an update on a worker thread while a spinner shows, then hands
-// over to the updater library's own interface, or explains why no update is possible.
+// Checks one AppImage for an update while a spinner shows (on the worker of the updater
+// library's interface), then hands over to that interface, or explains why no update is
+// possible.
 class UpdateDialog : public QDialog {
     Q_OBJECT
 
@@ -35,15 +34,10 @@ public:
     QString statusMessages() const;
     void clearStatusMessages();
 
-    void asyncCheckForUpdate();
-
     // Every way of closing the error page ends with its code: QtUpdater::AlreadyUpToDate
     // after "No updates found", QtUpdater::UpdateFailed otherwise; the codes of the
     // embedded updater pass unchanged.
     void done(int result) override;
-
-signals:
-    void updateCheckFinished(int checkResult);
 
 private:
     // The new version is in place: it takes the old one's place among the integrated
@@ -56,20 +50,12 @@ private:
     void showDonePage(const QString& title, const QString& message, bool offerRollback);
     void rollBack();
     void collectStatusMessage(const std::string& message);
-    void showCheckResult(int checkResult);
-    void markCheckBegun();
+    void showCheckResult(const appimage::update::Updater::CheckResult& result);
 
     const QString _pathToAppImage;
     Ui::UpdateDialog* _ui;
     appimage::update::qt::QtUpdater* _updater;
     std::ostringstream _updaterStatusMessages;
-    // The worker running the check; gone once it has finished.
-    QPointer<QThread> _checkThread;
-    // Set by the worker once the updater is inside the check (its first status message) or
-    // past it: the updater's destructor cancels only a check that has begun.
-    std::mutex _checkMutex;
-    std::condition_variable _checkBegunChanged;
-    bool _checkBegun = false;
     // The code the error page closes with; none while it is not shown.
     int _errorPageResult = -1;
     // Where the updated AppImage is once the update is done.

@@ -26,7 +26,9 @@ public:
     // Held for the whole of check() and update(), so they run one at a time and the
     // destructor can wait for a running one.
     std::mutex operation;
+    // Written under both locks, so lastCheck() may read it while an operation runs.
     std::optional<CheckResult> lastCheck;
+    mutable std::mutex lastCheckMutex;
     ::appimage::update::CheckResult lastInternalCheck;
     ProgressCallback onProgress;
     StatusCallback onStatus;
@@ -37,6 +39,10 @@ public:
     }
 
     void runCheck();
+    void setLastCheck(std::optional<CheckResult> check) {
+        const std::lock_guard<std::mutex> lock(lastCheckMutex);
+        lastCheck = std::move(check);
+    }
 };
 
 namespace {
@@ -100,7 +106,7 @@ void Updater::Private::runCheck() {
     CheckOptions options;
     options.fallbackUpdateInformation = externalUpdateInformation;
     lastInternalCheck = checkForUpdate(pathToAppImage, onStatus, &cancelled, options);
-    lastCheck = toPublic(lastInternalCheck);
+    setLastCheck(toPublic(lastInternalCheck));
 }
 
 Updater::Updater(const std::string& pathToAppImage, bool overwrite) : d(std::make_unique<Private>()) {
@@ -135,7 +141,7 @@ void Updater::setAllowKeyChange(bool allow) {
 void Updater::setExternalUpdateInformation(const std::string& updateInformation) {
     const std::lock_guard<std::mutex> lock(d->operation);
     d->externalUpdateInformation = updateInformation;
-    d->lastCheck.reset();
+    d->setLastCheck(std::nullopt);
 }
 
 void Updater::cancel() {
@@ -150,6 +156,11 @@ Updater::CheckResult Updater::check() {
     const std::lock_guard<std::mutex> lock(d->operation);
     d->runCheck();
     return *d->lastCheck;
+}
+
+std::optional<Updater::CheckResult> Updater::lastCheck() const {
+    const std::lock_guard<std::mutex> lock(d->lastCheckMutex);
+    return d->lastCheck;
 }
 
 Updater::UpdateResult Updater::update() {
@@ -215,7 +226,7 @@ Updater::UpdateResult Updater::update() {
             if (result.message.empty())
                 result.message = "The AppImage was updated.";
             // The next update() checks again: this result described the old file.
-            d->lastCheck.reset();
+            d->setLastCheck(std::nullopt);
             break;
         }
         case ::appimage::update::UpdateResult::Status::Cancelled:
@@ -240,6 +251,24 @@ const char* toString(Updater::CheckStatus status) {
             return "no update information";
         case Updater::CheckStatus::Unsupported:
             return "unsupported update information";
+        case Updater::CheckStatus::Failed:
+            return "failed";
+        case Updater::CheckStatus::Cancelled:
+            return "cancelled";
+    }
+    return "failed";
+}
+
+const char* keyword(Updater::CheckStatus status) {
+    switch (status) {
+        case Updater::CheckStatus::UpdateAvailable:
+            return "update-available";
+        case Updater::CheckStatus::UpToDate:
+            return "up-to-date";
+        case Updater::CheckStatus::NoUpdateInformation:
+            return "no-update-information";
+        case Updater::CheckStatus::Unsupported:
+            return "unsupported";
         case Updater::CheckStatus::Failed:
             return "failed";
         case Updater::CheckStatus::Cancelled:

@@ -16,8 +16,11 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
+using appimage::update::Updater;
 using appimage::update::qt::QtUpdater;
+
 
 class QtUpdaterTest : public QObject {
     Q_OBJECT
@@ -37,8 +40,9 @@ private slots:
 private:
     // A local copy of an AppImage in the current case's own directory.
     QString localCopy(const QString& source);
-    // Runs checkForUpdates on a thread of its own, as the update helper does, and waits.
-    int checkOnThread(const QtUpdater& updater);
+    // Starts the check on the updater's worker, as the update helper does, and waits for
+    // its result on this thread: the status's keyword ("update-available", ...).
+    QString checkOnThread(QtUpdater& updater);
     template <typename T>
     static T* child(QtUpdater& updater, const char* name) {
         return updater.findChild<T*>(QString::fromLatin1(name));
@@ -92,32 +96,34 @@ QString QtUpdaterTest::localCopy(const QString& source) {
     return QFile::copy(source, path) ? path : QString();
 }
 
-int QtUpdaterTest::checkOnThread(const QtUpdater& updater) {
-    std::atomic<int> result{-100};
-    std::unique_ptr<QThread> thread(QThread::create([&] { result = updater.checkForUpdates(false); }));
+QString QtUpdaterTest::checkOnThread(QtUpdater& updater) {
+    std::optional<Updater::CheckResult> result;
     // The GUI thread keeps processing events (queued status messages) meanwhile; the
-    // queued finished signal ends the loop.
+    // queued result ends the loop.
     QEventLoop loop;
-    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
+    connect(&updater, &QtUpdater::checkFinished, &loop, [&](const Updater::CheckResult& checked) {
+        result = checked;
+        loop.quit();
+    });
+    updater.startCheck();
     loop.exec();
-    thread->wait();
-    return result;
+    return result ? appimage::update::keyword(result->status) : "none";
 }
 
 void QtUpdaterTest::checkOnWorkerThread_data() {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("lastMessage");
-    QTest::newRow("update available") << "v1" << 1 << "An update is available.";
-    QTest::newRow("up to date") << "v2" << 0 << "The AppImage is up to date.";
-    QTest::newRow("no update information") << "noInfo" << -1 << "The AppImage carries no update information.";
-    QTest::newRow("control file missing") << "missing" << 2 << "404";
+    QTest::newRow("update available") << "v1" << "update-available" << "An update is available.";
+    QTest::newRow("up to date") << "v2" << "up-to-date" << "The AppImage is up to date.";
+    QTest::newRow("no update information")
+        << "noInfo" << "no-update-information" << "The AppImage carries no update information.";
+    QTest::newRow("control file missing") << "missing" << "failed" << "404";
 }
 
 void QtUpdaterTest::checkOnWorkerThread() {
     QFETCH(QString, source);
-    QFETCH(int, expected);
+    QFETCH(QString, expected);
     QFETCH(QString, lastMessage);
     const QMap<QString, QString> sources{{"v1", _v1}, {"v2", _v2}, {"noInfo", _noInfo}, {"missing", _missing}};
     const QString path = localCopy(sources.value(source));
@@ -160,7 +166,7 @@ void QtUpdaterTest::update() {
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QVERIFY(!updater->isWindow());
 
-    QCOMPARE(checkOnThread(*updater), 1);
+    QCOMPARE(checkOnThread(*updater), QString("update-available"));
     auto* updateButton = child<QPushButton>(*updater, "updateButton");
     auto* progressBar = child<QProgressBar>(*updater, "progressBar");
     auto* pages = child<QStackedWidget>(*updater, "pages");
@@ -201,7 +207,7 @@ void QtUpdaterTest::cancelMidDownload() {
     QtUpdater updater(path);
     QSignalSpy finished(&updater, &QDialog::finished);
     updater.show();
-    QCOMPARE(checkOnThread(updater), 1);
+    QCOMPARE(checkOnThread(updater), QString("update-available"));
 
     QTest::mouseClick(child<QPushButton>(updater, "updateButton"), Qt::LeftButton);
     // The server stops sending after 300000 bytes: the download is certainly under way.
@@ -219,7 +225,7 @@ void QtUpdaterTest::cancelBeforeDownload() {
     QtUpdater updater(path);
     QSignalSpy finished(&updater, &QDialog::finished);
     updater.show();
-    QCOMPARE(checkOnThread(updater), 1);
+    QCOMPARE(checkOnThread(updater), QString("update-available"));
     QTest::mouseClick(child<QPushButton>(updater, "cancelButton"), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
@@ -232,7 +238,7 @@ void QtUpdaterTest::failedDownload() {
     QtUpdater updater(path);
     QSignalSpy finished(&updater, &QDialog::finished);
     updater.show();
-    QCOMPARE(checkOnThread(updater), 1);
+    QCOMPARE(checkOnThread(updater), QString("update-available"));
     QTest::mouseClick(child<QPushButton>(updater, "updateButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(updater, "pages")->currentIndex(), 1, 60000);
     QCOMPARE(child<QLabel>(updater, "resultTitleLabel")->text(), QString("Update failed"));
@@ -258,13 +264,21 @@ void QtUpdaterTest::destroyedDuringCheck() {
         path, {"--name", "App", "--update-info", "zsync|" + server.url("App-x86_64.AppImage.zsync")}));
 
     auto updater = std::make_unique<QtUpdater>(path);
-    std::atomic<int> result{-100};
-    std::unique_ptr<QThread> thread(QThread::create([&] { result = updater->checkForUpdates(false); }));
-    thread->start();
+    // Counted on the worker thread: the result comes before the updater is gone.
+    std::atomic<int> results{0};
+    QString status;
+    connect(
+        updater.get(), &QtUpdater::checkFinished, updater.get(),
+        [&](const Updater::CheckResult& result) {
+            status = appimage::update::keyword(result.status);
+            ++results;
+        },
+        Qt::DirectConnection);
+    updater->startCheck();
     QTRY_VERIFY_WITH_TIMEOUT(server.stats().value("bytes_sent").toInt() >= 100, 60000);
     updater.reset();
-    QVERIFY(thread->wait(60000));
-    QVERIFY(result != 1 && result != 0 && result != -1);
+    QCOMPARE(results.load(), 1);
+    QCOMPARE(status, QString("cancelled"));
 }
 
 QTEST_MAIN(QtUpdaterTest)

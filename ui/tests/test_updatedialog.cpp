@@ -71,8 +71,10 @@ QString labelText(UpdateDialog& dialog, const char* name) {
 
 // Counts results on the worker thread, right after the dialog's own (queued) delivery.
 void countChecks(UpdateDialog& dialog, std::atomic<int>& counter) {
+    using appimage::update::qt::QtUpdater;
     QObject::connect(
-        &dialog, &UpdateDialog::updateCheckFinished, &dialog, [&counter](int) { ++counter; }, Qt::DirectConnection);
+        dialog.findChild<QtUpdater*>(), &QtUpdater::checkFinished, &dialog,
+        [&counter](const appimage::update::Updater::CheckResult&) { ++counter; }, Qt::DirectConnection);
 }
 
 void saveScreenshot(QWidget& window, const QString& what) {

@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace appimage {
@@ -135,6 +136,10 @@ public:
     // description. Blocks until it is known.
     CheckResult check();
 
+    // The result of the last check, the one update() goes on from: empty before a check has
+    // ended and after an update that installed a new version. Safe from any thread.
+    std::optional<CheckResult> lastCheck() const;
+
     // Downloads and installs the new version, reusing what the old file already holds.
     // Reuses the result of an earlier check() that found an update, and checks first
     // otherwise. Blocks until it is done.
@@ -168,6 +173,10 @@ std::string desktopEntryName(const std::string& pathToAppImage);
 // Human-readable names of the statuses ("update available", "up to date", ...), untranslated.
 const char* toString(Updater::CheckStatus status);
 const char* toString(Updater::UpdateStatus status);
+// The fixed keywords of the check statuses for machine-readable output: "update-available",
+// "up-to-date", "no-update-information", "unsupported", "failed", "cancelled". Words for people
+// are translated (appimage/update/qt-outcome.h).
+const char* keyword(Updater::CheckStatus status);
 
 } // namespace update
 } // namespace appimage

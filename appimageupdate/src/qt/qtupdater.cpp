@@ -17,9 +17,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <condition_variable>
-#include <iostream>
-#include <mutex>
 #include <optional>
 
 namespace appimage {
@@ -35,16 +32,11 @@ public:
     // How the question about a key change names the application.
     QString applicationName = QFileInfo(pathToAppImage).fileName();
 
-    // Checks and the update go through the library's one Updater; it reuses the result of
-    // a check that found an update. Checks may run on other threads.
+    // The check and the update go through the library's one Updater, which keeps the result
+    // of the check and reuses it when it found an update.
     Updater updater;
-    mutable std::atomic<bool> writeToStderr{false};
-    mutable std::mutex mutex;
-    mutable std::condition_variable checksDone;
-    mutable int checksRunning = 0;
-    mutable std::optional<Updater::CheckResult> lastCheck;
 
-    // GUI thread only.
+    // GUI thread only. The one thread that runs the check or the update.
     UpdateWorker* worker = nullptr;
     bool succeeded = false;
     int result = QtUpdater::Closed;
@@ -89,13 +81,10 @@ void QtUpdater::setExternalUpdateInformation(const std::string& updateInformatio
 
 QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
     : QDialog(parent), d(std::make_unique<Private>(pathToAppImage)) {
-    // Status messages may be emitted on a checking thread and delivered queued.
+    // Status messages and results are emitted on the worker thread and delivered queued.
     qRegisterMetaType<std::string>("std::string");
-    d->updater.setStatusCallback([this](const std::string& message) {
-        if (d->writeToStderr)
-            std::cerr << message << std::endl;
-        emit newStatusMessage(message);
-    });
+    registerOutcomeTypes();
+    d->updater.setStatusCallback([this](const std::string& message) { emit newStatusMessage(message); });
 
     setObjectName(QStringLiteral("QtUpdater"));
     setWindowTitle(tr("Update AppImage"));
@@ -172,15 +161,19 @@ QtUpdater::QtUpdater(const QString& pathToAppImage, QWidget* parent)
 }
 
 QtUpdater::~QtUpdater() {
-    // A check may be running on another thread and a download on ours: stop both and
-    // wait, so neither touches this object once it is gone.
+    // The worker's check or download stops and ends before this object goes, so it never
+    // touches it afterwards; a worker not yet inside the Updater finds it cancelled.
     d->updater.cancel();
-    if (d->worker) {
-        d->worker->cancel();
+    if (d->worker)
         d->worker->wait();
-    }
-    std::unique_lock<std::mutex> lock(d->mutex);
-    d->checksDone.wait(lock, [this] { return d->checksRunning == 0; });
+}
+
+void QtUpdater::endWorker() {
+    if (!d->worker)
+        return;
+    d->worker->wait();
+    d->worker->deleteLater();
+    d->worker = nullptr;
 }
 
 void QtUpdater::enableRunUpdatedAppImageButton(bool enabled) {
@@ -192,78 +185,45 @@ void QtUpdater::setApplicationName(const QString& name) {
     d->titleLabel->setText(tr("Update for %1").arg(name));
 }
 
-QString QtUpdater::checkMessage() const {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return d->lastCheck ? QString::fromStdString(d->lastCheck->message) : QString();
+std::optional<Updater::CheckResult> QtUpdater::lastCheck() const {
+    return d->updater.lastCheck();
 }
 
-int QtUpdater::checkForUpdates(bool writeToStderr) const {
-    // Counts this check as running until it returns or throws, so the destructor waits
-    // for it. The notification happens under the lock: once the count reaches zero the
-    // destructor may free the condition variable.
-    struct RunningCheck {
-        Private& d;
-        explicit RunningCheck(Private& d) : d(d) {
-            std::lock_guard<std::mutex> lock(d.mutex);
-            ++d.checksRunning;
-        }
-        ~RunningCheck() {
-            std::lock_guard<std::mutex> lock(d.mutex);
-            --d.checksRunning;
-            d.checksDone.notify_all();
-        }
-    } running(*d);
-
-    auto* self = const_cast<QtUpdater*>(this);
-    d->writeToStderr = writeToStderr;
-    const Updater::CheckResult result = d->updater.check();
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        d->lastCheck = result;
-    }
-    // The widgets show the result on the GUI thread; the call is dropped if this object
-    // is destroyed before it runs.
-    QMetaObject::invokeMethod(
-        self, [self] { self->showCheckResult(); }, Qt::QueuedConnection);
-    switch (result.status) {
-        case Updater::CheckStatus::UpdateAvailable:
-            return 1;
-        case Updater::CheckStatus::UpToDate:
-            return 0;
-        case Updater::CheckStatus::NoUpdateInformation:
-            return -1;
-        case Updater::CheckStatus::Cancelled:
-            return 3;
-        case Updater::CheckStatus::Unsupported:
-        case Updater::CheckStatus::Failed:
-            break;
-    }
-    return 2;
+void QtUpdater::startCheck() {
+    if (d->worker)
+        return;
+    // The one worker runs the check; an update waits for its result.
+    d->updateButton->setEnabled(false);
+    d->worker = new UpdateWorker(d->updater, UpdateWorker::Task::Check, this);
+    connect(d->worker, &UpdateWorker::statusMessage, this, &QtUpdater::newStatusMessage, Qt::DirectConnection);
+    // Queued to this thread, and connected first, so that the worker is joined and the result
+    // shown here before any receiver of checkFinished on this thread sees it.
+    connect(d->worker, &UpdateWorker::checked, this, [this](const Updater::CheckResult& result) {
+        endWorker();
+        showCheckResult(result);
+    });
+    connect(d->worker, &UpdateWorker::checked, this, &QtUpdater::checkFinished, Qt::DirectConnection);
+    d->worker->start();
 }
 
-void QtUpdater::showCheckResult() {
-    std::optional<Updater::CheckResult> check;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        check = d->lastCheck;
-    }
-    if (!check || d->worker || d->pages->currentIndex() != 0)
+void QtUpdater::showCheckResult(const Updater::CheckResult& check) {
+    if (d->pages->currentIndex() != 0)
         return;
     const QFileInfo current(d->pathToAppImage);
     const QString currentVersion =
-        check->currentVersion.empty()
+        check.currentVersion.empty()
             ? tr("%1, modified %2")
                   .arg(current.fileName(), QLocale().toString(current.lastModified(), QLocale::ShortFormat))
-            : QString::fromStdString(check->currentVersion);
+            : QString::fromStdString(check.currentVersion);
     QString versions = tr("Current version: %1").arg(currentVersion);
-    if (check->status == Updater::CheckStatus::UpdateAvailable || check->status == Updater::CheckStatus::UpToDate) {
-        const QString newFile = QString::fromStdString(check->newFileName);
+    if (check.status == Updater::CheckStatus::UpdateAvailable || check.status == Updater::CheckStatus::UpToDate) {
+        const QString newFile = QString::fromStdString(check.newFileName);
         // "MTime" is an RFC 2822 date; shown in the user's short format when it parses.
-        const QString mtime = QString::fromStdString(check->newFileDate);
+        const QString mtime = QString::fromStdString(check.newFileDate);
         const QDateTime published = QDateTime::fromString(mtime, Qt::RFC2822Date);
         // The release's name, else the version in the file's name, else the file and its date.
-        QString newVersion = QString::fromStdString(check->newVersion.empty() ? versionInFileName(check->newFileName)
-                                                                              : releaseVersion(check->newVersion));
+        QString newVersion = QString::fromStdString(check.newVersion.empty() ? versionInFileName(check.newFileName)
+                                                                              : releaseVersion(check.newVersion));
         if (newVersion.isEmpty())
             newVersion = tr("%1, published %2")
                              .arg(newFile, published.isValid()
@@ -271,15 +231,10 @@ void QtUpdater::showCheckResult() {
                                                : mtime);
         versions += QLatin1Char('\n') + tr("New version: %1").arg(newVersion);
         // The key an update has to keep, so that users see what they trusted.
-        const Signature& signature = check->signature;
-        const QString state = signature.state == Signature::State::Signed
-                                  ? tr("signed by %1").arg(QString::fromStdString(signature.fingerprint))
-                              : signature.state == Signature::State::Invalid ? tr("signature invalid")
-                                                                             : tr("unsigned");
-        versions += QLatin1Char('\n') + tr("Signature: %1").arg(state);
+        versions += QLatin1Char('\n') + tr("Signature: %1").arg(signaturePhrase(check.signature));
     }
     d->versionLabel->setText(versions);
-    switch (check->status) {
+    switch (check.status) {
         case Updater::CheckStatus::UpdateAvailable:
             d->statusLabel->setText(tr("An update is available."));
             d->updateButton->setEnabled(true);
@@ -295,7 +250,9 @@ void QtUpdater::showCheckResult() {
         case Updater::CheckStatus::Unsupported:
         case Updater::CheckStatus::Failed:
         case Updater::CheckStatus::Cancelled:
-            d->statusLabel->setText(tr("The update check failed: %1").arg(QString::fromStdString(check->message)));
+            d->statusLabel->setText(tr("The update check failed: %1").arg(QString::fromStdString(check.message)));
+            // Updating checks again.
+            d->updateButton->setEnabled(true);
             break;
     }
 }
@@ -310,9 +267,9 @@ void QtUpdater::startUpdate() {
     d->progressLabel->setVisible(true);
     d->downloadTimer.start();
 
-    d->worker = new UpdateWorker(d->updater, this);
+    d->worker = new UpdateWorker(d->updater, UpdateWorker::Task::Update, this);
     connect(d->worker, &UpdateWorker::progress, this, &QtUpdater::showProgress);
-    connect(d->worker, &UpdateWorker::finishedUpdate, this, &QtUpdater::updateFinished);
+    connect(d->worker, &UpdateWorker::updated, this, &QtUpdater::updateFinished);
     d->worker->start();
 }
 
@@ -327,12 +284,8 @@ void QtUpdater::showProgress(qint64 bytesDone, qint64 bytesTotal) {
 }
 
 bool QtUpdater::askToAllowKeyChange(const QString& offeredFingerprint) {
-    QString installedFingerprint;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        if (d->lastCheck)
-            installedFingerprint = QString::fromStdString(d->lastCheck->signature.fingerprint);
-    }
+    const auto check = d->updater.lastCheck();
+    const QString installedFingerprint = check ? QString::fromStdString(check->signature.fingerprint) : QString();
     QMessageBox box(QMessageBox::Warning, tr("Update AppImage"),
                     tr("The new version of %1 is signed by another key than the version you have.\n\n"
                        "Your version is signed by:\n%2\n\nThe new version is signed by:\n%3\n\n"
@@ -345,52 +298,50 @@ bool QtUpdater::askToAllowKeyChange(const QString& offeredFingerprint) {
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtUpdater::updateFinished(int outcome, const QString& message, const QString& newFilePath,
-                               const QString& backupPath) {
-    d->worker->wait();
-    const QString offeredFingerprint = d->worker->offeredFingerprint();
-    d->worker->deleteLater();
-    d->worker = nullptr;
+void QtUpdater::updateFinished(const Updater::UpdateResult& result) {
+    endWorker();
 
     // A deliberate key change is the user's call; anything else than Yes keeps the file.
-    if (outcome == UpdateWorker::KeyChangeRefused) {
-        if (askToAllowKeyChange(offeredFingerprint)) {
-            d->updater.setAllowKeyChange(true);
-            startUpdate();
-            return;
-        }
-        outcome = UpdateWorker::Failed;
+    if (result.status != Updater::UpdateStatus::Updated && result.keyChangeRefused &&
+        askToAllowKeyChange(QString::fromStdString(result.newSignature.fingerprint))) {
+        d->updater.setAllowKeyChange(true);
+        startUpdate();
+        return;
     }
 
-    if (outcome == UpdateWorker::Cancelled) {
+    if (result.status == Updater::UpdateStatus::Cancelled) {
         QDialog::done(Closed);
         return;
     }
-    d->succeeded = outcome == UpdateWorker::Succeeded;
-    d->result = outcome == UpdateWorker::Succeeded  ? Updated
-                : outcome == UpdateWorker::UpToDate ? AlreadyUpToDate
-                                                    : UpdateFailed;
+    const QString newFilePath = QString::fromStdString(result.newFilePath);
+    const QString backupPath = QString::fromStdString(result.oldFilePath);
+    d->succeeded = result.status == Updater::UpdateStatus::Updated;
+    d->result = d->succeeded                                         ? Updated
+                : result.status == Updater::UpdateStatus::UpToDate ? AlreadyUpToDate
+                                                                   : UpdateFailed;
     d->newFilePath = newFilePath;
-    if (outcome == UpdateWorker::Succeeded)
+    if (d->succeeded)
         emit updateInstalled(newFilePath, backupPath);
-    switch (outcome) {
-        case UpdateWorker::Succeeded: {
+    switch (result.status) {
+        case Updater::UpdateStatus::Updated: {
             QString text = tr("The new version was saved as:\n%1").arg(newFilePath);
-            if (!message.isEmpty())
-                text += QStringLiteral("\n\n") + tr("The AppImage is now at version %1.").arg(message);
+            if (!result.newVersion.empty())
+                text += QStringLiteral("\n\n") +
+                        tr("The AppImage is now at version %1.").arg(QString::fromStdString(result.newVersion));
             if (!backupPath.isEmpty())
                 text += QStringLiteral("\n\n") + tr("The previous version was kept as:\n%1").arg(backupPath);
             d->resultTitleLabel->setText(tr("Update successful"));
             d->resultMessageLabel->setText(text);
             break;
         }
-        case UpdateWorker::UpToDate:
+        case Updater::UpdateStatus::UpToDate:
             d->resultTitleLabel->setText(tr("No update available"));
             d->resultMessageLabel->setText(tr("The AppImage is already up to date."));
             break;
         default:
             d->resultTitleLabel->setText(tr("Update failed"));
-            d->resultMessageLabel->setText(tr("The AppImage was not changed.\n\n%1").arg(message));
+            d->resultMessageLabel->setText(
+                tr("The AppImage was not changed.\n\n%1").arg(QString::fromStdString(result.message)));
             break;
     }
     d->runButton->setVisible(d->succeeded && d->runButtonEnabled);

@@ -7,18 +7,34 @@ namespace appimage {
 namespace update {
 namespace qt {
 
-UpdateWorker::UpdateWorker(Updater& updater, QObject* parent) : QThread(parent), _updater(updater) {}
+UpdateWorker::UpdateWorker(Updater& updater, Task task, QObject* parent)
+    : QThread(parent), _updater(updater), _task(task) {}
 
 void UpdateWorker::run() {
     // An exception leaving run() would end the whole program without unwinding, and so
-    // without removing the partial download; it is reported as a failed update instead.
+    // without removing the partial download; it is reported as a failure instead.
+    std::string failure;
     try {
-        runUpdate();
+        if (_task == Task::Check)
+            emit checked(_updater.check());
+        else
+            runUpdate();
+        return;
     } catch (const std::exception& e) {
-        emit finishedUpdate(Failed, QString::fromStdString(std::string("The update failed: ") + e.what()), {}, {});
+        failure = e.what();
     } catch (...) {
-        emit finishedUpdate(Failed, QStringLiteral("The update failed."), {}, {});
     }
+    if (_task == Task::Check) {
+        Updater::CheckResult result;
+        result.message = failure.empty() ? "Update check ended with an unknown exception"
+                                         : "Update check ended with an exception: " + failure;
+        emit statusMessage(result.message);
+        emit checked(result);
+        return;
+    }
+    Updater::UpdateResult result;
+    result.message = failure.empty() ? "The update failed." : "The update failed: " + failure;
+    emit updated(result);
 }
 
 void UpdateWorker::runUpdate() {
@@ -33,28 +49,7 @@ void UpdateWorker::runUpdate() {
     });
     const Updater::UpdateResult result = _updater.update();
     _updater.setProgressCallback({});
-    switch (result.status) {
-        case Updater::UpdateStatus::Updated:
-            emit finishedUpdate(Succeeded, QString::fromStdString(result.newVersion),
-                                QString::fromStdString(result.newFilePath), QString::fromStdString(result.oldFilePath));
-            break;
-        case Updater::UpdateStatus::UpToDate:
-            emit finishedUpdate(UpToDate, {}, {}, {});
-            break;
-        case Updater::UpdateStatus::Cancelled:
-            emit finishedUpdate(Cancelled, {}, {}, {});
-            break;
-        case Updater::UpdateStatus::NoUpdateInformation:
-        case Updater::UpdateStatus::Unsupported:
-        case Updater::UpdateStatus::Failed:
-            if (result.keyChangeRefused) {
-                _offeredFingerprint = QString::fromStdString(result.newSignature.fingerprint);
-                emit finishedUpdate(KeyChangeRefused, QString::fromStdString(result.message), {}, {});
-                break;
-            }
-            emit finishedUpdate(Failed, QString::fromStdString(result.message), {}, {});
-            break;
-    }
+    emit updated(result);
 }
 
 } // namespace qt

@@ -1,13 +1,13 @@
 #pragma once
 
-// The thread that downloads and installs an update for the Qt interface, through the
-// library's public Updater. Its signals are emitted on the worker thread and reach GUI
-// objects queued.
+// The one thread the Qt interface runs the library's Updater on, for a check or for an
+// update. Its signals are emitted on the worker thread and reach GUI objects queued.
 
-#include "appimage/update.h"
+#include "appimage/update/qt-outcome.h"
 
-#include <QString>
 #include <QThread>
+
+#include <string>
 
 namespace appimage {
 namespace update {
@@ -17,25 +17,21 @@ class UpdateWorker : public QThread {
     Q_OBJECT
 
 public:
-    // KeyChangeRefused: failed only because another valid key signed the new version.
-    enum Outcome { Succeeded, Failed, Cancelled, UpToDate, KeyChangeRefused };
-    Q_ENUM(Outcome)
+    enum class Task { Check, Update };
 
-    // updater: checked before when it found an update (its result is reused), otherwise
-    // it checks first; it must outlive the worker.
-    explicit UpdateWorker(Updater& updater, QObject* parent = nullptr);
+    // updater: for Update, checked before when it found an update (its result is reused),
+    // otherwise it checks first; it must outlive the worker.
+    UpdateWorker(Updater& updater, Task task, QObject* parent = nullptr);
 
-    // Asks the worker to stop soon; finishedUpdate then reports Cancelled.
+    // Asks the worker to stop soon; its result then reports Cancelled.
     void cancel() { _updater.cancel(); }
 
-    // For KeyChangeRefused: the fingerprint of the key the new version is signed by.
-    // Read once the worker has finished.
-    QString offeredFingerprint() const { return _offeredFingerprint; }
-
 signals:
+    // What ended a check when the library raised an exception, before the result.
+    void statusMessage(const std::string& message);
     void progress(qint64 bytesDone, qint64 bytesTotal);
-    // message: the reason for Failed, the new version (when stated) for Succeeded.
-    void finishedUpdate(int outcome, const QString& message, const QString& newFilePath, const QString& backupPath);
+    void checked(const appimage::update::Updater::CheckResult& result);
+    void updated(const appimage::update::Updater::UpdateResult& result);
 
 protected:
     void run() override;
@@ -44,7 +40,7 @@ private:
     void runUpdate();
 
     Updater& _updater;
-    QString _offeredFingerprint;
+    const Task _task;
 };
 
 } // namespace qt

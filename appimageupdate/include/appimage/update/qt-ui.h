@@ -2,9 +2,12 @@
 
 // Public interface of libappimageupdate-qt: the update dialog, embeddable as a child widget.
 
+#include "appimage/update/qt-outcome.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace appimage {
@@ -36,15 +39,11 @@ public:
     // The name the application is known by (its menu's), shown instead of the file name.
     void setApplicationName(const QString& name);
 
-    // Why the last check ended as it did, in words for the user; empty before a check.
-    QString checkMessage() const;
-
-    // 1: an update is available, 0: up to date, -1: no update information,
-    // 3: cancelled (the dialog is being destroyed), any other value: the check failed
-    // (the status messages say why). Runs appimage::update::Updater::check().
-    // Safe to call on a worker thread while the widget lives on the GUI thread: it touches
-    // no widget, and its status messages reach the GUI thread queued.
-    int checkForUpdates(bool writeToStderr = false) const;
+    // Checks on the dialog's one worker thread (Updater::check); checkFinished follows. Does
+    // nothing while the worker runs. Destroying the dialog cancels the check and waits for it.
+    void startCheck();
+    // The result of the last check, as the library keeps it; empty before one has ended.
+    std::optional<Updater::CheckResult> lastCheck() const;
 
     // While a download runs, cancels it and closes once the old file is safe.
     void reject() override;
@@ -52,16 +51,20 @@ public:
 signals:
     // One line of status text per emission.
     void newStatusMessage(const std::string& message);
+    // Emitted on the worker thread once a check has ended, also when it was cancelled; a
+    // receiver on the GUI thread gets it queued, after the status messages of the check.
+    void checkFinished(const appimage::update::Updater::CheckResult& result);
     // On the GUI thread, once the new version is in place and before the final page shows:
     // where the new version is, and where the old one was kept (empty when it was not).
     // A program that moves them (or shows a final page of its own) does it here.
     void updateInstalled(const QString& newFilePath, const QString& keptOldPath);
 
 private:
-    void showCheckResult();
+    void showCheckResult(const Updater::CheckResult& check);
     void startUpdate();
     void showProgress(qint64 bytesDone, qint64 bytesTotal);
-    void updateFinished(int outcome, const QString& message, const QString& newFilePath, const QString& backupPath);
+    void updateFinished(const Updater::UpdateResult& result);
+    void endWorker();
     void runUpdatedAppImage();
     // Asks whether a new version signed by another key may replace this one; No by default.
     bool askToAllowKeyChange(const QString& offeredFingerprint);
