@@ -5,7 +5,8 @@
 # tests and benchmarks, which compare against the libraries beneath ours, are exempt. Two rules
 # hold besides: libappimage is linked by the integration library's module alone (libappimage
 # brings the image libraries into every process that maps it), and Qt Gui and Widgets stay
-# out of the Core-only libraries and of the programs that must not load a window system.
+# out of the Core-only libraries and of the programs that must not load a window system,
+# neither linked nor compiled against.
 
 set(_skiffmate_layer_common "")
 set(_skiffmate_layer_binfmt-bypass common)
@@ -93,6 +94,17 @@ function(skiffmate_check_layers)
         set(no_gui FALSE)
         if(folder MATCHES "^(common|binfmt-bypass)$" OR target IN_LIST _skiffmate_no_gui_targets)
             set(no_gui TRUE)
+        endif()
+
+        # Not even compiled against: a header naming a widget type would pull its library in
+        # through whoever uses it.
+        if(no_gui)
+            foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+                get_target_property(include_dirs ${target} ${property})
+                if(include_dirs MATCHES "Qt(Gui|Widgets|Quick|Qml)")
+                    list(APPEND violations "${target} (${folder}/) compiles against ${CMAKE_MATCH_0}: it must load no window system")
+                endif()
+            endforeach()
         endif()
 
         _skiffmate_link_items(${target} items)

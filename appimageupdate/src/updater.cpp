@@ -241,40 +241,44 @@ Updater::UpdateResult Updater::update() {
     return result;
 }
 
-const char* toString(Updater::CheckStatus status) {
-    switch (status) {
-        case Updater::CheckStatus::UpdateAvailable:
-            return "update available";
-        case Updater::CheckStatus::UpToDate:
-            return "up to date";
-        case Updater::CheckStatus::NoUpdateInformation:
-            return "no update information";
-        case Updater::CheckStatus::Unsupported:
-            return "unsupported update information";
-        case Updater::CheckStatus::Failed:
-            return "failed";
-        case Updater::CheckStatus::Cancelled:
-            return "cancelled";
+namespace {
+
+// The fixed words of a check status: its name in sentences and logs, and its keyword in
+// machine-readable output.
+struct CheckStatusWords {
+    Updater::CheckStatus status;
+    const char* name;
+    const char* keyword;
+};
+
+constexpr CheckStatusWords CHECK_STATUS_WORDS[] = {
+    {Updater::CheckStatus::UpdateAvailable, "update available", "update-available"},
+    {Updater::CheckStatus::UpToDate, "up to date", "up-to-date"},
+    {Updater::CheckStatus::NoUpdateInformation, "no update information", "no-update-information"},
+    {Updater::CheckStatus::Unsupported, "unsupported update information", "unsupported"},
+    {Updater::CheckStatus::Failed, "failed", "failed"},
+    {Updater::CheckStatus::Cancelled, "cancelled", "cancelled"},
+};
+
+constexpr size_t FAILED_WORDS = 4;
+static_assert(CHECK_STATUS_WORDS[FAILED_WORDS].status == Updater::CheckStatus::Failed);
+
+const CheckStatusWords& wordsOf(Updater::CheckStatus status) {
+    for (const auto& words : CHECK_STATUS_WORDS) {
+        if (words.status == status)
+            return words;
     }
-    return "failed";
+    return CHECK_STATUS_WORDS[FAILED_WORDS];
+}
+
+} // namespace
+
+const char* toString(Updater::CheckStatus status) {
+    return wordsOf(status).name;
 }
 
 const char* keyword(Updater::CheckStatus status) {
-    switch (status) {
-        case Updater::CheckStatus::UpdateAvailable:
-            return "update-available";
-        case Updater::CheckStatus::UpToDate:
-            return "up-to-date";
-        case Updater::CheckStatus::NoUpdateInformation:
-            return "no-update-information";
-        case Updater::CheckStatus::Unsupported:
-            return "unsupported";
-        case Updater::CheckStatus::Failed:
-            return "failed";
-        case Updater::CheckStatus::Cancelled:
-            return "cancelled";
-    }
-    return "failed";
+    return wordsOf(status).keyword;
 }
 
 const char* toString(Updater::UpdateStatus status) {

@@ -36,6 +36,8 @@ private slots:
     void cancelBeforeDownload();
     void failedDownload();
     void destroyedDuringCheck();
+    void outcomeWords_data();
+    void outcomeWords();
 
 private:
     // A local copy of an AppImage in the current case's own directory.
@@ -43,6 +45,8 @@ private:
     // Starts the check on the updater's worker, as the update helper does, and waits for
     // its result on this thread: the status's keyword ("update-available", ...).
     QString checkOnThread(QtUpdater& updater);
+    // Whether the update button could be pressed while the last such check ran.
+    bool _updateButtonEnabledWhileChecking = true;
     template <typename T>
     static T* child(QtUpdater& updater, const char* name) {
         return updater.findChild<T*>(QString::fromLatin1(name));
@@ -106,6 +110,7 @@ QString QtUpdaterTest::checkOnThread(QtUpdater& updater) {
         loop.quit();
     });
     updater.startCheck();
+    _updateButtonEnabledWhileChecking = updater.findChild<QPushButton*>("updateButton")->isEnabled();
     loop.exec();
     return result ? appimage::update::keyword(result->status) : "none";
 }
@@ -138,6 +143,11 @@ void QtUpdaterTest::checkOnWorkerThread() {
         messages << QString::fromStdString(message);
     });
     QCOMPARE(checkOnThread(updater), expected);
+    // One worker: an update waits for the check's result.
+    QVERIFY(!_updateButtonEnabledWhileChecking);
+    // The result the widgets show is the one the library keeps.
+    QVERIFY(updater.lastCheck());
+    QCOMPARE(QString(appimage::update::keyword(updater.lastCheck()->status)), expected);
     QTRY_VERIFY(!messages.isEmpty() && messages.last().contains(lastMessage));
     QVERIFY(allOnGuiThread);
     QCOMPARE(testsupport::entries(_local), QStringList{testsupport::APPIMAGE_NAME});
@@ -182,6 +192,8 @@ void QtUpdaterTest::update() {
     QCOMPARE(progressBar->value(), 1000);
     QVERIFY(child<QLabel>(*updater, "progressLabel")->text().contains(" of "));
     QCOMPARE(child<QLabel>(*updater, "resultTitleLabel")->text(), QString("Update successful"));
+    // The check described the old file; the library forgets it with the update.
+    QVERIFY(!updater->lastCheck());
     QVERIFY(child<QLabel>(*updater, "resultMessageLabel")->text().contains(path));
     QVERIFY(child<QLabel>(*updater, "resultMessageLabel")->text().contains("now at version 2"));
     QCOMPARE(child<QPushButton>(*updater, "runButton")->isVisible(), runButtonEnabled);
@@ -279,6 +291,42 @@ void QtUpdaterTest::destroyedDuringCheck() {
     updater.reset();
     QCOMPARE(results.load(), 1);
     QCOMPARE(status, QString("cancelled"));
+}
+
+void QtUpdaterTest::outcomeWords_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("newVersion");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("phrase");
+    using Status = Updater::CheckStatus;
+    QTest::newRow("available") << int(Status::UpdateAvailable) << "" << "update-available" << "update available";
+    QTest::newRow("available, named")
+        << int(Status::UpdateAvailable) << "2.0" << "update-available" << "update available: 2.0";
+    QTest::newRow("up to date") << int(Status::UpToDate) << "2.0" << "up-to-date" << "up to date";
+    QTest::newRow("no information") << int(Status::NoUpdateInformation) << "" << "no-update-information"
+                                    << "no update information";
+    QTest::newRow("unsupported") << int(Status::Unsupported) << "" << "unsupported" << "unsupported update information";
+    QTest::newRow("failed") << int(Status::Failed) << "" << "failed" << "check failed";
+    QTest::newRow("cancelled") << int(Status::Cancelled) << "" << "cancelled" << "cancelled";
+}
+
+// The one table per audience: fixed keywords for machines, phrases for people.
+void QtUpdaterTest::outcomeWords() {
+    QFETCH(int, status);
+    QFETCH(QString, newVersion);
+    QFETCH(QString, keyword);
+    QFETCH(QString, phrase);
+    QCOMPARE(QString(appimage::update::keyword(Updater::CheckStatus(status))), keyword);
+    QCOMPARE(appimage::update::checkPhrase(Updater::CheckStatus(status), newVersion), phrase);
+
+    appimage::update::Signature signature;
+    QCOMPARE(appimage::update::signaturePhrase(signature), QString("unsigned"));
+    signature.state = appimage::update::Signature::State::Invalid;
+    QCOMPARE(appimage::update::signaturePhrase(signature), QString("signature invalid"));
+    signature.state = appimage::update::Signature::State::Signed;
+    signature.fingerprint = "ABCD";
+    QCOMPARE(appimage::update::signaturePhrase(signature), QString("signed by ABCD"));
+    QCOMPARE(QString::fromStdString(appimage::update::toString(signature)), QString("signed by ABCD"));
 }
 
 QTEST_MAIN(QtUpdaterTest)
