@@ -158,6 +158,20 @@ class MainWindow(lt.TempDirTestCase):
         rows = {r[0]: r[4] for r in self.rows(windows[1])}
         self.assertEqual(rows, {"Skiff Demo (1.0)": "update available: Demo-2.0.AppImage", "Plain (1.0)": "no update information"})
 
+    def test_check_results_in_german(self):
+        # The words for a check's result come from the updater's one home for them.
+        if not locale_available("de_DE.UTF-8"):
+            self.skipTest("locale de_DE.UTF-8 is not installed")
+        server = UpdateServer(self.tmp + "/server-de-%d" % os.getpid())
+        self.addCleanup(server.stop)
+        home, _ = self.home_with([("Skiff Demo", "1.0"), ("Plain", "1.0")],
+                                 update_information={"Skiff Demo": server.update_information})
+        windows = self.open_window(home, ["checkButton|wait:checkLabel=Aktualisierungen verfügbar: 1|record|close"],
+                                   LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="de")
+        rows = {r[0]: r[4] for r in self.rows(windows[1])}
+        self.assertEqual(rows, {"Skiff Demo (1.0)": "Aktualisierung verfügbar: Demo-2.0.AppImage",
+                                "Plain (1.0)": "keine Aktualisierungsinformationen"})
+
     def test_daemon_switch_with_user_manager(self):
         home, _ = self.home_with([])
         home.write_config("[Skiffmate]\nenable_daemon = false\n")
