@@ -80,10 +80,8 @@ private:
 
 } // namespace
 
-UpdateJob::UpdateJob(const QString& path) : path(path), updater(std::make_unique<Updater>(path.toStdString())) {
-    // A release source set for an AppImage without update information counts as its own.
-    updater->setExternalUpdateInformation(externalUpdateInformationFor(path));
-}
+// A release source set for an AppImage without update information counts as its own.
+UpdateJob::UpdateJob(const QString& path) : path(path), updater(updaterFor(path)) {}
 
 UpdateRunner::UpdateRunner(Mode mode, const QStringList& paths, int parallelJobs)
     : _mode(mode), _parallelJobs(qMax(1, parallelJobs)) {

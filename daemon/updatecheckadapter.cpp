@@ -2,13 +2,8 @@
 
 #include "releasesources.h"
 
-#include <QFile>
-
-AppImageUpdateCheck::AppImageUpdateCheck(const QString& pathToAppImage)
-    : _updater(std::make_unique<appimage::update::Updater>(QFile::encodeName(pathToAppImage).toStdString())) {
-    // A release source set for an AppImage without update information counts as its own.
-    _updater->setExternalUpdateInformation(externalUpdateInformationFor(pathToAppImage));
-}
+// A release source set for an AppImage without update information counts as its own.
+AppImageUpdateCheck::AppImageUpdateCheck(const QString& pathToAppImage) : _updater(updaterFor(pathToAppImage)) {}
 
 AppImageUpdateCheck::~AppImageUpdateCheck() = default;
 

@@ -1,5 +1,7 @@
 #include "updatecheckthread.h"
 
+#include "releasesources.h"
+
 #include <QMutexLocker>
 
 UpdateCheckThread::UpdateCheckThread(QObject* parent) : QThread(parent) {
@@ -28,12 +30,13 @@ void UpdateCheckThread::run() {
     for (const auto& path : _paths) {
         if (_abort)
             return;
-        appimage::update::Updater updater(path.toStdString());
+        // A release source set for an AppImage without update information counts as its own.
+        const auto updater = updaterFor(path);
         {
             QMutexLocker lock(&_currentMutex);
-            _current = &updater;
+            _current = updater.get();
         }
-        const auto result = updater.check();
+        const auto result = updater->check();
         {
             QMutexLocker lock(&_currentMutex);
             _current = nullptr;

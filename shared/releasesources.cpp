@@ -112,6 +112,12 @@ bool clearReleaseSource(const QString& pathToAppImage, QString* error) {
     return writeStore(sources, error);
 }
 
+std::unique_ptr<appimage::update::Updater> updaterFor(const QString& pathToAppImage) {
+    auto updater = std::make_unique<appimage::update::Updater>(QFile::encodeName(pathToAppImage).toStdString());
+    updater->setExternalUpdateInformation(externalUpdateInformationFor(pathToAppImage));
+    return updater;
+}
+
 std::string externalUpdateInformationFor(const QString& pathToAppImage) {
     const auto source = releaseSourceFor(pathToAppImage);
     if (!source)

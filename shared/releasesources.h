@@ -12,8 +12,13 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace appimage::update {
+class Updater;
+}
 
 struct ReleaseSource {
     QString key;      // "desktop:<name>" or "path:<canonical path>"
@@ -39,3 +44,8 @@ bool clearReleaseSource(const QString& pathToAppImage, QString* error);
 // appimage::update::Updater::setExternalUpdateInformation; empty when none is set. Reads
 // the AppImage only when sources exist at all.
 std::string externalUpdateInformationFor(const QString& pathToAppImage);
+
+// The updater library's Updater for this AppImage, with the source set for it: what every
+// program checks and updates with, so that they all come to the same outcome. Callers
+// include <appimage/update.h>.
+std::unique_ptr<appimage::update::Updater> updaterFor(const QString& pathToAppImage);

@@ -3,6 +3,7 @@
 #include "appimageinfo.h"
 #include "appimagelabel.h"
 #include "caches.h"
+#include "releasesources.h"
 #include "updateplacement.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ constexpr int ICON_SIZE = 32;
 
 UpdateAllRow::UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWidget* parent)
     : QWidget(parent), _path(pathToAppImage), _pool(pool),
-      _updater(std::make_unique<Updater>(pathToAppImage.toStdString())) {
+      // A release source set for an AppImage without update information counts as its own.
+      _updater(updaterFor(pathToAppImage)) {
     setObjectName(QStringLiteral("updateRow"));
     appimage::update::registerOutcomeTypes();
     const AppImageLabel label = appImageLabel(pathToAppImage);

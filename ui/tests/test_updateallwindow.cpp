@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -127,6 +128,33 @@ private slots:
         second.findChild<QPushButton*>("cancelAllButton")->click();
         QVERIFY(allIn(second, UpdateAllRow::State::Cancelled));
         QVERIFY(!second.findChild<QPushButton*>("startButton")->isEnabled());
+    }
+
+    // An AppImage without update information of its own but with a release source set: the
+    // rows come to the outcome the update window, the daemon and the CLI come to, and update it.
+    void releaseSourceCounts() {
+        UpdateScenario scenario(UpdateScenario::RELEASE_SOURCE);
+        QVERIFY2(scenario.error().isEmpty(), qPrintable(scenario.error()));
+        QList<QPair<QByteArray, QByteArray>> previous;
+        for (const auto& setting : scenario.environment()) {
+            const QByteArray name = setting.section('=', 0, 0).toLocal8Bit();
+            previous.append({name, qgetenv(name.constData())});
+            qputenv(name.constData(), setting.section('=', 1).toLocal8Bit());
+        }
+        const auto restore = qScopeGuard([&previous] {
+            for (const auto& [name, value] : previous)
+                value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+        });
+
+        UpdateAllWindow window({scenario.appImagePath()});
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.rows().first()->busy(), 60000);
+        QCOMPARE(window.rows().first()->state(), UpdateAllRow::State::Available);
+        QCOMPARE(window.rows().first()->findChild<QLabel*>("versionsLabel")->text(), QString("1.0 → 2.0"));
+        window.findChild<QPushButton*>("startButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.rows().first()->busy(), 60000);
+        QCOMPARE(window.rows().first()->state(), UpdateAllRow::State::Updated);
+        QCOMPARE(window.exitStatus(), 0);
     }
 };
 
