@@ -16,6 +16,8 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <utility>
+
 using Updater = appimage::update::Updater;
 
 namespace {
@@ -32,6 +34,7 @@ UpdateAllRow::UpdateAllRow(const QString& pathToAppImage, QThreadPool& pool, QWi
     appimage::update::registerOutcomeTypes();
     const AppImageLabel label = appImageLabel(pathToAppImage);
     _currentVersion = label.version;
+    _name = label.name;
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -114,6 +117,10 @@ void UpdateAllRow::startCheck() {
 void UpdateAllRow::startUpdate() {
     if (_state != State::Available)
         return;
+    runUpdate();
+}
+
+void UpdateAllRow::runUpdate() {
     setState(State::Updating, tr("Waiting..."));
     taskBegins();
     _pool.start(QRunnable::create([this] {
@@ -122,8 +129,26 @@ void UpdateAllRow::startUpdate() {
     }));
 }
 
+void UpdateAllRow::answerKeyChange(bool allow) {
+    if (!awaitingAnswer())
+        return;
+    const QString refusal = std::exchange(_refusal, QString());
+    if (_updater->isCancelled()) {
+        setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
+    } else if (allow) {
+        _updater->setAllowKeyChange(true);
+        runUpdate();
+    } else {
+        setState(State::Failed, tr("Failed: %1").arg(refusal));
+    }
+}
+
 void UpdateAllRow::cancel() {
     _updater->cancel();
+    if (awaitingAnswer()) {
+        _refusal.clear();
+        setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
+    }
     if (_state == State::Available)
         setState(State::Cancelled, tr("Cancelled; the AppImage was not changed."));
 }
@@ -134,6 +159,7 @@ void UpdateAllRow::showCheck(const Updater::CheckResult& result) {
     if (result.status == Updater::CheckStatus::UpdateAvailable)
         newVersion = offeredVersion(QString::fromStdString(result.newVersion), newFileName);
     _newVersion = newVersion.isEmpty() ? newFileName : newVersion;
+    _installedFingerprint = QString::fromStdString(result.signature.fingerprint);
     switch (result.status) {
         case Updater::CheckStatus::UpdateAvailable:
             _versions->setText(_currentVersion.isEmpty()
@@ -161,6 +187,14 @@ void UpdateAllRow::showProgress(qint64 done, qint64 total) {
 }
 
 void UpdateAllRow::finishUpdate(const Updater::UpdateResult& result) {
+    // Only the user may allow another key; until then the row stays busy and the file as it was.
+    if (result.keyChangeRefused) {
+        _offeredFingerprint = QString::fromStdString(result.newSignature.fingerprint);
+        _refusal = QString::fromStdString(result.message);
+        setState(State::Updating, tr("Waiting..."));
+        emit keyChangeQuestion();
+        return;
+    }
     switch (result.status) {
         case Updater::UpdateStatus::Updated: {
             const PlacedUpdate placed = placeUpdatedAppImage(_path, QString::fromStdString(result.newFilePath),

@@ -39,14 +39,26 @@ public:
     void startUpdate();
     void cancel();
 
+    // For a row that asked (keyChangeQuestion): the user's answer. Yes updates again with the
+    // key change allowed; No ends the row failed with its reason, the file untouched.
+    void answerKeyChange(bool allow);
+    bool awaitingAnswer() const { return !_refusal.isEmpty(); }
+    QString applicationName() const { return _name; }
+    QString installedFingerprint() const { return _installedFingerprint; }
+    QString offeredFingerprint() const { return _offeredFingerprint; }
+
 signals:
     void stateChanged();
+    // The update was refused only because the new version is signed by another key; the
+    // row stays busy until answerKeyChange.
+    void keyChangeQuestion();
     // From the pool's threads; connected queued.
     void checkDone(const appimage::update::Updater::CheckResult& result);
     void progressed(qint64 done, qint64 total);
     void updateDone(const appimage::update::Updater::UpdateResult& result);
 
 private:
+    void runUpdate();
     void showCheck(const appimage::update::Updater::CheckResult& result);
     void showProgress(qint64 done, qint64 total);
     void finishUpdate(const appimage::update::Updater::UpdateResult& result);
@@ -62,6 +74,11 @@ private:
     void taskBegins();
     void taskEnds();
     State _state = State::Checking;
+    QString _name;
+    QString _installedFingerprint;
+    QString _offeredFingerprint;
+    // Why the update was refused, shown when the key change is declined.
+    QString _refusal;
     QString _currentVersion;
     QString _newVersion;
     QString _updatedPath;

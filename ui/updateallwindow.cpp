@@ -3,6 +3,8 @@
 #include "caches.h"
 #include "updateallrow.h"
 
+#include <appimage/update/qt-ui.h>
+
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
@@ -47,6 +49,10 @@ UpdateAllWindow::UpdateAllWindow(const QStringList& pathsToAppImages, QWidget* p
         }
         auto* row = new UpdateAllRow(path, _pool, list);
         connect(row, &UpdateAllRow::stateChanged, this, &UpdateAllWindow::refresh);
+        connect(row, &UpdateAllRow::keyChangeQuestion, this, [this, row] {
+            _questions.append(row);
+            askAboutKeyChanges();
+        });
         listLayout->addWidget(row);
         _rows.append(row);
     }
@@ -106,6 +112,23 @@ void UpdateAllWindow::reject() {
         return;
     }
     QDialog::reject();
+}
+
+void UpdateAllWindow::askAboutKeyChanges() {
+    // The question runs an event loop of its own; a row asking meanwhile waits its turn.
+    if (_asking)
+        return;
+    _asking = true;
+    while (!_questions.isEmpty()) {
+        const QPointer<UpdateAllRow> row = _questions.takeFirst();
+        if (row.isNull() || !row->awaitingAnswer())
+            continue;
+        const bool allow = appimage::update::qt::QtUpdater::askToAllowKeyChange(
+            this, row->applicationName(), row->installedFingerprint(), row->offeredFingerprint());
+        if (!row.isNull())
+            row->answerKeyChange(allow);
+    }
+    _asking = false;
 }
 
 int UpdateAllWindow::exitStatus() const {

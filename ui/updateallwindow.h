@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QThreadPool>
 
@@ -31,12 +32,17 @@ public:
 
 private:
     void refresh();
+    // Asks the rows waiting for a key-change answer, one question at a time, while the
+    // other rows go on.
+    void askAboutKeyChanges();
 
     // Downloads at once: enough to use the line, few enough for a server to bear.
     QThreadPool _pool;
     QList<UpdateAllRow*> _rows;
     bool _started = false;
     bool _cachesRefreshed = false;
+    QList<QPointer<UpdateAllRow>> _questions;
+    bool _asking = false;
     QLabel* _summary = nullptr;
     QPushButton* _startButton = nullptr;
     QPushButton* _cancelAllButton = nullptr;

@@ -1,7 +1,9 @@
 // The "Update all" window against a real update server: one row per AppImage, checked when
 // it opens; one button updates them all; a row cancelled before the start stays as it was;
 // each row ends with its result; with 1 and with 50 rows no text is cut off and the window
-// fits the screen (screenshots in SCREENSHOT_DIR).
+// fits the screen (screenshots in SCREENSHOT_DIR). A new version signed by another key is
+// asked about, one row at a time, while the other rows go on; an AppImage without update
+// information is updated through the release source set for it.
 
 #include "textfit.h"
 #include "updateallrow.h"
@@ -15,9 +17,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -45,6 +50,63 @@ void verifyReadable(UpdateAllWindow& window) {
     const auto fit = textfit::check(&window);
     QVERIFY2(fit["cut"].toArray().isEmpty(), QJsonDocument(fit).toJson().constData());
 }
+
+QStringList copiesOf(const UpdateScenario& scenario, int count) {
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const auto path = QDir(scenario.directory()).filePath(QString("Copy%1/Skiff_Demo.AppImage").arg(i));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFile::copy(scenario.appImagePath(), path))
+            return {};
+        paths << path;
+    }
+    return paths;
+}
+
+// Answers every key-change question with one button, as a user would, and keeps what each
+// showed; notes when two were open at once.
+class KeyChangeAnswerer : public QObject {
+public:
+    KeyChangeAnswerer(QMessageBox::StandardButton answer, const QString& shotName)
+        : _answer(answer), _shotName(shotName) {
+        connect(&_timer, &QTimer::timeout, this, &KeyChangeAnswerer::poll);
+        _timer.start(50);
+    }
+
+    struct Question {
+        QString text;
+        QString defaultButton;
+        bool plainText = false;
+    };
+    QList<Question> questions;
+    bool overlapped = false;
+
+private:
+    void poll() {
+        int open = 0;
+        QMessageBox* box = nullptr;
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            if (auto* candidate = qobject_cast<QMessageBox*>(widget); candidate && candidate->isVisible()) {
+                ++open;
+                box = candidate;
+            }
+        }
+        overlapped |= open > 1;
+        if (box == nullptr || box == _answered)
+            return;
+        _answered = box;
+        questions.append({box->text(), box->defaultButton() ? box->defaultButton()->text().remove('&') : QString(),
+                          box->textFormat() == Qt::PlainText});
+        if (questions.size() == 1)
+            saveScreenshot(*box, _shotName);
+        box->button(_answer)->click();
+    }
+
+    QMessageBox::StandardButton _answer;
+    QString _shotName;
+    QTimer _timer;
+    QPointer<QMessageBox> _answered;
+};
 
 } // namespace
 
@@ -155,6 +217,71 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.rows().first()->busy(), 60000);
         QCOMPARE(window.rows().first()->state(), UpdateAllRow::State::Updated);
         QCOMPARE(window.exitStatus(), 0);
+    }
+
+    void keyChange_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("answered No") << false;
+        QTest::newRow("answered Yes") << true;
+    }
+
+    // Two copies of an AppImage signed by one key whose new version is signed by another,
+    // and an ordinary one: one question per copy, never two at once; the ordinary row is updated
+    // whatever the answer.
+    void keyChange() {
+        QFETCH(bool, yes);
+        UpdateScenario signedScenario(UpdateScenario::KEY_CHANGE);
+        QVERIFY2(signedScenario.error().isEmpty(), qPrintable(signedScenario.error()));
+        UpdateScenario ordinary(UpdateScenario::UPDATE_AVAILABLE);
+        QVERIFY2(ordinary.error().isEmpty(), qPrintable(ordinary.error()));
+        const QStringList copies = copiesOf(signedScenario, 2);
+        QCOMPARE(copies.size(), 2);
+        const QByteArray installed = sha1(copies[0]);
+        const QByteArray offered = sha1(QDir(signedScenario.directory()).filePath("www/Skiff_Demo-2.0.AppImage"));
+
+        UpdateAllWindow window({copies[0], ordinary.appImagePath(), copies[1]});
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(allIn(window, UpdateAllRow::State::Available), 60000);
+        KeyChangeAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No,
+                                   yes ? "keychange-question-yes" : "keychange-question-no");
+        window.findChild<QPushButton*>("startButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QPushButton*>("closeButton")->isEnabled() &&
+                                     !window.rows()[0]->busy() && !window.rows()[1]->busy() &&
+                                     !window.rows()[2]->busy(),
+                                 120000);
+
+        QCOMPARE(answerer.questions.size(), 2);
+        QVERIFY(!answerer.overlapped);
+        for (const auto& question : answerer.questions) {
+            QVERIFY2(question.text.startsWith("The new version of Skiff Demo is signed by another key than the "
+                                              "version you have."),
+                     qPrintable(question.text));
+            QVERIFY(question.text.endsWith("Update anyway?"));
+            QVERIFY(question.text.contains(signedScenario.installedFingerprint()));
+            QVERIFY(question.text.contains(signedScenario.offeredFingerprint()));
+            QCOMPARE(question.defaultButton, QString("No"));
+            QVERIFY(question.plainText);
+        }
+        QCOMPARE(window.rows()[1]->state(), UpdateAllRow::State::Updated);
+        for (const int i : {0, 2}) {
+            const auto* row = window.rows()[i];
+            const QString status = row->findChild<QLabel*>("statusLabel")->text();
+            if (yes) {
+                QCOMPARE(row->state(), UpdateAllRow::State::Updated);
+                QCOMPARE(sha1(row->updatedPath()), offered);
+            } else {
+                QCOMPARE(row->state(), UpdateAllRow::State::Failed);
+                QVERIFY2(status.startsWith("Failed: The new version is signed by another key (" +
+                                           signedScenario.offeredFingerprint()),
+                         qPrintable(status));
+                QCOMPARE(sha1(copies[i / 2]), installed);
+                QCOMPARE(QDir(QFileInfo(copies[i / 2]).absolutePath()).entryList(QDir::Files).size(), 1);
+            }
+        }
+        QCOMPARE(window.exitStatus(), yes ? 0 : 1);
+        QTest::qWait(100);
+        verifyReadable(window);
+        saveScreenshot(window, yes ? "keychange-yes" : "keychange-no");
     }
 };
 

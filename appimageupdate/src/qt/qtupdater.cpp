@@ -283,15 +283,14 @@ void QtUpdater::showProgress(qint64 bytesDone, qint64 bytesTotal) {
                                        locale.formattedDataSize(bytesPerSecond)));
 }
 
-bool QtUpdater::askToAllowKeyChange(const QString& offeredFingerprint) {
-    const auto check = d->updater.lastCheck();
-    const QString installedFingerprint = check ? QString::fromStdString(check->signature.fingerprint) : QString();
+bool QtUpdater::askToAllowKeyChange(QWidget* parent, const QString& applicationName,
+                                    const QString& installedFingerprint, const QString& offeredFingerprint) {
     QMessageBox box(QMessageBox::Warning, tr("Update AppImage"),
                     tr("The new version of %1 is signed by another key than the version you have.\n\n"
                        "Your version is signed by:\n%2\n\nThe new version is signed by:\n%3\n\n"
                        "Only update if you know that its publisher has changed keys. Update anyway?")
-                        .arg(d->applicationName, installedFingerprint, offeredFingerprint),
-                    QMessageBox::Yes | QMessageBox::No, this);
+                        .arg(applicationName, installedFingerprint, offeredFingerprint),
+                    QMessageBox::Yes | QMessageBox::No, parent);
     // Names and fingerprints are text, never markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
@@ -302,11 +301,16 @@ void QtUpdater::updateFinished(const Updater::UpdateResult& result) {
     endWorker();
 
     // A deliberate key change is the user's call; anything else than Yes keeps the file.
-    if (result.status != Updater::UpdateStatus::Updated && result.keyChangeRefused &&
-        askToAllowKeyChange(QString::fromStdString(result.newSignature.fingerprint))) {
-        d->updater.setAllowKeyChange(true);
-        startUpdate();
-        return;
+    if (result.status != Updater::UpdateStatus::Updated && result.keyChangeRefused) {
+        const auto check = d->updater.lastCheck();
+        const QString installedFingerprint =
+            check ? QString::fromStdString(check->signature.fingerprint) : QString();
+        if (askToAllowKeyChange(this, d->applicationName, installedFingerprint,
+                                QString::fromStdString(result.newSignature.fingerprint))) {
+            d->updater.setAllowKeyChange(true);
+            startUpdate();
+            return;
+        }
     }
 
     if (result.status == Updater::UpdateStatus::Cancelled) {

@@ -48,6 +48,12 @@ public:
     // While a download runs, cancels it and closes once the old file is safe.
     void reject() override;
 
+    // Asks whether a new version of applicationName signed by another key may replace the
+    // installed one, showing both fingerprints; No is the default. Every window that
+    // updates asks with these words.
+    static bool askToAllowKeyChange(QWidget* parent, const QString& applicationName,
+                                    const QString& installedFingerprint, const QString& offeredFingerprint);
+
 signals:
     // One line of status text per emission.
     void newStatusMessage(const std::string& message);
@@ -66,8 +72,6 @@ private:
     void updateFinished(const Updater::UpdateResult& result);
     void endWorker();
     void runUpdatedAppImage();
-    // Asks whether a new version signed by another key may replace this one; No by default.
-    bool askToAllowKeyChange(const QString& offeredFingerprint);
 
     class Private;
     std::unique_ptr<Private> d;
