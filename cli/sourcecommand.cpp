@@ -95,9 +95,9 @@ int runSourceCommand(const QStringList& arguments) {
     CommandParser command(
         "source",
         QObject::tr("Sets, shows or removes where new versions of an AppImage without update information are "
-                    "published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or "
-                    "forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and "
-                    "renames."),
+                    "published. SOURCE is github:OWNER/REPO[/PATTERN], "
+                    "gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source "
+                    "stays with the application through updates and renames."),
         "set PATH SOURCE | show [PATH...] | clear PATH...");
     command.addFlag("json", QObject::tr("show: print a JSON array with one object per source: path, source, key."));
     if (const auto done = command.parse(arguments))

@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>يحمل %1 معلومات تحديث خاصة به (%2)، ولها الأولوية</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>يحدد أو يعرض أو يزيل مكان نشر الإصدارات الجديدة لملف AppImage لا يحمل معلومات تحديث. SOURCE هو github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] أو forgejo:HOST/OWNER/REPO[/PATTERN]. يبقى المصدر مع التطبيق عبر التحديثات وتغيير الاسم.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>يحدد أو يعرض أو يزيل مكان نشر الإصدارات الجديدة لملف AppImage لا يحمل معلومات تحديث. SOURCE هو github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] أو forgejo:HOST/OWNER/REPO[/PATTERN]. يبقى المصدر مع التطبيق عبر التحديثات وتغيير الاسم.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

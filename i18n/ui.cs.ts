@@ -1000,8 +1000,8 @@ Zkusit jej místo toho zkopírovat?</translation>
         <translation>%1 obsahuje vlastní informace o aktualizacích (%2), které mají přednost</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Nastaví, zobrazí nebo odstraní, kde se zveřejňují nové verze AppImage bez informací o aktualizacích. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] nebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zůstává u aplikace i po aktualizacích a přejmenování.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Nastaví, zobrazí nebo odstraní, kde se zveřejňují nové verze AppImage bez informací o aktualizacích. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] nebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zůstává u aplikace i po aktualizacích a přejmenování.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

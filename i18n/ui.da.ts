@@ -1000,8 +1000,8 @@ Forsøge at kopiere den i stedet?</translation>
         <translation>%1 har sine egne opdateringsoplysninger (%2), som har forrang</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Angiver, viser eller fjerner, hvor nye versioner af en AppImage uden opdateringsoplysninger udgives. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gennem opdateringer og omdøbninger.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Angiver, viser eller fjerner, hvor nye versioner af en AppImage uden opdateringsoplysninger udgives. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gennem opdateringer og omdøbninger.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

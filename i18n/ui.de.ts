@@ -1000,8 +1000,8 @@ Bitte benennen Sie die Datei um.</translation>
         <translation>%1 enthält eigene Aktualisierungsinformationen (%2), die Vorrang haben</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Legt fest, zeigt oder entfernt, wo neue Versionen eines AppImages ohne Aktualisierungsinformationen veröffentlicht werden. SOURCE ist github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] oder forgejo:HOST/OWNER/REPO[/PATTERN]. Die Quelle bleibt der Anwendung über Aktualisierungen und Umbenennungen hinweg erhalten.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Legt fest, zeigt oder entfernt, wo neue Versionen eines AppImages ohne Aktualisierungsinformationen veröffentlicht werden. SOURCE ist github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] oder forgejo:HOST/OWNER/REPO[/PATTERN]. Die Quelle bleibt der Anwendung über Aktualisierungen und Umbenennungen hinweg erhalten.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>Το %1 περιέχει δικές του πληροφορίες ενημέρωσης (%2), που έχουν προτεραιότητα</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Ορίζει, εμφανίζει ή αφαιρεί το πού δημοσιεύονται οι νέες εκδόσεις ενός AppImage χωρίς πληροφορίες ενημέρωσης. Το SOURCE είναι github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ή forgejo:HOST/OWNER/REPO[/PATTERN]. Η πηγή μένει με την εφαρμογή μετά από ενημερώσεις και μετονομασίες.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Ορίζει, εμφανίζει ή αφαιρεί το πού δημοσιεύονται οι νέες εκδόσεις ενός AppImage χωρίς πληροφορίες ενημέρωσης. Το SOURCE είναι github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] ή forgejo:HOST/OWNER/REPO[/PATTERN]. Η πηγή μένει με την εφαρμογή μετά από ενημερώσεις και μετονομασίες.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Cambie el nombre del archivo.</translation>
         <translation>%1 lleva su propia información de actualización (%2), que tiene prioridad</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Define, muestra o elimina dónde se publican las nuevas versiones de un AppImage sin información de actualización. SOURCE es github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La fuente acompaña a la aplicación en sus actualizaciones y cambios de nombre.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Define, muestra o elimina dónde se publican las nuevas versiones de un AppImage sin información de actualización. SOURCE es github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La fuente acompaña a la aplicación en sus actualizaciones y cambios de nombre.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

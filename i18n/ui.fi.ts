@@ -1000,8 +1000,8 @@ Yritetäänkö sen sijaan kopioida?</translation>
         <translation>%1 sisältää omat päivitystietonsa (%2), jotka ovat etusijalla</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Asettaa, näyttää tai poistaa paikan, jossa päivitystiedottoman AppImagen uudet versiot julkaistaan. SOURCE on github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] tai forgejo:HOST/OWNER/REPO[/PATTERN]. Lähde säilyy sovelluksella päivitysten ja uudelleennimeämisten yli.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Asettaa, näyttää tai poistaa paikan, jossa päivitystiedottoman AppImagen uudet versiot julkaistaan. SOURCE on github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] tai forgejo:HOST/OWNER/REPO[/PATTERN]. Lähde säilyy sovelluksella päivitysten ja uudelleennimeämisten yli.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Veuillez renommer le fichier.</translation>
         <translation>%1 contient ses propres informations de mise à jour (%2), qui sont prioritaires</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Définit, affiche ou supprime l’endroit où sont publiées les nouvelles versions d’un AppImage sans informations de mise à jour. SOURCE vaut github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. La source suit l’application à travers ses mises à jour et ses renommages.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Définit, affiche ou supprime l’endroit où sont publiées les nouvelles versions d’un AppImage sans informations de mise à jour. SOURCE vaut github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. La source suit l’application à travers ses mises à jour et ses renommages.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

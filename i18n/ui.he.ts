@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>%1 נושא מידע עדכון משלו (%2), והוא קודם</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>מגדיר, מציג או מסיר את המקום שבו מתפרסמות גרסאות חדשות של AppImage ללא מידע עדכון. SOURCE הוא github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] או forgejo:HOST/OWNER/REPO[/PATTERN]. המקור נשאר עם היישום גם אחרי עדכונים ושינויי שם.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>מגדיר, מציג או מסיר את המקום שבו מתפרסמות גרסאות חדשות של AppImage ללא מידע עדכון. SOURCE הוא github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] או forgejo:HOST/OWNER/REPO[/PATTERN]. המקור נשאר עם היישום גם אחרי עדכונים ושינויי שם.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

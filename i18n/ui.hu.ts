@@ -1000,8 +1000,8 @@ Megpróbálja inkább átmásolni?</translation>
         <translation>A(z) %1 saját frissítési információt tartalmaz (%2), amely elsőbbséget élvez</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Beállítja, megjeleníti vagy eltávolítja, hol jelennek meg egy frissítési információ nélküli AppImage új verziói. A SOURCE értéke github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] vagy forgejo:HOST/OWNER/REPO[/PATTERN]. A forrás frissítések és átnevezések után is az alkalmazásnál marad.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Beállítja, megjeleníti vagy eltávolítja, hol jelennek meg egy frissítési információ nélküli AppImage új verziói. A SOURCE értéke github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] vagy forgejo:HOST/OWNER/REPO[/PATTERN]. A forrás frissítések és átnevezések után is az alkalmazásnál marad.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

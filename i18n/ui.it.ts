@@ -1000,8 +1000,8 @@ Copiarla invece?</translation>
         <translation>%1 contiene informazioni di aggiornamento proprie (%2), che hanno la precedenza</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Imposta, mostra o rimuove il luogo in cui vengono pubblicate le nuove versioni di un AppImage senza informazioni di aggiornamento. SOURCE è github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La sorgente resta legata all’applicazione attraverso aggiornamenti e cambi di nome.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Imposta, mostra o rimuove il luogo in cui vengono pubblicate le nuove versioni di un AppImage senza informazioni di aggiornamento. SOURCE è github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] o forgejo:HOST/OWNER/REPO[/PATTERN]. La sorgente resta legata all’applicazione attraverso aggiornamenti e cambi di nome.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>%1 は独自の更新情報 (%2) を持っており、そちらが優先されます</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>更新情報のない AppImage の新しいバージョンが公開される場所を設定、表示、または削除します。SOURCE は github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] または forgejo:HOST/OWNER/REPO[/PATTERN] です。ソースは更新や名前の変更の後もアプリケーションに残ります。</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>更新情報のない AppImage の新しいバージョンが公開される場所を設定、表示、または削除します。SOURCE は github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] または forgejo:HOST/OWNER/REPO[/PATTERN] です。ソースは更新や名前の変更の後もアプリケーションに残ります。</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

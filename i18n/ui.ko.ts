@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>%1에는 자체 업데이트 정보(%2)가 있으며 그것이 우선합니다</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>업데이트 정보가 없는 AppImage의 새 버전이 게시되는 위치를 설정, 표시 또는 제거합니다. SOURCE는 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 또는 forgejo:HOST/OWNER/REPO[/PATTERN]입니다. 소스는 업데이트와 이름 변경 후에도 애플리케이션에 유지됩니다.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>업데이트 정보가 없는 AppImage의 새 버전이 게시되는 위치를 설정, 표시 또는 제거합니다. SOURCE는 github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] 또는 forgejo:HOST/OWNER/REPO[/PATTERN]입니다. 소스는 업데이트와 이름 변경 후에도 애플리케이션에 유지됩니다.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Prøve å kopiere den i stedet?</translation>
         <translation>%1 har egen oppdateringsinformasjon (%2), som går foran</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Angir, viser eller fjerner hvor nye versjoner av en AppImage uten oppdateringsinformasjon publiseres. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gjennom oppdateringer og navneendringer.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Angir, viser eller fjerner hvor nye versjoner av en AppImage uten oppdateringsinformasjon publiseres. SOURCE er github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Kilden følger programmet gjennom oppdateringer og navneendringer.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ In plaats daarvan kopiëren?</translation>
         <translation>%1 bevat eigen update-informatie (%2), die voorrang heeft</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Stelt in, toont of verwijdert waar nieuwe versies van een AppImage zonder update-informatie worden gepubliceerd. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] of forgejo:HOST/OWNER/REPO[/PATTERN]. De bron blijft bij de toepassing, ook na updates en hernoemen.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Stelt in, toont of verwijdert waar nieuwe versies van een AppImage zonder update-informatie worden gepubliceerd. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] of forgejo:HOST/OWNER/REPO[/PATTERN]. De bron blijft bij de toepassing, ook na updates en hernoemen.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Spróbować go skopiować?</translation>
         <translation>%1 zawiera własne informacje o aktualizacjach (%2), które mają pierwszeństwo</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Ustawia, pokazuje lub usuwa miejsce, w którym publikowane są nowe wersje AppImage bez informacji o aktualizacjach. SOURCE to github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] lub forgejo:HOST/OWNER/REPO[/PATTERN]. Źródło pozostaje przypisane do aplikacji po aktualizacjach i zmianach nazwy.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Ustawia, pokazuje lub usuwa miejsce, w którym publikowane są nowe wersje AppImage bez informacji o aktualizacjach. SOURCE to github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] lub forgejo:HOST/OWNER/REPO[/PATTERN]. Źródło pozostaje przypisane do aplikacji po aktualizacjach i zmianach nazwy.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

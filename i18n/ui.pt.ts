@@ -1000,8 +1000,8 @@ Tentar copiá-lo em vez disso?</translation>
         <translation>%1 contém informações de atualização próprias (%2), que têm prioridade</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Define, mostra ou remove onde são publicadas as novas versões de um AppImage sem informações de atualização. SOURCE é github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. A origem acompanha a aplicação nas suas atualizações e mudanças de nome.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Define, mostra ou remove onde são publicadas as novas versões de um AppImage sem informações de atualização. SOURCE é github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] ou forgejo:HOST/OWNER/REPO[/PATTERN]. A origem acompanha a aplicação nas suas atualizações e mudanças de nome.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

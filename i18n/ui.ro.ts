@@ -1000,8 +1000,8 @@ Try to copy AppImage instead?</source>
         <translation>%1 conține propriile informații de actualizare (%2), care au prioritate</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Setează, afișează sau elimină locul unde sunt publicate versiunile noi ale unui AppImage fără informații de actualizare. SOURCE este github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] sau forgejo:HOST/OWNER/REPO[/PATTERN]. Sursa rămâne la aplicație după actualizări și redenumiri.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Setează, afișează sau elimină locul unde sunt publicate versiunile noi ale unui AppImage fără informații de actualizare. SOURCE este github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] sau forgejo:HOST/OWNER/REPO[/PATTERN]. Sursa rămâne la aplicație după actualizări și redenumiri.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

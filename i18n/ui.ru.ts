@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>%1 содержит собственные сведения об обновлениях (%2), они имеют приоритет</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Задаёт, показывает или удаляет место, где публикуются новые версии AppImage без сведений об обновлениях. SOURCE — это github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] или forgejo:HOST/OWNER/REPO[/PATTERN]. Источник остаётся за приложением после обновлений и переименований.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Задаёт, показывает или удаляет место, где публикуются новые версии AppImage без сведений об обновлениях. SOURCE — это github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] или forgejo:HOST/OWNER/REPO[/PATTERN]. Источник остаётся за приложением после обновлений и переименований.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

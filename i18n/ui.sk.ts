@@ -1000,8 +1000,8 @@ Skúsiť ho namiesto toho skopírovať?</translation>
         <translation>%1 obsahuje vlastné informácie o aktualizáciách (%2), ktoré majú prednosť</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Nastaví, zobrazí alebo odstráni, kde sa zverejňujú nové verzie AppImage bez informácií o aktualizáciách. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] alebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zostáva pri aplikácii aj po aktualizáciách a premenovaní.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Nastaví, zobrazí alebo odstráni, kde sa zverejňujú nové verzie AppImage bez informácií o aktualizáciách. SOURCE je github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] alebo forgejo:HOST/OWNER/REPO[/PATTERN]. Zdroj zostáva pri aplikácii aj po aktualizáciách a premenovaní.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Försöka kopiera den i stället?</translation>
         <translation>%1 har egen uppdateringsinformation (%2), som har företräde</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Anger, visar eller tar bort var nya versioner av en AppImage utan uppdateringsinformation publiceras. SOURCE är github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Källan följer programmet genom uppdateringar och namnbyten.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Anger, visar eller tar bort var nya versioner av en AppImage utan uppdateringsinformation publiceras. SOURCE är github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] eller forgejo:HOST/OWNER/REPO[/PATTERN]. Källan följer programmet genom uppdateringar och namnbyten.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Lütfen dosyayı yeniden adlandırın.</translation>
         <translation>%1 kendi güncelleme bilgisini (%2) taşıyor ve bu bilgi önceliklidir</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Güncelleme bilgisi olmayan bir AppImage dosyasının yeni sürümlerinin nerede yayımlandığını ayarlar, gösterir veya kaldırır. SOURCE şunlardan biridir: github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] veya forgejo:HOST/OWNER/REPO[/PATTERN]. Kaynak, güncellemeler ve yeniden adlandırmalar boyunca uygulamayla kalır.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Güncelleme bilgisi olmayan bir AppImage dosyasının yeni sürümlerinin nerede yayımlandığını ayarlar, gösterir veya kaldırır. SOURCE şunlardan biridir: github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] veya forgejo:HOST/OWNER/REPO[/PATTERN]. Kaynak, güncellemeler ve yeniden adlandırmalar boyunca uygulamayla kalır.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

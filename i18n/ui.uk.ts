@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>%1 містить власні відомості про оновлення (%2), вони мають пріоритет</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>Задає, показує або вилучає місце, де публікуються нові версії AppImage без відомостей про оновлення. SOURCE — це github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] або forgejo:HOST/OWNER/REPO[/PATTERN]. Джерело лишається за програмою після оновлень і перейменувань.</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>Задає, показує або вилучає місце, де публікуються нові версії AppImage без відомостей про оновлення. SOURCE — це github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] або forgejo:HOST/OWNER/REPO[/PATTERN]. Джерело лишається за програмою після оновлень і перейменувань.</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>%1 带有自己的更新信息（%2），该信息优先</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>设置、显示或移除没有更新信息的 AppImage 的新版本发布位置。SOURCE 为 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。来源在更新和重命名之后仍随应用程序保留。</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>设置、显示或移除没有更新信息的 AppImage 的新版本发布位置。SOURCE 为 github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。来源在更新和重命名之后仍随应用程序保留。</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

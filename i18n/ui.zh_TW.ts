@@ -1000,8 +1000,8 @@ Please rename the file.</source>
         <translation>%1 帶有自己的更新資訊（%2），該資訊優先</translation>
     </message>
     <message>
-        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
-        <translation>設定、顯示或移除沒有更新資訊的 AppImage 新版本的發布位置。SOURCE 為 github:OWNER/REPO[/PATTERN], gitlab:OWNER/REPO[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。來源在更新與重新命名後仍隨應用程式保留。</translation>
+        <source>Sets, shows or removes where new versions of an AppImage without update information are published. SOURCE is github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] or forgejo:HOST/OWNER/REPO[/PATTERN]. The source stays with the application through updates and renames.</source>
+        <translation>設定、顯示或移除沒有更新資訊的 AppImage 新版本的發布位置。SOURCE 為 github:OWNER/REPO[/PATTERN], gitlab:GROUP[/SUBGROUP...]/PROJECT[/PATTERN] 或 forgejo:HOST/OWNER/REPO[/PATTERN]。來源在更新與重新命名後仍隨應用程式保留。</translation>
     </message>
     <message>
         <source>Also show on standard error what libappimage and the desktop&apos;s cache tools report.</source>

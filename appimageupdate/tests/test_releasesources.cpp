@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ private slots:
     void update_data();
     void update();
     void deltaWithControlFileBeside();
+    void gitLabSubgroup();
 
 private:
     QString copyOf(const QString& file);
@@ -144,6 +146,9 @@ void ReleaseSourcesTest::initTestCase() {
     QVERIFY(writeJson(www + "/gitlab/projects/o/app/releases/index.json",
                       {QJsonObject{{"tag_name", "v3"}, {"upcoming_release", true}, {"assets", QJsonObject()}},
                        QJsonObject{{"tag_name", "v2"}, {"released_at", "2026-02-01T10:00:00Z"}, {"assets", links}}}));
+    // A project in a subgroup; its path is asked for as one encoded part.
+    QVERIFY(writeJson(www + "/gitlab/projects/o/sub/app/releases/index.json",
+                      {QJsonObject{{"tag_name", "v2"}, {"assets", links}}}));
 
     // Forgejo over HTTPS; one release offers its file over plain http.
     const QString tf = _https->url("files/");
@@ -171,6 +176,26 @@ void ReleaseSourcesTest::parseSource_data() {
                                          << "github|owner|repo|App-*.AppImage";
     QTest::newRow("gitlab") << "gitlab:group/project/*x86_64*"
                             << "gitlab|group|project|*x86_64*";
+    QTest::newRow("gitlab without pattern") << "gitlab:group/project"
+                                            << "gitlab|group|project|";
+    QTest::newRow("gitlab subgroup") << "gitlab:group/sub/project"
+                                     << "gitlab|group/sub|project|";
+    QTest::newRow("gitlab subgroups and pattern") << "gitlab:group/a/b/project/*x86_64*"
+                                                  << "gitlab|group/a/b|project|*x86_64*";
+    QTest::newRow("gitlab pattern naming one file") << "gitlab:group/project/App.AppImage"
+                                                    << "gitlab|group|project|App.AppImage";
+    QTest::newRow("gitlab 20 subgroups") << "gitlab:g" + QString("/s").repeated(20) + "/p"
+                                         << "gitlab|g" + QString("/s").repeated(20) + "|p|";
+    QTest::newRow("gitlab 21 subgroups") << "gitlab:g" + QString("/s").repeated(21) + "/p"
+                                         << "";
+    QTest::newRow("gitlab empty group") << "gitlab:group//project"
+                                        << "";
+    QTest::newRow("gitlab parent in the path") << "gitlab:group/../project"
+                                               << "";
+    QTest::newRow("gitlab project only") << "gitlab:project"
+                                         << "";
+    QTest::newRow("gitlab pattern without project") << "gitlab:group/*.AppImage"
+                                                    << "";
     QTest::newRow("forgejo") << "forgejo:codeberg.org/owner/repo"
                              << "forgejo|codeberg.org|owner|repo|";
     QTest::newRow("forgejo with port") << "forgejo:git.example:3000/o/r/a*"
@@ -330,6 +355,26 @@ void ReleaseSourcesTest::deltaWithControlFileBeside() {
     QCOMPARE(testsupport::readFile(QString::fromStdString(result.newFilePath)), testsupport::readFile(_v2near));
     QVERIFY2(result.progress.bytesReused > result.progress.bytesTotal / 2,
              qPrintable(QString::number(result.progress.bytesReused)));
+}
+
+// gitlab:<group>/<subgroup>/<project>: the API is asked for the project's path encoded as
+// one part (as GitLab names a project by its URL-encoded path), and its release is found.
+void ReleaseSourcesTest::gitLabSubgroup() {
+    const QString path = copyOf(_v1);
+    std::string error;
+    const std::string information = appimage::update::parseReleaseSource("gitlab:o/sub/app", error);
+    QCOMPARE(QString::fromStdString(information), QString("gitlab|o/sub|app|"));
+    Updater updater(path.toStdString(), true);
+    updater.setExternalUpdateInformation(information);
+    QStringList said;
+    updater.setStatusCallback([&said](const std::string& line) { said << QString::fromStdString(line); });
+    const auto check = updater.check();
+    QVERIFY2(check.status == Updater::CheckStatus::UpdateAvailable, check.message.c_str());
+    QCOMPARE(QString::fromStdString(check.newFileName), QString("App-2-x86_64.AppImage"));
+    QVERIFY2(said.filter(QRegularExpression("/projects/o%2Fsub%2Fapp/releases$")).size() == 1, qPrintable(said.join('\n')));
+    const auto result = updater.update();
+    QVERIFY2(result.status == Updater::UpdateStatus::Updated, result.message.c_str());
+    QCOMPARE(testsupport::readFile(QString::fromStdString(result.newFilePath)), testsupport::readFile(_v2));
 }
 
 QTEST_GUILESS_MAIN(ReleaseSourcesTest)

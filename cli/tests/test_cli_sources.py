@@ -101,10 +101,31 @@ class SourcesTest(unittest.TestCase):
             self.assertEqual(f.read(), before)
         self.assertEqual(sorted(os.listdir(os.path.dirname(self.old))), ["Tool.AppImage"])
 
+    def test_gitlab_subgroup(self):
+        # gitlab:<group>/<subgroup>/<project>: a project in a subgroup, the API asked for its
+        # encoded path (the stand-in decodes it back to folders)
+        folder = os.path.join(self.server.root, "gitlab", "projects", "o", "sub", "tool", "releases")
+        os.makedirs(folder)
+        link = {"name": "Tool-2-x86_64.AppImage", "direct_asset_url": self.server.url + "/files/Tool-2-x86_64.AppImage"}
+        with open(os.path.join(folder, "index.json"), "w") as f:
+            json.dump([{"tag_name": "v2", "assets": {"links": [link]}}], f)
+        env = dict(self.env, SKIFFMATE_GITLAB_API_URL=self.server.url + "/gitlab")
+        result = run_cli(self.home, "source", "set", self.old, "gitlab:o/sub/tool", env=env)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = parse_json(run_cli(self.home, "check", "--json", self.old, env=env).stdout)[0]
+        self.assertEqual((report["status"], report["updateInformation"], report["newFileName"]),
+                         ("update-available", "gitlab|o/sub|tool|", "Tool-2-x86_64.AppImage"))
+        result = run_cli(self.home, "update", self.old, env=env)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        with open(os.path.join(os.path.dirname(self.old), "Tool-2-x86_64.AppImage"), "rb") as a, \
+                open(self.new, "rb") as b:
+            self.assertEqual(a.read(), b.read())
+
     def test_usage(self):
         cases = [
             (["source", "set", self.old, "sourceforge:o/r"], 1, "no known release source"),
             (["source", "set", self.old, "github:o"], 1, "owner and a repository"),
+            (["source", "set", self.old, "gitlab:o//tool"], 1, "a group and a project"),
             (["source", "set", self.old], 2, "source set takes"),
             (["source", "set", self.home.path("missing.AppImage"), "github:o/r"], 1, "no such file"),
             (["source", "clear", self.old], 1, "no release source is set"),

@@ -160,7 +160,8 @@ private:
 };
 
 // A release source as a user names it: "github:<owner>/<repo>[/<asset pattern>]",
-// "gitlab:<owner>/<repo>[/<asset pattern>]" or "forgejo:<host>/<owner>/<repo>[/<asset pattern>]".
+// "gitlab:<group>[/<subgroup>...]/<project>[/<asset pattern>]" (the last part is the pattern
+// when it holds "*" or ends in ".AppImage") or "forgejo:<host>/<owner>/<repo>[/<asset pattern>]".
 // Returns the update information for Updater::setExternalUpdateInformation, or an empty
 // string with error set to a sentence a user understands.
 std::string parseReleaseSource(const std::string& source, std::string& error);

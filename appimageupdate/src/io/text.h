@@ -30,17 +30,22 @@ inline bool hasScheme(const std::string& url, const char* scheme) {
     return url.size() > length && url[length] == ':' && lowercase(url.substr(0, length)) == scheme;
 }
 
-// The "|"-separated fields of update information, empty ones kept.
-inline std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> fields;
+// The parts of text between separators, empty ones kept.
+inline std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
-        const auto bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar - start));
-        if (bar == std::string::npos)
-            return fields;
-        start = bar + 1;
+        const auto found = text.find(separator, start);
+        parts.push_back(text.substr(start, found == std::string::npos ? std::string::npos : found - start));
+        if (found == std::string::npos)
+            return parts;
+        start = found + 1;
     }
+}
+
+// The "|"-separated fields of update information, empty ones kept.
+inline std::vector<std::string> splitFields(const std::string& text) {
+    return split(text, '|');
 }
 
 } // namespace update

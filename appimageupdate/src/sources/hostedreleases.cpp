@@ -8,6 +8,7 @@
 
 #include <elf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -189,6 +190,13 @@ private:
     std::string _text;
 };
 
+// A GitLab group with its subgroups ("group/sub"): plain names joined by "/", which the
+// request sends encoded as one part of the path.
+bool isPlainGroupPath(const std::string& path) {
+    const std::vector<std::string> names = split(path, '/');
+    return std::all_of(names.begin(), names.end(), isPlainName);
+}
+
 // A host name with an optional port, nothing that could change the request's meaning.
 bool isPlainHost(const std::string& host) {
     if (host.empty() || host.front() == '.' || host.front() == '-')
@@ -223,10 +231,12 @@ std::unique_ptr<SourceResolver> makeHostedReleasesResolver(const std::string& te
     const bool forgejo = kind == "forgejo";
     const std::size_t expected = forgejo ? 5 : 4;
     const std::size_t first = forgejo ? 2 : 1;
-    if (fields.size() != expected || (forgejo && !isPlainHost(fields[1])) || !isPlainName(fields[first]) ||
+    if (fields.size() != expected || (forgejo && !isPlainHost(fields[1])) ||
+        !(kind == "gitlab" ? isPlainGroupPath(fields[first]) : isPlainName(fields[first])) ||
         !isPlainName(fields[first + 1])) {
-        error = "The release source \"" + text + "\" does not name an owner and a repository" +
-                (forgejo ? " on a host." : ".");
+        error = "The release source \"" + text + "\" does not name " +
+                (kind == "gitlab" ? "a group and a project." : forgejo ? "an owner and a repository on a host."
+                                                                      : "an owner and a repository.");
         return nullptr;
     }
     const std::string& owner = fields[first];

@@ -4,7 +4,7 @@
 // AppImages that carry no update information of their own. Update information of these
 // kinds is made from a source a user names (parseReleaseSource in appimage/update.h):
 //   github|<owner>|<repo>|<asset pattern>
-//   gitlab|<owner>|<repo>|<asset pattern>
+//   gitlab|<group>[/<subgroup>...]|<project>|<asset pattern>
 //   forgejo|<host>|<owner>|<repo>|<asset pattern>
 // The pattern may be empty. The newest release that is no draft and no pre-release is
 // taken (the lists are read page by page, newest first); its file is the one ending in
