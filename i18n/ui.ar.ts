@@ -1155,6 +1155,29 @@ Without arguments, opens the window with the integrated AppImages and the settin
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>التوقيع: جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>التوقيع: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>موقَّع بالمفتاح %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>التوقيع غير صالح</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>غير موقَّع</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

@@ -1155,6 +1155,29 @@ Bez argumentů otevře okno s integrovanými AppImage a nastavením.</translatio
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Podpis: ověřování…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podepsáno klíčem %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodepsáno</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

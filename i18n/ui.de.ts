@@ -1155,6 +1155,29 @@ Ohne Argumente öffnet es das Fenster mit den integrierten AppImages und den Ein
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Signatur: wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signiert von %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>Signatur ungültig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nicht signiert</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

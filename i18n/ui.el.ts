@@ -1155,6 +1155,29 @@ Without arguments, opens the window with the integrated AppImages and the settin
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Υπογραφή: ελέγχεται…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Υπογραφή: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>υπογεγραμμένο από %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>μη έγκυρη υπογραφή</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>χωρίς υπογραφή</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

@@ -1155,6 +1155,29 @@ Ilman argumentteja avaa ikkunan, jossa ovat integroidut AppImaget ja asetukset.<
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Allekirjoitus: tarkistetaan…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Allekirjoitus: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>allekirjoittaja %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>virheellinen allekirjoitus</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>allekirjoittamaton</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

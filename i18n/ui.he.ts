@@ -1155,6 +1155,29 @@ Without arguments, opens the window with the integrated AppImages and the settin
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>חתימה: בבדיקה…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>חתימה: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>חתום בידי %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>חתימה לא תקפה</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>לא חתום</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

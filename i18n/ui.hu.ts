@@ -1155,6 +1155,29 @@ Argumentumok nélkül megnyitja az integrált AppImage-ek és a beállítások a
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Aláírás: ellenőrzés…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Aláírás: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>aláírta: %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>érvénytelen aláírás</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>aláíratlan</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

@@ -1155,6 +1155,29 @@ Senza argomenti, apre la finestra con le AppImage integrate e le impostazioni.</
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Firma: verifica in corso…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmato da %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma non valida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non firmato</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

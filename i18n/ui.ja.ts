@@ -1155,6 +1155,29 @@ AppImage を実行します。その前にシステムへの統合を提案し�
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>署名: 確認中…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>署名: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 による署名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>署名が無効</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>署名なし</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

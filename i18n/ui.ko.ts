@@ -1155,6 +1155,29 @@ AppImage를 실행합니다. 실행하기 전에 시스템에 통합할지 먼�
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>서명: 확인 중…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>서명: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1(으)로 서명됨</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>서명이 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>서명되지 않음</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

@@ -1155,6 +1155,29 @@ Zonder argumenten opent het het venster met de geïntegreerde AppImages en de in
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Handtekening: wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Handtekening: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>ondertekend door %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>handtekening ongeldig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niet ondertekend</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

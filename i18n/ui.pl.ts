@@ -1155,6 +1155,29 @@ Bez argumentów otwiera okno ze zintegrowanymi AppImage i ustawieniami.</transla
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Podpis: sprawdzanie…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Podpis: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpisane przez %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>nieprawidłowy podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niepodpisane</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

@@ -1155,6 +1155,29 @@ Fără argumente, deschide fereastra cu AppImage-urile integrate și setările.<
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Semnătură: se verifică…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Semnătură: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>semnat de %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>semnătură nevalidă</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nesemnat</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

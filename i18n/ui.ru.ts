@@ -1155,6 +1155,29 @@ Without arguments, opens the window with the integrated AppImages and the settin
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Подпись: проверяется…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Подпись: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>подписано ключом %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недействительная подпись</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без подписи</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

@@ -1155,6 +1155,29 @@ Utan argument öppnas fönstret med de integrerade AppImages och inställningarn
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Signatur: kontrolleras…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Signatur: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signerad av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ogiltig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>osignerad</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

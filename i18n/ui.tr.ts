@@ -1155,6 +1155,29 @@ Bağımsız değişken olmadan, tümleşik AppImage&apos;ların ve ayarların bu
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>İmza: denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>İmza: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>imza geçersiz</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>imzasız</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

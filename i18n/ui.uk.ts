@@ -1155,6 +1155,29 @@ Without arguments, opens the window with the integrated AppImages and the settin
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>Підпис: перевіряється…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>Підпис: %1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>підписано ключем %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недійсний підпис</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без підпису</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

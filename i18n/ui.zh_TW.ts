@@ -1155,6 +1155,29 @@ Without arguments, opens the window with the integrated AppImages and the settin
     </message>
 </context>
 <context>
+    <name>SignatureLabel</name>
+    <message>
+        <source>Signature: checking...</source>
+        <translation>簽章：正在檢查…</translation>
+    </message>
+    <message>
+        <source>Signature: %1</source>
+        <translation>簽章：%1</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 簽署</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>簽章無效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未簽署</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAllRow</name>
     <message>
         <source>Cancel</source>

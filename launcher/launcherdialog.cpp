@@ -1,5 +1,6 @@
 #include "launcherdialog.h"
 
+#include "signaturelabel.h"
 #include "ui_launcherdialog.h"
 
 #include <QFileInfo>
@@ -29,6 +30,9 @@ LauncherDialog::LauncherDialog(const QString& pathToAppImage, const AppImageInfo
     _ui->versionLabel->setText(info.version.isEmpty() ? tr("Version unknown") : tr("Version %1").arg(info.version));
     _ui->versionLabel->setVisible(true);
     _ui->pathLabel->setText(QFileInfo(pathToAppImage).absoluteFilePath());
+    // Filled in once the window is drawn: checking it reads the whole file.
+    _signature = new SignatureLabel(pathToAppImage, this);
+    _ui->titleLayout->insertWidget(_ui->titleLayout->indexOf(_ui->versionLabel) + 1, _signature);
     _ui->explanationLabel->setText(
         tr("This AppImage has not been integrated into your system yet. Integrating moves it to the "
            "folder below and adds it to your application menu."));
@@ -44,7 +48,10 @@ LauncherDialog::LauncherDialog(const QString& pathToAppImage, const AppImageInfo
 LauncherDialog::~LauncherDialog() = default;
 
 LauncherDialog::Choice LauncherDialog::ask() {
-    switch (exec()) {
+    const int answer = exec();
+    // The AppImage runs in this process's place next: the check must be over by then.
+    _signature->stop();
+    switch (answer) {
         case INTEGRATE_AND_RUN:
             return INTEGRATE_AND_RUN;
         case RUN_ONCE:

@@ -11,6 +11,7 @@
 namespace Ui {
 class LauncherDialog;
 }
+class SignatureLabel;
 
 class LauncherDialog : public QDialog {
     Q_OBJECT
@@ -31,4 +32,5 @@ public:
 
 private:
     std::unique_ptr<Ui::LauncherDialog> _ui;
+    SignatureLabel* _signature = nullptr;
 };

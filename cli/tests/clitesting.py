@@ -14,6 +14,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
+from signing_keys import GnupgHome  # noqa: E402,F401  (the signature tests take it from here)
+
 CLI = os.environ.get("SKIFFMATE_CLI", "")
 SERVER_SCRIPT = os.environ.get("UPDATE_SERVER_SCRIPT", "")
 
@@ -209,28 +212,3 @@ def sha1(path):
     import hashlib
     with open(path, "rb") as f:
         return hashlib.sha1(f.read()).hexdigest()
-
-
-class GnupgHome:
-    """A GnuPG home of the test's own with signing keys made for this run (never the user's)."""
-
-    def __init__(self, parent, names=("A", "B")):
-        self.path = os.path.join(parent, "gnupg")
-        os.makedirs(self.path, mode=0o700)
-        self.env = dict(os.environ, GNUPGHOME=self.path)
-        self.keys = {}
-        for name in names:
-            subprocess.run(["gpg", "--batch", "--passphrase", "", "--quick-gen-key",
-                            "Key %s <%s@example.org>" % (name, name), "ed25519", "sign", "never"],
-                           env=self.env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            listing = subprocess.run(["gpg", "--batch", "--with-colons", "--list-keys", name + "@example.org"],
-                                     env=self.env, check=True, stdout=subprocess.PIPE, text=True).stdout
-            self.keys[name] = next(line.split(":")[9] for line in listing.splitlines() if line.startswith("fpr:"))
-
-    def signing(self, key, *more):
-        """make_appimage arguments that sign with key ("A" or "B")."""
-        return ["--sign", self.keys[key], "--gnupghome", self.path] + list(more)
-
-    def stop(self):
-        subprocess.run(["gpgconf", "--homedir", self.path, "--kill", "all"], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -34,8 +34,9 @@ _SCRUBBED = ("DEBUG", "XDG_STATE_HOME", "LD_PRELOAD", "SKIFFMATE_DISABLE", "SKIF
 
 
 def make_appimage(path, runtime="static64", appimage_type=2, name="Fixture", version="1.0", mode=0o755,
-                  update_information=None):
-    extra = ["--update-info", update_information] if update_information else []
+                  update_information=None, extra_arguments=()):
+    """extra_arguments: further arguments of the fixture builder (signing)."""
+    extra = (["--update-info", update_information] if update_information else []) + list(extra_arguments)
     subprocess.run([required_env("PYTHON3"), required_env("FIXTURE_MAKE_APPIMAGE"),
                     "--runtime", required_env("FIXTURE_RUNTIME_" + runtime.upper()), "--output", path,
                     "--type", str(appimage_type), "--name", name, "--version", version] + extra,

@@ -15,6 +15,7 @@ import launcher_testing as lt  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
 import fixture_runtimes  # noqa: E402
+from signing_keys import GnupgHome  # noqa: E402
 
 ARGS = ["one", "", "two words", "-style", "--list-env", "--exit=7"]
 
@@ -89,6 +90,57 @@ class LauncherEndToEnd(lt.TempDirTestCase):
                         self.assert_ran(home, done, appimage)
                     else:
                         self.assert_not_ran(home)
+
+    def test_signature_state_in_the_question(self):
+        # The state is filled in after the window is shown, on a thread of its own: the window
+        # keeps its size, and a check still reading when the user answers is stopped and
+        # leaves no GnuPG home behind.
+        keys = GnupgHome(self.tmp, names=("A",))
+        self.addCleanup(keys.stop)
+        fingerprint = keys.keys["A"]
+
+        def tampered(path):
+            # one byte of the image's padding at the end, which the signature covers
+            with open(path, "r+b") as f:
+                f.seek(-1, os.SEEK_END)
+                self.assertEqual(f.read(1), b"\0")
+                f.seek(-1, os.SEEK_END)
+                f.write(b"\1")
+
+        def grown(path):
+            # 4 GiB of hole appended: the check reads for seconds, the user answers at once
+            os.truncate(path, os.path.getsize(path) + (4 << 30))
+
+        # (name, signed, change, answer steps, label at the end)
+        cases = [
+            ("signed", True, None, "wait:signatureLabel=Signature: signed", "Signature: signed by " + fingerprint),
+            ("unsigned", False, None, "wait:signatureLabel=Signature: unsigned", "Signature: unsigned"),
+            ("tampered", True, tampered, "wait:signatureLabel=Signature: signature invalid",
+             "Signature: signature invalid"),
+            ("answered while checking", True, grown, "", "Signature: checking..."),
+        ]
+        for name, signed, change, wait, final in cases:
+            with self.subTest(name):
+                home = self.new_home()
+                tmpdir = os.path.join(home.path, "tmp")
+                os.makedirs(tmpdir)
+                appimage = lt.make_appimage(os.path.join(home.path, "Fixture.AppImage"),
+                                            extra_arguments=keys.signing("A") if signed else ())
+                if change:
+                    change(appimage)
+                steps = "|".join(step for step in (wait, "record", "shot:signature", "cancelButton") if step)
+                done = self.execute(home, appimage, answers=[steps], screenshots="launcher-signature-" +
+                                    name.replace(" ", "-"), TMPDIR=tmpdir)
+                self.assertEqual(done.returncode, 0, done.stderr.decode())
+                [shown, answered] = home.windows()
+                self.assertEqual(shown["class"], "LauncherDialog")
+                self.assertIn(shown["labels"]["signatureLabel"], ("Signature: checking...", final))
+                self.assertEqual(answered["labels"]["signatureLabel"], final)
+                # no jump in size when the line is filled in, and nothing of it cut off
+                self.assertEqual(answered["size"], shown["size"])
+                self.assertEqual(answered["cut"], [], answered)
+                self.assertEqual(os.listdir(tmpdir), [])
+                self.assert_not_ran(home)
 
     def test_first_start_writes_the_configuration(self):
         home = self.new_home()

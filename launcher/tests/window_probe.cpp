@@ -100,6 +100,7 @@ private:
         for (auto it = fit.begin(); it != fit.end(); ++it)
             record[it.key()] = it.value();
         record["values"] = values(dialog);
+        record["size"] = QJsonArray{dialog->width(), dialog->height()};
         return record;
     }
 

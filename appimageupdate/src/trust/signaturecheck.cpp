@@ -104,11 +104,11 @@ Signature readSignature(int fd, const std::atomic<bool>* cancel) {
     return invalid(firstProblem);
 }
 
-Signature readSignature(const std::string& pathToAppImage) {
+Signature readSignature(const std::string& pathToAppImage, const std::atomic<bool>* cancel) {
     const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())
         return invalid("the file cannot be read");
-    return readSignature(fd.get());
+    return readSignature(fd.get(), cancel);
 }
 
 std::string toString(const Signature& signature) {

@@ -4,6 +4,7 @@
 // signer's public key in ".sig_key". What is signed is the lowercase hex SHA-256 digest of
 // the file with both sections read as zeros.
 
+#include <atomic>
 #include <string>
 
 namespace appimage {
@@ -21,8 +22,9 @@ struct Signature {
 };
 
 // Verifies the AppImage's signature with GnuPG in a temporary home of its own, never the
-// user's keyring. Reads the whole file once.
-Signature readSignature(const std::string& pathToAppImage);
+// user's keyring. Reads the whole file once; a set cancel flag stops the reading soon (the
+// result then says nothing and is to be dropped).
+Signature readSignature(const std::string& pathToAppImage, const std::atomic<bool>* cancel = nullptr);
 
 // "signed by <fingerprint>", "unsigned" or "signature invalid", untranslated.
 std::string toString(const Signature& signature);
