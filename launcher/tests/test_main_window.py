@@ -172,6 +172,25 @@ class MainWindow(lt.TempDirTestCase):
         self.assertEqual(rows, {"Skiff Demo (1.0)": "Aktualisierung verfügbar: Demo-2.0.AppImage",
                                 "Plain (1.0)": "keine Aktualisierungsinformationen"})
 
+    def test_check_through_a_release_source(self):
+        # no update information, a GitHub release source set for it: checked like its own
+        server = UpdateServer(self.tmp + "/source-server-%d" % os.getpid())
+        self.addCleanup(server.stop)
+        base = server.update_information.split("|", 1)[1].rpartition("/")[0]
+        offered = os.path.join(server.www, "Demo-2.0.AppImage")
+        releases = os.path.join(server.www, "github", "repos", "o", "plain", "releases")
+        os.makedirs(releases)
+        with open(os.path.join(releases, "index.json"), "w") as f:
+            json.dump([{"tag_name": "v2.0", "draft": False, "prerelease": False,
+                        "assets": [{"name": "Plain-2.0-x86_64.AppImage", "size": os.path.getsize(offered),
+                                    "browser_download_url": base + "/Demo-2.0.AppImage"}]}], f)
+        home, paths = self.home_with([("Plain", "1.0")])
+        api = {"SKIFFMATE_GITHUB_API_URL": base + "/github"}
+        done = lt.run([CLI, "source", "set", paths["Plain"], "github:o/plain"], env=home.env(probe=False, **api))
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        windows = self.open_window(home, ["checkButton|wait:checkLabel=Updates are available: 1|record|close"], **api)
+        self.assertEqual({r[0]: r[4] for r in self.rows(windows[1])}, {"Plain (1.0)": "update available: v2.0"})
+
     def test_daemon_switch_with_user_manager(self):
         home, _ = self.home_with([])
         home.write_config("[Skiffmate]\nenable_daemon = false\n")
