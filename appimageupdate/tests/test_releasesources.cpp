@@ -146,6 +146,14 @@ void ReleaseSourcesTest::initTestCase() {
     QVERIFY(writeJson(www + "/gitlab/projects/o/app/releases/index.json",
                       {QJsonObject{{"tag_name", "v3"}, {"upcoming_release", true}, {"assets", QJsonObject()}},
                        QJsonObject{{"tag_name", "v2"}, {"released_at", "2026-02-01T10:00:00Z"}, {"assets", links}}}));
+    const QJsonObject upcoming{{"tag_name", "v3"}, {"upcoming_release", true}, {"assets", QJsonObject()}};
+    QVERIFY(writeJson(www + "/gitlab/projects/o/paged/releases/index.json", {upcoming}));
+    QVERIFY(writeJson(www + "/gitlab/projects/o/paged/releases/index.page-2.json",
+                      {QJsonObject{{"tag_name", "v2"}, {"assets", links}}}));
+    const QJsonObject otherArchitecture{
+        {"links", QJsonArray{links["links"].toArray().first()}}};
+    QVERIFY(writeJson(www + "/gitlab/projects/o/noasset/releases/index.json",
+                      {QJsonObject{{"tag_name", "v2"}, {"assets", otherArchitecture}}}));
     // A project in a subgroup; its path is asked for as one encoded part.
     QVERIFY(writeJson(www + "/gitlab/projects/o/sub/app/releases/index.json",
                       {QJsonObject{{"tag_name", "v2"}, {"assets", links}}}));
@@ -155,6 +163,9 @@ void ReleaseSourcesTest::initTestCase() {
     const QJsonArray tlsArchs{asset("App-2-aarch64.AppImage", tf + "App-2-aarch64.AppImage", 13),
                               asset("App-2-x86_64.AppImage", tf + "App-2-x86_64.AppImage", size)};
     QVERIFY(writeJson(tls + "/api/v1/repos/o/app/releases/index.json", {beta, release("v2", tlsArchs)}));
+    QVERIFY(writeJson(tls + "/api/v1/repos/o/paged/releases/index.json", {beta}));
+    QVERIFY(writeJson(tls + "/api/v1/repos/o/paged/releases/index.page-2.json", {release("v2", tlsArchs)}));
+    QVERIFY(writeJson(tls + "/api/v1/repos/o/noasset/releases/index.json", {release("v2", {tlsArchs[0]})}));
     QVERIFY(writeJson(tls + "/api/v1/repos/o/plain/releases/index.json",
                       {release("v2", {asset("App-2-x86_64.AppImage", f + "App-2-x86_64.AppImage", size)})}));
 }
@@ -288,8 +299,16 @@ void ReleaseSourcesTest::update_data() {
                                                   << "v1" << available << "v2" << true << "";
     QTest::newRow("gitlab: same version") << "gitlab:o/app"
                                           << "v2" << current << "v2" << false << "";
+    QTest::newRow("gitlab: second page") << "gitlab:o/paged"
+                                         << "v1" << available << "v2" << true << "";
+    QTest::newRow("gitlab: no matching asset") << "gitlab:o/noasset"
+                                               << "v1" << failed << "" << false << "has no AppImage file";
     QTest::newRow("forgejo over https") << "forgejo:127.0.0.1:%1/o/app"
                                         << "v1" << available << "v2" << true << "";
+    QTest::newRow("forgejo: second page") << "forgejo:127.0.0.1:%1/o/paged"
+                                          << "v1" << available << "v2" << true << "";
+    QTest::newRow("forgejo: no matching asset") << "forgejo:127.0.0.1:%1/o/noasset"
+                                                << "v1" << failed << "" << false << "has no AppImage file";
     QTest::newRow("forgejo: answer redirected to plain http")
         << "forgejo:127.0.0.1:%1/o/redirected"
         << "v1" << failed << "" << false << "plain http would give up";
@@ -309,8 +328,9 @@ void ReleaseSourcesTest::update() {
     QVERIFY(!path.isEmpty());
     const QByteArray before = testsupport::readFile(path);
     std::string error;
-    const std::string information =
-        appimage::update::parseReleaseSource(source.arg(_https->port()).toStdString(), error);
+    // Forgejo's sources name the HTTPS stand-in's port.
+    const QString named = source.contains("%1") ? source.arg(_https->port()) : source;
+    const std::string information = appimage::update::parseReleaseSource(named.toStdString(), error);
     QVERIFY2(!information.empty(), error.c_str());
 
     Updater updater(path.toStdString(), true);
