@@ -25,9 +25,10 @@ using appimage::update::UpdateResult;
 namespace {
 
 // How a version is signed: by key "A" or "B", "" for unsigned; "A/embed B" signs with A
-// but carries B's public key; "A/other-bytes" and "A/garbage" are the two faults.
+// but carries B's public key; "A/other-bytes" and "A/garbage" are the two faults;
+// "oversized" is a runtime whose signature section is larger than any runtime's.
 QStringList signingArguments(const QString& signing, const QString& home, const QMap<QString, QString>& keys) {
-    if (signing.isEmpty())
+    if (signing.isEmpty() || signing == "oversized")
         return {};
     const QStringList parts = signing.split('/');
     QStringList arguments{"--sign", keys.value(parts[0]), "--gnupghome", home};
@@ -94,10 +95,19 @@ QString SignatureTest::makeVersion(const QString& signing, int version) {
     QDir().mkpath(folder);
     const QString path = folder + "/" + testsupport::APPIMAGE_NAME;
     const QString info = "zsync|" + _server->url(QString("c%1/%2.zsync").arg(_built).arg(testsupport::APPIMAGE_NAME));
+    QStringList runtime;
+    if (signing == "oversized") {
+        // 70,000 bytes of text where a signature goes: refused unread, whatever it says.
+        runtime << "--runtime" << folder + "/runtime";
+        if (!testsupport::writeFile(folder + "/section", QByteArray(70000, 'A')) ||
+            !testsupport::run("objcopy", {"--update-section", ".sha256_sig=" + folder + "/section",
+                                          testsupport::runtimePath(), runtime.last()}))
+            return {};
+    }
     const bool made = testsupport::makeAppImage(
         path, QStringList{"--name", "App", "--version", QString::number(version), "--seed", QString::number(version),
                           "--payload-size", "262144", "--update-info", info}
-                  << signingArguments(signing, _home, _keys));
+                  << runtime << signingArguments(signing, _home, _keys));
     return made ? path : QString();
 }
 
@@ -113,6 +123,7 @@ void SignatureTest::state_data() {
     QTest::newRow("signature over other bytes") << "A/other-bytes" << isInvalid << "does not match";
     QTest::newRow("garbage signature") << "A/garbage" << isInvalid << "cannot be read";
     QTest::newRow("key section names another key") << "A/embed B" << isInvalid << "another key";
+    QTest::newRow("signature section over 64 KiB") << "oversized" << isInvalid << "damaged";
 }
 
 void SignatureTest::state() {
