@@ -10,6 +10,8 @@ takes the time from the start, ends the program and waits until its window is go
 launcher is started as a user's first start of a new AppImage: "Skiffmate <AppImage>" with
 the AppImage outside the destination and not integrated. Printed: medians of interleaved runs,
 the ratio of each to the message box program, and the peak resident memory of each.
+With --signed-mib N each launcher is also started on a signed AppImage of N MiB (a key made
+for the run), whose signature the question checks after its first paint.
 """
 import argparse
 import os
@@ -137,11 +139,29 @@ def pkg_config(*names):
                           stdout=subprocess.PIPE).stdout.split()
 
 
+def signed_appimage(build_dir, scratch, home, mib):
+    """A type-2 AppImage of about mib MiB signed with a key made for this run."""
+    sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "fixtures"))
+    from signing_keys import GnupgHome
+    keys = GnupgHome(scratch, names=("A",))
+    path = os.path.join(home, "Signed.AppImage")
+    try:
+        subprocess.run([sys.executable, os.path.join(HERE, "..", "..", "tests", "fixtures", "make_appimage.py"),
+                        "--runtime", os.path.join(build_dir, "bin", "fixtures", "fixture-runtime-static64"),
+                        "--output", path, "--payload-size", str(mib << 20)] + keys.signing("A"),
+                       check=True, stdout=subprocess.DEVNULL)
+    finally:
+        keys.stop()
+    os.chmod(path, 0o755)
+    return path
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build-dir", required=True)
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--launcher", action="append", default=[], metavar="NAME=PATH")
+    parser.add_argument("--signed-mib", type=int, default=0, metavar="N")
     args = parser.parse_args()
     build_dir = os.path.abspath(args.build_dir)
     scratch = tempfile.mkdtemp(prefix="skiffmate-question-paint-")
@@ -166,6 +186,10 @@ def main():
         for given in args.launcher:
             name, path = given.split("=", 1)
             commands["launcher: " + name] = [path, appimage]
+        if args.signed_mib:
+            signed = signed_appimage(build_dir, scratch, home, args.signed_mib)
+            for name, argv in list(commands.items())[1:]:
+                commands[name + ", signed"] = [argv[0], signed]
 
         def run(argv):
             done = subprocess.run([watcher] + argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -190,11 +214,11 @@ def main():
         floor_rss = statistics.median(memory[names[0]])
         print("%d interleaved rounds, medians; first paint and peak RSS, ratios to the QMessageBox program"
               % args.runs)
-        print("%-24s %9s %7s %9s %7s" % ("program", "ms", "ratio", "RSS KiB", "ratio"))
+        print("%-32s %9s %7s %9s %7s" % ("program", "ms", "ratio", "RSS KiB", "ratio"))
         for name in names:
             median = statistics.median(times[name])
             rss = statistics.median(memory[name])
-            print("%-24s %9.1f %7.2f %9d %7.2f" % (name, median * 1e3, median / floor, rss, rss / floor_rss))
+            print("%-32s %9.1f %7.2f %9d %7.2f" % (name, median * 1e3, median / floor, rss, rss / floor_rss))
     finally:
         for process in processes:
             process.terminate()
