@@ -221,8 +221,8 @@ private slots:
 
     void keyChange_data() {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("answered No") << false;
-        QTest::newRow("answered Yes") << true;
+        for (const bool yes : {false, true})
+            QTest::newRow(yes ? "answered Yes" : "answered No") << yes;
     }
 
     // Two copies of an AppImage signed by one key whose new version is signed by another,
