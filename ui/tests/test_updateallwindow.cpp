@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 void saveScreenshot(QWidget& window, const QString& what) {
@@ -63,12 +66,12 @@ QStringList copiesOf(const UpdateScenario& scenario, int count) {
     return paths;
 }
 
-// Answers every key-change question with one button, as a user would, and keeps what each
-// showed; notes when two were open at once.
+// Answers every key-change question with one button, as a user would, once ready() holds,
+// and keeps what each showed; notes when two were open at once.
 class KeyChangeAnswerer : public QObject {
 public:
-    KeyChangeAnswerer(QMessageBox::StandardButton answer, const QString& shotName)
-        : _answer(answer), _shotName(shotName) {
+    KeyChangeAnswerer(QMessageBox::StandardButton answer, const QString& shotName, std::function<bool()> ready)
+        : _answer(answer), _shotName(shotName), _ready(std::move(ready)) {
         connect(&_timer, &QTimer::timeout, this, &KeyChangeAnswerer::poll);
         _timer.start(50);
     }
@@ -92,7 +95,7 @@ private:
             }
         }
         overlapped |= open > 1;
-        if (box == nullptr || box == _answered)
+        if (box == nullptr || box == _answered || !_ready())
             return;
         _answered = box;
         questions.append({box->text(), box->defaultButton() ? box->defaultButton()->text().remove('&') : QString(),
@@ -104,6 +107,7 @@ private:
 
     QMessageBox::StandardButton _answer;
     QString _shotName;
+    std::function<bool()> _ready;
     QTimer _timer;
     QPointer<QMessageBox> _answered;
 };
@@ -242,8 +246,10 @@ private slots:
         UpdateAllWindow window({copies[0], ordinary.appImagePath(), copies[1]});
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(allIn(window, UpdateAllRow::State::Available), 60000);
+        // The question is answered only once the ordinary row is done: it goes on meanwhile.
         KeyChangeAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No,
-                                   yes ? "keychange-question-yes" : "keychange-question-no");
+                                   yes ? "keychange-question-yes" : "keychange-question-no",
+                                   [&window] { return window.rows()[1]->state() == UpdateAllRow::State::Updated; });
         window.findChild<QPushButton*>("startButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QPushButton*>("closeButton")->isEnabled() &&
                                      !window.rows()[0]->busy() && !window.rows()[1]->busy() &&
