@@ -4,6 +4,8 @@
 
 #include <appimage/update/signature.h>
 
+#include <exception>
+
 using Signature = appimage::update::Signature;
 
 SignatureLabel::SignatureLabel(const QString& pathToAppImage, QWidget* parent)
@@ -38,7 +40,14 @@ void SignatureLabel::startCheck() {
     if (_thread || _cancel)
         return;
     _thread.reset(QThread::create([this] {
-        const Signature signature = appimage::update::readSignature(_path.toStdString(), &_cancel);
+        // An exception leaving the thread would end the program before the user answered.
+        Signature signature;
+        try {
+            signature = appimage::update::readSignature(_path.toStdString(), &_cancel);
+        } catch (const std::exception& e) {
+            signature.state = Signature::State::Invalid;
+            signature.problem = e.what();
+        }
         if (!_cancel)
             emit checked(int(signature.state), QString::fromStdString(signature.fingerprint),
                          QString::fromStdString(signature.problem));
