@@ -142,9 +142,10 @@ class Updates(DaemonTestCase):
                 self.assertIn("update", shown[0]["actions"])
                 self.assertEqual(shown[0]["app_name"], "Skiffmate")
 
-    def test_release_source_counts_as_update_information(self):
-        """An AppImage without update information whose release source was set is checked
-        like any other: its update is notified."""
+    def sourced_appimage(self):
+        """Version 1.0 of "Sourced", which carries no update information, with a GitHub release
+        source set for it whose stand-in offers 2.0 (the daemon reads the API's address from
+        the environment it inherits)."""
         plain = fixture_appimage(name="Sourced", version="1.0")
         newer = fixture_appimage(name="Sourced", version="2.0")
         files = os.path.join(self.server.root, "files")
@@ -162,12 +163,15 @@ class Updates(DaemonTestCase):
         with open(store, "w") as f:
             json.dump({"version": 1, "sources": [{"key": "desktop:sourced.desktop", "source": "github:o/sourced"}]}, f)
         os.environ["SKIFFMATE_GITHUB_API_URL"] = self.server.url("github")
-        try:
-            self.place(plain, "Sourced.AppImage")
-            self.checked_daemon()
-            shown = wait_until(self.notifications, what="a notification")
-        finally:
-            del os.environ["SKIFFMATE_GITHUB_API_URL"]
+        self.addCleanup(os.environ.pop, "SKIFFMATE_GITHUB_API_URL", None)
+        return plain
+
+    def test_release_source_counts_as_update_information(self):
+        """An AppImage without update information whose release source was set is checked
+        like any other: its update is notified."""
+        self.place(self.sourced_appimage(), "Sourced.AppImage")
+        self.checked_daemon()
+        shown = wait_until(self.notifications, what="a notification")
         self.assertEqual(shown[0]["summary"], "Update available")
         self.assertEqual(shown[0]["body"], "Sourced 2 is available; you have 1.0")
 
@@ -329,7 +333,9 @@ class Updates(DaemonTestCase):
         os.chmod(os.path.join(libdir, "update"), 0o755)
 
         self.server.publish(self.v2)
-        apps = [self.place(self.v1), self.place(self.v1, "Other App.AppImage")]
+        # one of them updated through the release source set for it
+        apps = [self.place(self.v1), self.place(self.v1, "Other App.AppImage"),
+                self.place(self.sourced_appimage(), "Sourced.AppImage")]
         daemon = self.checked_daemon(program=program)
         shown = wait_until(self.notifications, what="a notification")[0]
         subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.Notifications",
