@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <setjmp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,43 +50,66 @@ int execute_runtime(void* data) {
     return 255;
 }
 
+// Where a SIGCONT takes the interpreter back to while it stops with the child. The jump leaves
+// only plain system calls behind (sigprocmask, kill), so it is safe from the handler.
+sigjmp_buf continued_jump;
+
+void on_continue(int) {
+    siglongjmp(continued_jump, 1);
+}
+
+// Stops the interpreter with signal. Both signals of stop_or_continue are blocked on entry and
+// on return. True when a SIGCONT came, before the stop or ending it; false when the kernel
+// discarded the stop.
+bool stop_until_continued(int signal, const sigset_t& stop_or_continue) {
+    // the jump brings back the mask from here
+    if (sigsetjmp(continued_jump, 1) != 0)
+        return true;
+    sigprocmask(SIG_UNBLOCK, &stop_or_continue, nullptr);
+    // a plain system call: raise() blocks every signal around it, and a SIGCONT arriving then
+    // would wait until the stop discards it
+    kill(getpid(), signal);
+    sigprocmask(SIG_BLOCK, &stop_or_continue, nullptr);
+    return false;
+}
+
 // The runtime stopped (Ctrl-Z, terminal input from the background, SIGSTOP): stop the
 // interpreter with the same signal, as a transparent wrapper does, so that the shell sees its
-// job stopped and takes the terminal back. The SIGCONT that resumes the job (fg, bg) waits
-// blocked until the supervision passes it on, which continues the runtime should it not have
-// got one itself. In an orphaned process group the kernel discards the stop signal and the
-// wait goes on.
-void stop_with_child(int signal) {
+// job stopped and takes the terminal back. In an orphaned process group the kernel discards
+// the stop signal and the wait goes on.
+// A stop signal discards a SIGCONT that is still waiting, and the SIGCONT that resumes the job
+// may come as soon as the runtime has stopped, before the interpreter stops too. So SIGCONT
+// is let through to a handler before the stop signal is sent: one waiting already or arriving
+// on the way, also while the interpreter waits for a processor, skips the stop, and one after
+// it ends the stop. Only a SIGCONT sent in the few instructions before the stop enters the
+// kernel is still discarded: the kernel takes that one for a continue before the stop.
+// Returns whether a SIGCONT came, which the caller passes on to the child.
+bool stop_with_child(int signal) {
     log_debug("child stopped by signal %d, stopping as well\n", signal);
-    // SIGSTOP can be neither caught nor blocked
-    if (signal == SIGSTOP) {
-        raise(signal);
-        return;
-    }
-    // the signal is blocked: raised, it waits until it is let through, and then takes its
-    // default action whatever the inherited disposition was
+    struct sigaction handle_continue = {};
+    handle_continue.sa_handler = on_continue;
+    sigfillset(&handle_continue.sa_mask);
+    struct sigaction inherited_continue = {};
+    sigaction(SIGCONT, &handle_continue, &inherited_continue);
+    // the stop takes its default action whatever the inherited disposition was; SIGSTOP has
+    // no other
     struct sigaction stop_action = {};
     stop_action.sa_handler = SIG_DFL;
     sigemptyset(&stop_action.sa_mask);
-    struct sigaction inherited = {};
-    sigaction(signal, &stop_action, &inherited);
-    sigset_t just_this;
-    sigemptyset(&just_this);
-    sigaddset(&just_this, signal);
-    raise(signal);
-    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
-    // here only once continued
-    sigprocmask(SIG_BLOCK, &just_this, nullptr);
-    sigaction(signal, &inherited, nullptr);
-}
+    struct sigaction inherited_stop = {};
+    if (signal != SIGSTOP)
+        sigaction(signal, &stop_action, &inherited_stop);
 
-// A SIGCONT already waiting is the job's "fg" or "bg" that came before we saw the child stop.
-// Stopping now would discard it (a stop signal clears a pending SIGCONT) and leave the
-// interpreter and the runtime stopped with nobody to continue them; it is passed on instead.
-bool continue_pending() {
-    sigset_t pending;
-    sigpending(&pending);
-    return sigismember(&pending, SIGCONT) == 1;
+    sigset_t stop_or_continue;
+    sigemptyset(&stop_or_continue);
+    sigaddset(&stop_or_continue, SIGCONT);
+    sigaddset(&stop_or_continue, signal);
+    const bool continued = stop_until_continued(signal, stop_or_continue);
+
+    sigaction(SIGCONT, &inherited_continue, nullptr);
+    if (signal != SIGSTOP)
+        sigaction(signal, &inherited_stop, nullptr);
+    return continued;
 }
 
 // The interpreter's exit status for the child's end.
@@ -206,7 +230,7 @@ int supervise_child(pid_t pid, const SupervisorSignals& signals) {
         if (state.ended)
             return exit_status_of(state.status);
         forwardSignal(signal);
-        if (state.stop_signal != 0 && !continue_pending())
-            stop_with_child(state.stop_signal);
+        if (state.stop_signal != 0 && stop_with_child(state.stop_signal))
+            forwardSignal(SIGCONT);
     }
 }

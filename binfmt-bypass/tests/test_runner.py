@@ -24,6 +24,7 @@ INTERPRETER = bt.required_env("BINFMT_INTERPRETER")
 LIB_DIR = os.path.dirname(os.path.realpath(INTERPRETER))
 PRELOAD_LIBS = {"64": os.path.join(LIB_DIR, "libbinfmt-bypass-preload.so"),
                 "32": os.path.join(LIB_DIR, "libbinfmt-bypass-preload_32bit.so")}
+CONTINUE_RACE_PROBE = bt.required_env("BINFMT_CONTINUE_RACE_PROBE")
 INSIDE_FLAG = "--inside-namespace"
 MODE = "direct"
 
@@ -156,9 +157,12 @@ class Runner(bt.TempDirTestCase):
             self.assertEqual(original[8:11], b"AI\x02")
             self.assertEqual(executed[:8] + executed[11:], original[:8] + original[11:])
 
-            # stop and continue are passed on; a stopped child does not end the wait
+            # stop and continue are passed on; a stopped child does not end the wait. The job
+            # counts as stopped once the interpreter has stopped too: a SIGCONT sent in the
+            # instant before that is, for the kernel, one that came before the stop.
             process.send_signal(signal.SIGTSTP)
-            bt.wait_for(lambda: bt.process_state(child) == "T", "the child to stop")
+            bt.wait_for(lambda: (bt.process_state(child), bt.process_state(process.pid)) == ("T", "T"),
+                        "the child and the interpreter to stop")
             self.assertIsNone(process.poll())
             process.send_signal(signal.SIGCONT)
             bt.wait_for(lambda: bt.process_state(child) not in ("T", None), "the child to continue")
@@ -186,6 +190,28 @@ class Runner(bt.TempDirTestCase):
         process.send_signal(signal.SIGTERM)
         _, err = process.communicate(timeout=120)
         self.assertEqual(process.returncode, signal.SIGTERM)
+
+    def test_a_continue_while_the_interpreter_stops_with_the_runtime_is_kept(self):
+        # The SIGCONT for the job comes after the runtime stopped, while the interpreter is on
+        # its way to stopping too: a stop signal sent after it would discard it and leave both
+        # stopped. The probe sends it at each system call of the interpreter in that window,
+        # one run each, and then SIGTERM, which must end the job.
+        report = os.path.join(self.new_dir(), "report")
+        for stop in ("SIGSTOP", "SIGTSTP"):
+            for point in range(64):
+                with self.subTest(stop=stop, point=point):
+                    done = subprocess.run([CONTINUE_RACE_PROBE, stop, str(point)]
+                                          + launch_argv(self.appimages["static64"], ["--sleep=600"]),
+                                          env=runner_env(FIXTURE_REPORT=report), stdout=subprocess.PIPE,
+                                          stderr=subprocess.PIPE, text=True, timeout=120)
+                    if done.returncode == bt.SKIP_EXIT_CODE:
+                        self.skipTest(done.stdout.strip())
+                    if done.returncode == 3:  # the interpreter's own stop: the window ends
+                        break
+                    self.assertEqual((done.returncode, done.stdout), (0, "ended with 15\n"), done.stderr)
+            # the window has system calls to try
+            self.assertGreater(point, 3)
+            self.assertEqual(done.returncode, 3)
 
     def start_sleeping(self, variant, preexec_fn=None):
         """The AppImage running with --sleep=600 in a process group of its own; returns the
