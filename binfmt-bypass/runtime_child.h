@@ -50,6 +50,7 @@ private:
 pid_t start_runtime(int runtime_fd, char* const* argv, const SupervisorSignals& signals, int& exec_error);
 
 // Waits for the child pid, passing every forwarded signal that reaches the interpreter on to
-// it, and stopping with it when it stops. Returns the interpreter's exit status: the child's
+// it, and stopping with it when it stops (while stopping, SIGCONT goes to a handler of its own,
+// so that a continue arriving meanwhile is not lost). Returns the interpreter's exit status: the child's
 // exit code, the number of the signal that ended it, or 255.
 int supervise_child(pid_t pid, const SupervisorSignals& signals);
