@@ -1,5 +1,6 @@
 // binfmt_misc interpreter for AppImages: hands the AppImage to the Skiffmate launcher when it
-// is installed and not disabled, and otherwise runs it through the bypass runner.
+// is installed and not disabled and the launcher would ask something, and otherwise runs it
+// through the bypass runner.
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "binfmt-bypass/launchrules.h"
 #include "lib.h"
 #include "logging.h"
 
@@ -58,6 +60,14 @@ int run(int argc, char** argv) {
 
     if (!useLauncher)
         return bypassBinfmtAndRunAppImage(appImagePath, args);
+
+    // The launcher's own rules, applied here: an AppImage it would run without a question (an
+    // integrated one, above all) costs no start of the launcher and none of this interpreter
+    // again.
+    if (skiffmate::runsWithoutQuestion(appImagePath)) {
+        log_debug("no question needed, launching AppImage directly: %s\n", appImagePath.c_str());
+        return bypassBinfmtAndRunAppImage(appImagePath, args);
+    }
 
     log_debug("Skiffmate found at %s, launching AppImage %s with it\n", LAUNCHER_PATH, appImagePath.c_str());
 

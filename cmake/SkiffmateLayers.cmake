@@ -15,8 +15,9 @@ set(_skiffmate_layer_resources "")
 set(_skiffmate_layer_shared common appimageupdate resources)
 set(_skiffmate_layer_i18n common shared)
 set(_skiffmate_layer_ui common shared i18n appimageupdate resources)
-# the main window asks the updater library whether updates exist
-set(_skiffmate_layer_launcher common shared i18n appimageupdate resources)
+# the main window asks the updater library whether updates exist; the static "Skiffmate" uses
+# the interpreter's launch rules
+set(_skiffmate_layer_launcher common binfmt-bypass shared i18n appimageupdate resources)
 set(_skiffmate_layer_daemon common shared i18n appimageupdate)
 set(_skiffmate_layer_cli common shared i18n appimageupdate)
 set(_skiffmate_layer_demo common shared)

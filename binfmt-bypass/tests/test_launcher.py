@@ -2,8 +2,10 @@
 
 The installed interpreter uses "/usr/bin/Skiffmate"; this build differs only in that path.
 """
+import hashlib
 import os
 import shutil
+import socket
 import sys
 import unittest
 
@@ -20,6 +22,14 @@ printf '%s\\0' "$0" "$@" > "$LAUNCHER_REPORT"
 printf 'DEBUG=%s' "${DEBUG-<unset>}" > "$LAUNCHER_REPORT.env"
 exit 7
 """
+
+
+def user_env(home, **changes):
+    """The environment of a user whose home is home and who has no display; the launcher's
+    rules read the configuration and desktop entries there, never the tester's."""
+    changes = dict({"HOME": home, "XDG_CONFIG_HOME": None, "XDG_DATA_HOME": None, "DISPLAY": None,
+                    "WAYLAND_DISPLAY": None, "_FORCE_HEADLESS": None}, **changes)
+    return bt.clean_env(**changes)
 
 
 def not_found(path):
@@ -59,8 +69,11 @@ class LauncherHandOff(bt.TempDirTestCase):
         elif kind == "broken executable":
             bt.write_file(LAUNCHER, b"\0\0\0\0not a program", 0o755)
 
-    def start(self, path, args, cwd=None, **env):
-        done = bt.run([INTERPRETER, path] + list(args), cwd=cwd, env=bt.clean_env(LAUNCHER_REPORT=self.report, **env))
+    def start(self, path, args, cwd=None, home=None, **env):
+        # a home without configuration: the very first start, which is always the launcher's
+        home = home if home is not None else self.new_dir()
+        done = bt.run([INTERPRETER, path] + list(args), cwd=cwd,
+                      env=user_env(home, LAUNCHER_REPORT=self.report, **env))
         return done.returncode, bt.Report(done.stdout.decode()), done.stderr.decode()
 
     def test_launcher_gets_the_appimage(self):
@@ -123,6 +136,152 @@ class LauncherHandOff(bt.TempDirTestCase):
         self.assertEqual(err, bt.interpreter_line("ERROR", "execv(%s, ...) failed" % LAUNCHER))
 
 
+    @staticmethod
+    def listening_display():
+        """A local display number with a listening X socket (abstract, as X servers on Linux
+        listen first) and the socket that keeps it listening."""
+        for number in range(4700, 4800):
+            server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                server.bind("\0/tmp/.X11-unix/X%d" % number)
+            except OSError:
+                server.close()
+                continue
+            server.listen(1)
+            return ":%d" % number, server
+        raise unittest.SkipTest("no free abstract X socket name")
+
+    @staticmethod
+    def silent_display():
+        """A local display number on which nothing listens."""
+        for number in range(4800, 4900):
+            if os.path.exists("/tmp/.X11-unix/X%d" % number):
+                continue
+            probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                probe.bind("\0/tmp/.X11-unix/X%d" % number)
+            except OSError:
+                continue
+            finally:
+                probe.close()
+            return ":%d" % number
+        raise unittest.SkipTest("no free display number")
+
+    def test_hand_off_only_for_a_question(self):
+        # What the launcher would run without a question, the interpreter runs at once: no
+        # start of the launcher. Where it would ask (or cannot tell), the hand-off is as before.
+        display, server = self.listening_display()
+        self.addCleanup(server.close)
+        remote = "remote.invalid:0"
+
+        def write_config(home, text):
+            os.makedirs(os.path.join(home, ".config"), exist_ok=True)
+            bt.write_file(os.path.join(home, ".config", "skiffmate.cfg"), text.encode(), 0o644)
+
+        def put(home, folder):
+            os.makedirs(os.path.join(home, folder), exist_ok=True)
+            path = os.path.join(home, folder, "app.AppImage")
+            shutil.copy(self.appimage, path)
+            return path
+
+        def first_start(home):
+            return put(home, "Applications"), {}
+
+        def question(home):
+            write_config(home, "[Skiffmate]\n")
+            return put(home, "Downloads"), {"DISPLAY": display}
+
+        def question_on_a_remote_display(home):
+            write_config(home, "[Skiffmate]\n")
+            return put(home, "Downloads"), {"DISPLAY": remote}
+
+        def not_an_appimage(home):
+            write_config(home, "[Skiffmate]\n")
+            return bt.write_file(os.path.join(home, "script.AppImage"), b"#!/bin/sh\nexit 0\n"), {}
+
+        def in_destination(home):
+            write_config(home, "[Skiffmate]\n")
+            return put(home, "Applications"), {"DISPLAY": display}
+
+        def in_configured_destination(home):
+            write_config(home, "[Skiffmate]\ndestination = ~/Apps\n")
+            return put(home, "Apps"), {"DISPLAY": display}
+
+        def in_watched_directory(home):
+            write_config(home, "[skiffmated]\nadditional_directories_to_watch = /nonexistent:~/watched\n")
+            return put(home, "watched"), {"DISPLAY": display}
+
+        def integrated(home):
+            write_config(home, "[Skiffmate]\n")
+            path = put(home, "Downloads")
+            entries = os.path.join(home, ".local", "share", "applications")
+            os.makedirs(entries)
+            digest = hashlib.md5(("file://" + path).encode()).hexdigest()
+            open(os.path.join(entries, "appimagekit_%s-app.desktop" % digest), "w").close()
+            return path, {"DISPLAY": display}
+
+        def not_asked(home):
+            write_config(home, "[Skiffmate]\nask_to_move = false\n")
+            return put(home, "Downloads"), {"DISPLAY": display}
+
+        def no_display(home):
+            write_config(home, "[Skiffmate]\n")
+            return put(home, "Downloads"), {}
+
+        def forced_headless(home):
+            write_config(home, "[Skiffmate]\n")
+            return put(home, "Downloads"), {"DISPLAY": remote, "_FORCE_HEADLESS": "1"}
+
+        def no_server_on_the_display(home):
+            write_config(home, "[Skiffmate]\n")
+            return put(home, "Downloads"), {"DISPLAY": self.silent_display()}
+
+        def configuration_is_a_fifo(home):
+            os.makedirs(os.path.join(home, ".config"))
+            os.mkfifo(os.path.join(home, ".config", "skiffmate.cfg"))
+            return put(home, "Downloads"), {}
+
+        handed_off = (first_start, question, question_on_a_remote_display, not_an_appimage)
+        direct = (in_destination, in_configured_destination, in_watched_directory, integrated, not_asked,
+                  no_display, forced_headless, no_server_on_the_display, configuration_is_a_fifo)
+        args = ["-style", "", "b c", "--list-env", "--exit=5"]
+        for case in handed_off + direct:
+            with self.subTest(case=case.__name__):
+                self.install("script")
+                if os.path.exists(self.report):
+                    os.unlink(self.report)
+                home = self.new_dir()
+                path, env = case(home)
+                status, report, err = self.start(path, args, home=home, DEBUG="1", **env)
+                if case in handed_off:
+                    self.assertEqual(status, 7, err)
+                    self.assertEqual(bt.read_file(self.report).split(b"\0")[:-1],
+                                     [LAUNCHER.encode(), path.encode()] + [a.encode() for a in args])
+                    self.assertIn("Skiffmate found at %s" % LAUNCHER, err)
+                    continue
+                self.assertEqual(status, 5, err)
+                self.assertFalse(os.path.exists(self.report), "the launcher was started")
+                self.assertEqual(report.argv, [path] + args)
+                self.assertIsNone(report.get("env:SKIFFMATE_LAUNCHED"))
+                self.assertIn(bt.interpreter_line("DEBUG", "no question needed, launching AppImage directly: %s"
+                                                  % path), err)
+                self.assertNotIn("Skiffmate found", err)
+                warned = "[Skiffmate] Warning: the configuration file %s/.config/skiffmate.cfg is not a regular file" \
+                    % home in err
+                self.assertEqual(warned, case is configuration_is_a_fifo, err)
+                # the interpreter leaves the configuration as it found it
+                if case is not configuration_is_a_fifo:
+                    self.assertTrue(os.path.isfile(os.path.join(home, ".config", "skiffmate.cfg")))
+
+    def test_first_start_writes_nothing(self):
+        # the default configuration file is the launcher's to write
+        home = self.new_dir()
+        self.install("script")
+        status, _, err = self.start(self.appimage, [], home=home)
+        self.assertEqual(status, 7, err)
+        self.assertEqual(os.listdir(home), [])
+
+
 class InstalledLauncherPath(bt.TempDirTestCase):
     """The interpreter as installed, with "/usr/bin/Skiffmate" put in place by an overlay over
     /usr/bin in a private user and mount namespace."""
@@ -158,6 +317,7 @@ class InstalledLauncherPath(bt.TempDirTestCase):
                 if os.path.exists(report):
                     os.unlink(report)
                 status, runtime, err = self.run_with_launcher(mode, [INSTALLED_INTERPRETER, appimage, "a", ""],
+                                                              HOME=self.new_dir(), XDG_CONFIG_HOME=None,
                                                               LAUNCHER_REPORT=report, SKIFFMATE_DISABLE=disable)
                 if used:
                     self.assertEqual(status, 7)

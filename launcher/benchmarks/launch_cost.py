@@ -15,8 +15,11 @@ interleaved rounds, each round in another order:
 
 each with the display and headless (no DISPLAY), for a statically and a dynamically linked
 runtime and each payload size. Printed: the medians, each launcher's ratio to the interpreter
-alone measured in the same rounds, and the peak resident memory (ru_maxrss) of the started
-process, which is first the launcher, then the interpreter, against the interpreter's alone.
+alone measured in the same rounds, the median of the ratios round by round ("paired", which
+a load that changes during the run moves less), and the peak resident memory (ru_maxrss) of
+the started process against the interpreter's alone. Since the interpreter applies the
+launcher's rules itself, an integrated AppImage no longer starts the launcher at all; to
+compare with an earlier version, run this script with --build-dir of that build.
 """
 import argparse
 import hashlib
@@ -179,8 +182,9 @@ def measure(commands, runs, peak_rss):
             times[name].append(spawn_and_wait(*commands[name]))
             if i < 5:
                 memory[name].append(peak_rss_kib(peak_rss, *commands[name]))
+    paired = {name: statistics.median(t / alone for t, alone in zip(times[name], times["alone"])) for name in names}
     return ({name: statistics.median(t) for name, t in times.items()},
-            {name: statistics.median(m) for name, m in memory.items()})
+            {name: statistics.median(m) for name, m in memory.items()}, paired)
 
 
 def main():
@@ -206,8 +210,9 @@ def main():
                     XDG_DATA_HOME=os.path.join(home, ".local", "share"), QT_QPA_PLATFORM="xcb")
         print("%d interleaved rounds per case, medians; ratio: to the interpreter alone in the same rounds; "
               "memory: peak RSS of the started process" % args.runs)
-        print("%-8s %-8s %-9s %-22s %9s %7s %9s %7s" % ("runtime", "payload", "display", "path", "ms", "ratio",
-                                                        "RSS KiB", "ratio"))
+        print("load average: %.2f %.2f %.2f" % os.getloadavg())
+        print("%-8s %-8s %-9s %-22s %9s %7s %7s %9s %7s" % ("runtime", "payload", "display", "path", "ms", "ratio",
+                                                            "paired", "RSS KiB", "ratio"))
         for size in sizes:
             for linkage in LINKAGES:
                 appimage = integrated_appimage(build_dir, home, linkage, size)
@@ -217,17 +222,17 @@ def main():
                     for name, path in launchers:
                         use_launcher(path)
                         # one launcher at a time is installed; the floor is measured beside each
-                        medians, memory = measure({"alone": ([appimage], dict(env, SKIFFMATE_DISABLE="1")),
-                                                   name: ([appimage], env)}, args.runs, peak_rss)
-                        rows[name] = (medians, memory)
-                    for name, (medians, memory) in rows.items():
+                        rows[name] = measure({"alone": ([appimage], dict(env, SKIFFMATE_DISABLE="1")),
+                                              name: ([appimage], env)}, args.runs, peak_rss)
+                    for name, (medians, memory, paired) in rows.items():
                         for label in ("alone", name):
-                            print("%-8s %-8s %-9s %-22s %9.2f %7.2f %9d %7.2f"
+                            print("%-8s %-8s %-9s %-22s %9.2f %7.2f %7.2f %9d %7.2f"
                                   % (linkage, start_cost.size_name(size), display,
                                      "interpreter alone" if label == "alone" else "launcher: " + label,
-                                     medians[label] * 1e3, medians[label] / medians["alone"], memory[label],
-                                     memory[label] / memory["alone"]), flush=True)
+                                     medians[label] * 1e3, medians[label] / medians["alone"], paired[label],
+                                     memory[label], memory[label] / memory["alone"]), flush=True)
                 os.unlink(appimage)
+        print("load average: %.2f %.2f %.2f" % os.getloadavg())
     finally:
         for process in processes:
             process.terminate()

@@ -1,12 +1,15 @@
 // Skiffmate: the launcher that binfmt_misc's interpreter and file managers start for every
 // AppImage ("Skiffmate <AppImage> [args...]"), and without arguments the settings window.
 //
-// This part loads neither Qt nor libappimage: an AppImage that needs no question is handed to
-// the interpreter at once. Everything else (the question, the settings window, help, errors
+// This part loads neither Qt nor libappimage: an AppImage that needs no question, by the launch
+// rules the interpreter applies as well (binfmt-bypass/launchrules.h), is handed to the
+// interpreter at once. Everything else (the question, the settings window, help, errors
 // shown in a window) is the windowed part's, which gets the same arguments.
 
-#include "launchrules.h"
+#include "firststart.h"
 #include "programpaths.h"
+
+#include "binfmt-bypass/launchrules.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -41,8 +44,11 @@ int main(int argc, char** argv) {
     }
     const bool ownOption = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
     // a failed hand-off goes on to the windowed part, which says why it cannot run the AppImage
-    if (argc >= 2 && !ownOption && runsAtOnce(argv[1]))
-        runAppImage(argc, argv);
+    if (argc >= 2 && !ownOption && skiffmate::isRunnableAppImage(argv[1])) {
+        createConfigFileOnFirstStart();
+        if (skiffmate::runsWithoutQuestion(argv[1]))
+            runAppImage(argc, argv);
+    }
 
     const auto windowed = windowedLauncherPath();
     ::execv(windowed.c_str(), argv);
