@@ -17,9 +17,11 @@
 
 #include "appimagefile.h"
 #include "apprun.h"
+#include "displaycheck.h"
 #include "launchdecision.h"
 #include "launcherdialog.h"
 #include "mainwindow.h"
+#include "noopengl.h"
 #include "sharedwidgets.h"
 #include "translationmanager.h"
 
@@ -131,12 +133,15 @@ int main(int argc, char** argv) {
 
         static int qtArgc = 1;
         static char* qtArgv[] = {argv[0], nullptr};
-        const bool headless = isHeadless();
+        const bool headless = noUsableDisplay();
         std::unique_ptr<QCoreApplication> app;
-        if (headless)
+        if (headless) {
             app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
-        else
+        } else {
+            keepOpenGLOut();
             app = std::make_unique<QApplication>(qtArgc, qtArgv);
+            settleWithoutOpenGL();
+        }
         installMessageBoxes();
         QCoreApplication::setApplicationName("Skiffmate");
         QCoreApplication::setApplicationVersion(QStringLiteral("version " SKIFFMATE_VERSION));

@@ -1,11 +1,8 @@
 #include "appimageversion.h"
 #include "appimage/update.h"
 #include "image/imagefilesystem.h"
-#include "io/elfsection.h"
 #include "io/unixfile.h"
 #include "updateinformation.h"
-
-#include "common/appimagemagic.h"
 
 #include <sstream>
 
@@ -43,19 +40,6 @@ std::string versionFromDesktopEntry(const std::string& text) {
     return {};
 }
 
-std::unique_ptr<ImageFileSystem> openFileSystem(int fd) {
-    switch (skiffmate::appImageMagicType(fd)) {
-        case 1:
-            return openIso9660Image(fd);
-        case 2:
-            if (const auto offset = elfAppendedDataOffset(fd))
-                return openSquashfsImage(fd, *offset);
-            return nullptr;
-        default:
-            return nullptr;
-    }
-}
-
 } // namespace
 
 std::string appImageVersion(const std::string& pathToAppImage) {
@@ -63,7 +47,7 @@ std::string appImageVersion(const std::string& pathToAppImage) {
     const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())
         return {};
-    const auto fileSystem = openFileSystem(fd.get());
+    const auto fileSystem = openAppImageFileSystem(fd.get());
     if (!fileSystem)
         return {};
     const auto entry = fileSystem->readTopFile(".desktop", maxDesktopEntryBytes);
@@ -74,7 +58,7 @@ std::string desktopEntryName(const std::string& pathToAppImage) {
     const FileDescriptor fd = openRegularFile(pathToAppImage);
     if (!fd.valid())
         return {};
-    const auto fileSystem = openFileSystem(fd.get());
+    const auto fileSystem = openAppImageFileSystem(fd.get());
     const auto name = fileSystem ? fileSystem->topFileName(".desktop") : std::nullopt;
     return name ? *name : std::string();
 }

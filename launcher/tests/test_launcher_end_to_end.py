@@ -5,10 +5,12 @@ import hashlib
 import json
 import os
 import re
+import socket
 import stat
 import subprocess
 import sys
 import tempfile
+import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import launcher_testing as lt  # noqa: E402
@@ -38,7 +40,7 @@ class LauncherEndToEnd(lt.TempDirTestCase):
         environment = {k[4:].partition("=")[0] for k in report if k.startswith("env:")}
         # nothing of the launcher's run reaches the application: later AppImages it starts go
         # through the launcher again
-        for name in ("SKIFFMATE_LAUNCHED", "SKIFFMATE_DISABLE", "LD_PRELOAD"):
+        for name in ("SKIFFMATE_LAUNCHED", "SKIFFMATE_DISABLE", "LD_PRELOAD", "QT_XCB_GL_INTEGRATION"):
             self.assertNotIn(name, environment)
         self.assertEqual(report["TARGET_APPIMAGE"], os.path.realpath(argv0 if os.path.isabs(argv0)
                                                                        else os.path.join(done.cwd, argv0)))
@@ -233,15 +235,67 @@ class LauncherEndToEnd(lt.TempDirTestCase):
                 self.assertEqual(len(home.windows()), 0 if mode == "headless" else 1)
 
     def test_question_needs_the_windowed_part(self):
-        # the counterpart of the trace above: the question loads Qt, so the trace would see it
+        # the counterpart of the trace above: the question loads Qt, so the trace would see it;
+        # but no libappimage (the name and icon come from the updater's image reader), no
+        # OpenGL stack (the window is plain widgets) and no xhost (the display is checked in
+        # the process)
         home = self.new_home()
-        path = lt.make_appimage(os.path.join(home.path, "q.AppImage"), runtime="dyn64")
+        marker = os.path.join(home.path, "xhost-started")
+        with open(os.path.join(home.bin, "xhost"), "w") as f:
+            f.write("#!/bin/sh\ntouch '%s'\n" % marker)
+        os.chmod(os.path.join(home.bin, "xhost"), 0o755)
+        path = lt.make_appimage(os.path.join(home.path, "q.AppImage"), runtime="dyn64", version="4.2")
         done, libraries = lt.run_traced([path] + ARGS, home.env(answers=["runOnceButton"]),
                                         os.path.join(home.path, "trace"))
         done.cwd = None
         self.assert_ran(home, done, path)
-        self.assertEqual([w["class"] for w in home.windows()], ["LauncherDialog"])
+        dialog = self.dialog(home)
+        self.assertEqual((dialog["labels"]["nameLabel"], dialog["labels"]["versionLabel"]), ("Fixture", "Version 4.2"))
+        self.assertTrue(dialog["labels"]["iconLabel.hasPixmap"])
         self.assertIn("libQt5Widgets.so.5", libraries)
+        self.assertEqual(sorted(n for n in libraries if re.match(r"(skiffmate-)?libappimage\.so", n)), [])
+        # Qt Gui itself links the OpenGL dispatch libraries; the driver (Mesa's GLX, a DRI
+        # driver, LLVM) is what the platform loads for OpenGL
+        self.assertEqual(sorted(n for n in libraries if re.match(r"libGLX_|libEGL_|libLLVM|\w+_dri\.so", n)), [])
+        self.assertFalse(os.path.exists(marker))
+
+    def test_display_that_refuses_the_connection(self):
+        # An X socket that listens but closes every connection: the launcher cannot tell it
+        # from a display, the windowed part can (as xhost could, and Qt would abort on it), so
+        # the AppImage runs without a question, as headless.
+        server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        for number in range(4900, 5000):
+            try:
+                server.bind("\0/tmp/.X11-unix/X%d" % number)
+                break
+            except OSError:
+                continue
+        else:
+            self.skipTest("no free abstract X socket name")
+        server.listen(8)
+        stopped = threading.Event()
+
+        def refuse():
+            while not stopped.is_set():
+                try:
+                    connection, _ = server.accept()
+                except OSError:
+                    return
+                connection.close()
+
+        thread = threading.Thread(target=refuse, daemon=True)
+        thread.start()
+        try:
+            home = self.new_home()
+            path = lt.make_appimage(os.path.join(home.path, "r.AppImage"))
+            done = self.execute(home, path, answers=["cancelButton"], DISPLAY=":%d" % number)
+            done.cwd = None
+            self.assert_ran(home, done, path)
+            self.assertEqual(home.windows(), [])
+        finally:
+            stopped.set()
+            server.shutdown(socket.SHUT_RDWR)
+            server.close()
 
     def test_arguments_reach_the_appimage_unchanged(self):
         # Words that Qt would take as its own options, and bytes of every kind, reach the

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -206,6 +207,18 @@ int main(int argc, char** argv) {
         // The road of the launcher's "Integrate and run" and of the daemon.
         if (command == "integrate") {
             print("result", QString::number(integrateAppImage(args.value(0), args.value(1))));
+            return 0;
+        }
+        // What a window shows of an AppImage, the icon written as a PNG, and whether reading
+        // it loaded libappimage.
+        if (command == "appimage-info") {
+            const auto info = readAppImageInfo(args.value(0));
+            print("name", info.name);
+            print("version", info.version);
+            print("icon", info.icon.isNull() ? "none" : info.icon.save(args.value(1), "PNG") ? "saved" : "unsaved");
+            QFile maps("/proc/self/maps");
+            maps.open(QIODevice::ReadOnly);
+            print("libappimage", maps.readAll().contains("/libappimage.so") ? "loaded" : "not loaded");
             return 0;
         }
         if (command == "headless") {

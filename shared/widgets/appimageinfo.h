@@ -12,6 +12,7 @@ struct AppImageInfo {
     QImage icon;     // ".DirIcon" or the entry's icon file; null when there is none
 };
 
-// Reads the AppImage's embedded desktop entry and icon through libappimage. Never fails:
-// what cannot be read is left empty.
+// Reads the AppImage's embedded desktop entry and icon, without libappimage wherever the
+// updater library's image reader can open the image. Never fails: what cannot be read is left
+// empty.
 AppImageInfo readAppImageInfo(const QString& pathToAppImage);

@@ -1,4 +1,7 @@
 #include "image/imagefilesystem.h"
+#include "io/elfsection.h"
+
+#include "common/appimagemagic.h"
 
 namespace appimage {
 namespace update {
@@ -38,6 +41,19 @@ bool isAbsolute(const std::string& target) {
 
 } // namespace
 
+std::unique_ptr<ImageFileSystem> openAppImageFileSystem(int fd) {
+    switch (skiffmate::appImageMagicType(fd)) {
+        case 1:
+            return openIso9660Image(fd);
+        case 2:
+            if (const auto offset = elfAppendedDataOffset(fd))
+                return openSquashfsImage(fd, *offset);
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
 std::optional<std::string> ImageFileSystem::readTopFile(const std::string& suffix, std::size_t maxSize) {
     _lookupsLeft = maxLookups;
     const auto top = root();
@@ -75,6 +91,14 @@ std::optional<std::string> ImageFileSystem::topFileName(const std::string& suffi
             return name;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ImageFileSystem::readFile(const std::string& path, std::size_t maxSize) {
+    _lookupsLeft = maxLookups;
+    const auto located = walk(targetPath({}, path), 0);
+    if (!located || located->node.kind != Node::Kind::File || located->node.size > maxSize)
+        return std::nullopt;
+    return read(located->node);
 }
 
 // Goes down from the top one name at a time, following every link on the way.

@@ -41,6 +41,10 @@ public:
     std::optional<std::string> readTopFile(const std::string& suffix, std::size_t maxSize);
     // The name of that entry (readTopFile's choice), or nothing.
     std::optional<std::string> topFileName(const std::string& suffix);
+    // The contents of the file at path ("usr/share/app.png", "./" allowed), relative symbolic
+    // links followed inside the image. Nothing when it does not exist, is no regular file, is
+    // larger than maxSize or the image is damaged.
+    std::optional<std::string> readFile(const std::string& path, std::size_t maxSize);
 
 private:
     struct Located {
@@ -53,6 +57,10 @@ private:
     // could otherwise multiply the work beyond any bound.
     int _lookupsLeft = 0;
 };
+
+// The file system of the AppImage open at fd, by its type: the ISO 9660 image of type 1, the
+// squashfs image behind the runtime of type 2; nothing for anything else or a damaged image.
+std::unique_ptr<ImageFileSystem> openAppImageFileSystem(int fd);
 
 // The squashfs image at imageOffset in fd, or nothing when there is none or it cannot be read.
 std::unique_ptr<ImageFileSystem> openSquashfsImage(int fd, uint64_t imageOffset);
