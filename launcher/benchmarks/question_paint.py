@@ -214,6 +214,7 @@ def main():
         floor_rss = statistics.median(memory[names[0]])
         print("%d interleaved rounds, medians; first paint and peak RSS, ratios to the QMessageBox program"
               % args.runs)
+        print("load average: %.2f %.2f %.2f" % os.getloadavg())
         print("%-32s %9s %7s %9s %7s" % ("program", "ms", "ratio", "RSS KiB", "ratio"))
         for name in names:
             median = statistics.median(times[name])
