@@ -1,10 +1,13 @@
 """Job control of an AppImage run through the interpreter, in an interactive shell on a real
 pseudo-terminal: when the runtime stops, the interpreter stops with it, the shell gets the
-terminal back, "fg" resumes both, and the exit status mapping stays."""
+terminal back, "fg" resumes both, and the exit status mapping stays. Once with the launcher
+disabled, once with a launcher installed whose rules need no question (the interpreter runs
+the AppImage itself then)."""
 import os
 import pty
 import re
 import select
+import shutil
 import signal
 import sys
 import time
@@ -14,6 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import binfmt_testing as bt  # noqa: E402
 
 INTERPRETER = bt.required_env("BINFMT_INTERPRETER")
+INTERPRETER_TEST_LAUNCHER = bt.required_env("BINFMT_INTERPRETER_TEST_LAUNCHER")
+LAUNCHER = bt.required_env("BINFMT_TEST_LAUNCHER_PATH")
 PROMPT = "skiffmate-prompt$ "
 
 
@@ -64,14 +69,18 @@ class JobControl(bt.TempDirTestCase):
         super().setUpClass()
         cls.appimages = {v: bt.make_appimage(v, cls.tmp, v + ".AppImage") for v in ("static64", "dyn64")}
 
+    def interpreter_and_env(self, variant, **env):
+        return INTERPRETER, self.appimages[variant], bt.clean_env(SKIFFMATE_DISABLE="1", **env)
+
     def start_job(self, variant):
         """A shell running the AppImage in the foreground; returns (shell, interpreter, runtime)."""
         report = os.path.join(self.new_dir(), "report")
-        env = bt.clean_env(SKIFFMATE_DISABLE="1", FIXTURE_REPORT=report, PS1=PROMPT, TERM="dumb", HISTFILE="/dev/null")
+        interpreter, appimage, env = self.interpreter_and_env(variant, FIXTURE_REPORT=report, PS1=PROMPT, TERM="dumb",
+                                                              HISTFILE="/dev/null")
         shell = InteractiveShell(env)
         self.addCleanup(shell.close)
         # the command alone: bash would run the rest of a list as soon as the job stops
-        shell.send("'%s' '%s' --sleep=600\n" % (INTERPRETER, self.appimages[variant]))
+        shell.send("'%s' '%s' --sleep=600\n" % (interpreter, appimage))
         bt.wait_for(lambda: os.path.exists(report) and b"LD_PRELOAD_after=" in bt.read_file(report),
                     "the runtime's report")
         runtime = int(bt.Report(bt.read_file(report).decode())["pid"])
@@ -124,6 +133,39 @@ class JobControl(bt.TempDirTestCase):
         shell.expect(r"running 42")
         shell.send("kill -TERM %d; wait %%1; echo \"waited=$?\"\n" % runtime)
         shell.expect(r"waited=15\b")
+
+
+class JobControlAfterTheLaunchRules(JobControl):
+    """The same with a launcher installed: the AppImages lie in the destination of a user who
+    has a display, so the interpreter applies the launcher's rules and runs them itself. The
+    launcher, were it started, would record that and end at once."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.home = os.path.join(cls.tmp, "home")
+        os.makedirs(os.path.join(cls.home, ".config"))
+        bt.write_file(os.path.join(cls.home, ".config", "skiffmate.cfg"), b"[Skiffmate]\n", 0o644)
+        destination = os.path.join(cls.home, "Applications")
+        os.makedirs(destination)
+        for variant, path in list(cls.appimages.items()):
+            cls.appimages[variant] = shutil.copy(path, destination)
+        cls.launcher_report = os.path.join(cls.tmp, "launcher-started")
+        os.makedirs(os.path.dirname(LAUNCHER), exist_ok=True)
+        bt.write_file(LAUNCHER, b"#!/bin/sh\ntouch '%s'\nexit 9\n" % cls.launcher_report.encode(), 0o755)
+
+    @classmethod
+    def tearDownClass(cls):
+        if os.path.lexists(LAUNCHER):
+            os.unlink(LAUNCHER)
+        super().tearDownClass()
+
+    def tearDown(self):
+        self.assertFalse(os.path.exists(self.launcher_report), "the launcher was started")
+
+    def interpreter_and_env(self, variant, **env):
+        return INTERPRETER_TEST_LAUNCHER, self.appimages[variant], bt.clean_env(
+            HOME=self.home, XDG_CONFIG_HOME=None, XDG_DATA_HOME=None, DISPLAY="remote.invalid:0", **env)
 
 
 if __name__ == "__main__":
