@@ -16,7 +16,9 @@ interleaved rounds, each round in another order:
 each with the display and headless (no DISPLAY), for a statically and a dynamically linked
 runtime and each payload size. Printed: the medians, each launcher's ratio to the interpreter
 alone measured in the same rounds, the median of the ratios round by round ("paired", which
-a load that changes during the run moves less), and the peak resident memory (ru_maxrss) of
+a load that changes during the run moves less), the mean processor time (user and system) of
+the started process with what it waited for ("cpu", which depends least on other load on the
+machine; the clock ticks it is counted in make single runs coarse), and the peak resident memory (ru_maxrss) of
 the started process against the interpreter's alone. Since the interpreter applies the
 launcher's rules itself, an integrated AppImage no longer starts the launcher at all; to
 compare with an earlier version, run this script with --build-dir of that build.
@@ -149,16 +151,17 @@ def build_peak_rss(directory):
 
 
 def spawn_and_wait(argv, env):
-    """Seconds from spawn to reaped end; output to /dev/null."""
+    """Seconds from spawn to reaped end, and the processor seconds (user and system) the
+    started process and the processes it waited for used; output to /dev/null."""
     actions = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
                (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
     start = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
-    _, status = os.waitpid(pid, 0)
+    _, status, usage = os.wait4(pid, 0)
     elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         raise RuntimeError("%s ended with %d" % (argv, os.waitstatus_to_exitcode(status)))
-    return elapsed
+    return elapsed, usage.ru_utime + usage.ru_stime
 
 
 def peak_rss_kib(peak_rss, argv, env):
@@ -173,18 +176,22 @@ def measure(commands, runs, peak_rss):
             spawn_and_wait(argv, env)
     names = list(commands)
     times = {name: [] for name in names}
+    processor = {name: [] for name in names}
     memory = {name: [] for name in names}
     for i in range(runs):
         order = names[i % len(names):] + names[:i % len(names)]
         if (i // len(names)) % 2:
             order.reverse()
         for name in order:
-            times[name].append(spawn_and_wait(*commands[name]))
+            elapsed, used = spawn_and_wait(*commands[name])
+            times[name].append(elapsed)
+            processor[name].append(used)
             if i < 5:
                 memory[name].append(peak_rss_kib(peak_rss, *commands[name]))
     paired = {name: statistics.median(t / alone for t, alone in zip(times[name], times["alone"])) for name in names}
     return ({name: statistics.median(t) for name, t in times.items()},
-            {name: statistics.median(m) for name, m in memory.items()}, paired)
+            {name: statistics.median(m) for name, m in memory.items()}, paired,
+            {name: statistics.mean(p) for name, p in processor.items()})
 
 
 def main():
@@ -211,8 +218,8 @@ def main():
         print("%d interleaved rounds per case, medians; ratio: to the interpreter alone in the same rounds; "
               "memory: peak RSS of the started process" % args.runs)
         print("load average: %.2f %.2f %.2f" % os.getloadavg())
-        print("%-8s %-8s %-9s %-22s %9s %7s %7s %9s %7s" % ("runtime", "payload", "display", "path", "ms", "ratio",
-                                                            "paired", "RSS KiB", "ratio"))
+        print("%-8s %-8s %-9s %-22s %9s %7s %7s %9s %7s %9s %7s" % (
+            "runtime", "payload", "display", "path", "ms", "ratio", "paired", "cpu ms", "ratio", "RSS KiB", "ratio"))
         for size in sizes:
             for linkage in LINKAGES:
                 appimage = integrated_appimage(build_dir, home, linkage, size)
@@ -224,12 +231,13 @@ def main():
                         # one launcher at a time is installed; the floor is measured beside each
                         rows[name] = measure({"alone": ([appimage], dict(env, SKIFFMATE_DISABLE="1")),
                                               name: ([appimage], env)}, args.runs, peak_rss)
-                    for name, (medians, memory, paired) in rows.items():
+                    for name, (medians, memory, paired, processor) in rows.items():
                         for label in ("alone", name):
-                            print("%-8s %-8s %-9s %-22s %9.2f %7.2f %7.2f %9d %7.2f"
+                            print("%-8s %-8s %-9s %-22s %9.2f %7.2f %7.2f %9.3f %7.2f %9d %7.2f"
                                   % (linkage, start_cost.size_name(size), display,
                                      "interpreter alone" if label == "alone" else "launcher: " + label,
                                      medians[label] * 1e3, medians[label] / medians["alone"], paired[label],
+                                     processor[label] * 1e3, processor[label] / processor["alone"],
                                      memory[label], memory[label] / memory["alone"]), flush=True)
                 os.unlink(appimage)
         print("load average: %.2f %.2f %.2f" % os.getloadavg())
