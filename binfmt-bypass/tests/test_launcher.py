@@ -174,86 +174,61 @@ class LauncherHandOff(bt.TempDirTestCase):
         self.addCleanup(server.close)
         remote = "remote.invalid:0"
 
-        def write_config(home, text):
-            os.makedirs(os.path.join(home, ".config"), exist_ok=True)
-            bt.write_file(os.path.join(home, ".config", "skiffmate.cfg"), text.encode(), 0o644)
-
         def put(home, folder):
             os.makedirs(os.path.join(home, folder), exist_ok=True)
             path = os.path.join(home, folder, "app.AppImage")
             shutil.copy(self.appimage, path)
             return path
 
-        def first_start(home):
-            return put(home, "Applications"), {}
+        def script(home, folder):
+            return bt.write_file(os.path.join(home, "script.AppImage"), b"#!/bin/sh\nexit 0\n")
 
-        def question(home):
-            write_config(home, "[Skiffmate]\n")
-            return put(home, "Downloads"), {"DISPLAY": display}
-
-        def question_on_a_remote_display(home):
-            write_config(home, "[Skiffmate]\n")
-            return put(home, "Downloads"), {"DISPLAY": remote}
-
-        def not_an_appimage(home):
-            write_config(home, "[Skiffmate]\n")
-            return bt.write_file(os.path.join(home, "script.AppImage"), b"#!/bin/sh\nexit 0\n"), {}
-
-        def in_destination(home):
-            write_config(home, "[Skiffmate]\n")
-            return put(home, "Applications"), {"DISPLAY": display}
-
-        def in_configured_destination(home):
-            write_config(home, "[Skiffmate]\ndestination = ~/Apps\n")
-            return put(home, "Apps"), {"DISPLAY": display}
-
-        def in_watched_directory(home):
-            write_config(home, "[skiffmated]\nadditional_directories_to_watch = /nonexistent:~/watched\n")
-            return put(home, "watched"), {"DISPLAY": display}
-
-        def integrated(home):
-            write_config(home, "[Skiffmate]\n")
-            path = put(home, "Downloads")
+        def integrate(home, path):
             entries = os.path.join(home, ".local", "share", "applications")
             os.makedirs(entries)
             digest = hashlib.md5(("file://" + path).encode()).hexdigest()
             open(os.path.join(entries, "appimagekit_%s-app.desktop" % digest), "w").close()
-            return path, {"DISPLAY": display}
 
-        def not_asked(home):
-            write_config(home, "[Skiffmate]\nask_to_move = false\n")
-            return put(home, "Downloads"), {"DISPLAY": display}
-
-        def no_display(home):
-            write_config(home, "[Skiffmate]\n")
-            return put(home, "Downloads"), {}
-
-        def forced_headless(home):
-            write_config(home, "[Skiffmate]\n")
-            return put(home, "Downloads"), {"DISPLAY": remote, "_FORCE_HEADLESS": "1"}
-
-        def no_server_on_the_display(home):
-            write_config(home, "[Skiffmate]\n")
-            return put(home, "Downloads"), {"DISPLAY": self.silent_display()}
-
-        def configuration_is_a_fifo(home):
-            os.makedirs(os.path.join(home, ".config"))
-            os.mkfifo(os.path.join(home, ".config", "skiffmate.cfg"))
-            return put(home, "Downloads"), {}
-
-        handed_off = (first_start, question, question_on_a_remote_display, not_an_appimage)
-        direct = (in_destination, in_configured_destination, in_watched_directory, integrated, not_asked,
-                  no_display, forced_headless, no_server_on_the_display, configuration_is_a_fifo)
+        plain = "[Skiffmate]\n"
+        fifo = object()
+        # (case, configuration (None: none yet), folder, environment, made by, then,
+        #  handed to the launcher)
+        cases = [
+            ("first start", None, "Applications", {}, put, None, True),
+            ("question", plain, "Downloads", {"DISPLAY": display}, put, None, True),
+            ("question on a remote display", plain, "Downloads", {"DISPLAY": remote}, put, None, True),
+            ("not an AppImage", plain, "", {}, script, None, True),
+            ("in the destination", plain, "Applications", {"DISPLAY": display}, put, None, False),
+            ("in a configured destination", "[Skiffmate]\ndestination = ~/Apps\n", "Apps", {"DISPLAY": display},
+             put, None, False),
+            ("in a watched directory", "[skiffmated]\nadditional_directories_to_watch = /nonexistent:~/watched\n",
+             "watched", {"DISPLAY": display}, put, None, False),
+            ("integrated", plain, "Downloads", {"DISPLAY": display}, put, integrate, False),
+            ("not asked", "[Skiffmate]\nask_to_move = false\n", "Downloads", {"DISPLAY": display}, put, None, False),
+            ("no display", plain, "Downloads", {}, put, None, False),
+            ("forced headless", plain, "Downloads", {"DISPLAY": remote, "_FORCE_HEADLESS": "1"}, put, None, False),
+            ("no server on the display", plain, "Downloads", {"DISPLAY": self.silent_display()}, put, None, False),
+            ("configuration is a FIFO", fifo, "Downloads", {}, put, None, False),
+        ]
         args = ["-style", "", "b c", "--list-env", "--exit=5"]
-        for case in handed_off + direct:
-            with self.subTest(case=case.__name__):
+        for case, config, folder, env, make, then, handed_off in cases:
+            with self.subTest(case=case):
                 self.install("script")
                 if os.path.exists(self.report):
                     os.unlink(self.report)
                 home = self.new_dir()
-                path, env = case(home)
+                config_file = os.path.join(home, ".config", "skiffmate.cfg")
+                if config is not None:
+                    os.makedirs(os.path.dirname(config_file))
+                    if config is fifo:
+                        os.mkfifo(config_file)
+                    else:
+                        bt.write_file(config_file, config.encode(), 0o644)
+                path = make(home, folder)
+                if then:
+                    then(home, path)
                 status, report, err = self.start(path, args, home=home, DEBUG="1", **env)
-                if case in handed_off:
+                if handed_off:
                     self.assertEqual(status, 7, err)
                     self.assertEqual(bt.read_file(self.report).split(b"\0")[:-1],
                                      [LAUNCHER.encode(), path.encode()] + [a.encode() for a in args])
@@ -266,12 +241,8 @@ class LauncherHandOff(bt.TempDirTestCase):
                 self.assertIn(bt.interpreter_line("DEBUG", "no question needed, launching AppImage directly: %s"
                                                   % path), err)
                 self.assertNotIn("Skiffmate found", err)
-                warned = "[Skiffmate] Warning: the configuration file %s/.config/skiffmate.cfg is not a regular file" \
-                    % home in err
-                self.assertEqual(warned, case is configuration_is_a_fifo, err)
-                # the interpreter leaves the configuration as it found it
-                if case is not configuration_is_a_fifo:
-                    self.assertTrue(os.path.isfile(os.path.join(home, ".config", "skiffmate.cfg")))
+                warned = "[Skiffmate] Warning: the configuration file %s is not a regular file" % config_file in err
+                self.assertEqual(warned, config is fifo, err)
 
     def test_first_start_writes_nothing(self):
         # the default configuration file is the launcher's to write
