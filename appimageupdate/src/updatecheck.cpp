@@ -6,11 +6,13 @@
 #include "io/unixfile.h"
 #include "trust/signaturecheck.h"
 #include "updateinformation.h"
+#include "zsync/inplacecompare.h"
 
 #include "common/elffile.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <future>
 
 namespace appimage {
 namespace update {
@@ -71,6 +73,8 @@ public:
         const auto resolver = makeResolver(result.updateInformation, error, &result.unsupported);
         if (!resolver)
             return fail(result, error);
+        // Every source is on the network: its library loads while the image is read.
+        const auto networkReady = std::async(std::launch::async, &http::prepare);
         result.currentVersion = appImageVersion(path);
         status("Update information: " + resolver->describe());
 
@@ -114,6 +118,15 @@ private:
         bool same = false;
         if (!offered.sha1.empty() || !offered.sha256.empty()) {
             status("Computing the checksum of the local file");
+            // The block checksums usually show a difference after a few blocks; only a file
+            // that matches them all is read whole for its digest.
+            if (offered.controlFile && !offered.sha1.empty()) {
+                const auto inPlace = zsync::compareInPlace(*offered.controlFile, fd, _cancel);
+                if (cancelled())
+                    return fail(std::move(result), {});
+                if (inPlace == zsync::InPlaceComparison::Differs)
+                    return available(std::move(result));
+            }
             const std::string local =
                 offered.sha1.empty() ? sha256OfDescriptor(fd, _cancel) : sha1OfDescriptor(fd, _cancel);
             if (local.empty())

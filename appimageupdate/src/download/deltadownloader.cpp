@@ -75,6 +75,8 @@ void reportStatus(const DownloadRequest& request, const std::string& message) {
         request.onStatus(message);
 }
 
+constexpr uint64_t earlySyncMinimum = 1 << 20;
+
 DownloadResult failedResult(const std::string& message) {
     DownloadResult result;
     result.message = message;
@@ -119,11 +121,16 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
         return *ended;
 
     InOrderSha1 sha1;
+    // What came from local files goes to the disk while the rest downloads and the file is
+    // verified, instead of all of it in the caller's fsync at the end. Small files need no help.
+    std::optional<BackgroundSync> earlySync;
     {
         // Its tables go before the verification reads the file.
         BlockMatcher matcher(cf, request.outputFd);
         if (auto ended = seedFromLocalFiles(request, matcher))
             return *ended;
+        if (matcher.knownBytes() >= earlySyncMinimum)
+            earlySync.emplace(request.outputFd);
         if (auto ended = fetchMissingRanges(request, matcher, url, sha1))
             return *ended;
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace appimage {
 namespace update {
@@ -19,6 +20,12 @@ FileIdentity FileIdentity::of(const struct stat& st) {
 bool FileIdentity::operator==(const FileIdentity& o) const {
     return device == o.device && inode == o.inode && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
            mtime.tv_nsec == o.mtime.tv_nsec;
+}
+
+BackgroundSync::BackgroundSync(int fd) : _thread([fd] { ::fdatasync(fd); }) {}
+
+BackgroundSync::~BackgroundSync() {
+    _thread.join();
 }
 
 } // namespace update

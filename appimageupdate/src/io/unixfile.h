@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <thread>
 #include <vector>
 #include <cstring>
 #include <string>
@@ -40,6 +41,20 @@ struct FileIdentity {
     bool known() const { return size >= 0; }
     bool operator==(const FileIdentity& o) const;
     bool operator!=(const FileIdentity& o) const { return !(*this == o); }
+};
+
+// Writes what a file holds so far to the disk on a thread of its own (fdatasync), while the
+// caller goes on writing the rest; waits for it when it goes out of scope. The final fsync
+// before the file is used still has the last word, and it then finds little left to write.
+class BackgroundSync {
+public:
+    explicit BackgroundSync(int fd);
+    ~BackgroundSync();
+    BackgroundSync(const BackgroundSync&) = delete;
+    BackgroundSync& operator=(const BackgroundSync&) = delete;
+
+private:
+    std::thread _thread;
 };
 
 // strerror text for errno values, for messages.

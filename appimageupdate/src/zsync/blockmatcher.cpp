@@ -25,13 +25,6 @@ constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
 constexpr uint64_t noBlock = std::numeric_limits<uint64_t>::max();
 constexpr size_t maxPendingWrite = 256 * 1024;
 
-int log2Of(uint32_t powerOfTwo) {
-    int shift = 0;
-    while ((uint32_t(1) << shift) < powerOfTwo)
-        ++shift;
-    return shift;
-}
-
 } // namespace
 
 // Hash index over the blocks' rolling checksums. With seq_matches 2 a block is looked up
@@ -84,9 +77,9 @@ private:
 };
 
 BlockMatcher::BlockMatcher(const ControlFile& controlFile, int outputFd, const SearchOptions& search)
-    : _cf(controlFile), _outputFd(outputFd), _search(search), _shift(log2Of(controlFile.blocksize)),
+    : _cf(controlFile), _outputFd(outputFd), _search(search), _shift(controlFile.blockShift()),
       _blockCount(controlFile.blocks.size()),
-      _rsumMask(controlFile.rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * controlFile.rsumBytes)) - 1),
+      _rsumMask(controlFile.rsumMask()),
       _known(size_t(_blockCount), false) {
     // The index uses 32-bit entry numbers; no control file that fits in memory comes close.
     if (_blockCount < none) {

@@ -58,6 +58,15 @@ struct ControlFile {
     BlockTable blocks;                  // ceil(length / blocksize) entries
 
     uint64_t blockCount() const { return blocksize ? length / blocksize + (length % blocksize ? 1 : 0) : 0; }
+    // log2 of blocksize.
+    int blockShift() const {
+        int shift = 0;
+        while (shift < 31 && (uint32_t(1) << shift) < blocksize)
+            ++shift;
+        return shift;
+    }
+    // What of a block's rolling checksum the file stores (its trailing rsumBytes).
+    uint32_t rsumMask() const { return rsumBytes >= 4 ? 0xffffffffu : (uint32_t(1) << (8 * rsumBytes)) - 1; }
 };
 
 // Parses a whole control file. Throws ControlFileError on anything malformed.

@@ -6,4 +6,5 @@ set(APPIMAGEUPDATE_ZSYNC_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/candidatescan.cpp
     ${CMAKE_CURRENT_LIST_DIR}/parallelsearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/byteranges.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/inplacecompare.cpp
 )
