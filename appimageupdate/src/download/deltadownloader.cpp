@@ -121,16 +121,16 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
         return *ended;
 
     InOrderSha1 sha1;
-    // What came from local files goes to the disk while the rest downloads and the file is
-    // verified, instead of all of it in the caller's fsync at the end. Small files need no help.
+    // The new file goes to the disk while it is searched for, downloaded and verified, instead
+    // of all at once in the caller's fsync at the end. Small files need no help.
     std::optional<BackgroundSync> earlySync;
+    if (cf.length >= earlySyncMinimum)
+        earlySync.emplace(request.outputFd);
     {
         // Its tables go before the verification reads the file.
         BlockMatcher matcher(cf, request.outputFd);
         if (auto ended = seedFromLocalFiles(request, matcher))
             return *ended;
-        if (matcher.knownBytes() >= earlySyncMinimum)
-            earlySync.emplace(request.outputFd);
         if (auto ended = fetchMissingRanges(request, matcher, url, sha1))
             return *ended;
     }

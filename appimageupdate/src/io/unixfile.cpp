@@ -1,6 +1,7 @@
 #include "io/unixfile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,9 +23,23 @@ bool FileIdentity::operator==(const FileIdentity& o) const {
            mtime.tv_nsec == o.mtime.tv_nsec;
 }
 
-BackgroundSync::BackgroundSync(int fd) : _thread([fd] { ::fdatasync(fd); }) {}
+BackgroundSync::BackgroundSync(int fd)
+    : _thread([this, fd] {
+          std::unique_lock<std::mutex> lock(_mutex);
+          while (!_stop) {
+              lock.unlock();
+              ::fdatasync(fd);
+              lock.lock();
+              _wake.wait_for(lock, std::chrono::milliseconds(5), [this] { return _stop; });
+          }
+      }) {}
 
 BackgroundSync::~BackgroundSync() {
+    {
+        const std::lock_guard<std::mutex> lock(_mutex);
+        _stop = true;
+    }
+    _wake.notify_one();
     _thread.join();
 }
 

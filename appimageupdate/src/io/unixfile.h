@@ -8,7 +8,9 @@
 #include "common/regularfile.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 #include <thread>
 #include <vector>
 #include <cstring>
@@ -43,9 +45,10 @@ struct FileIdentity {
     bool operator!=(const FileIdentity& o) const { return !(*this == o); }
 };
 
-// Writes what a file holds so far to the disk on a thread of its own (fdatasync), while the
-// caller goes on writing the rest; waits for it when it goes out of scope. The final fsync
-// before the file is used still has the last word, and it then finds little left to write.
+// Writes a file that is being written to the disk as it grows (fdatasync again and again on a
+// thread of its own, a short pause between), so that the fsync before the file is used finds
+// little left to write instead of all of it. Stops, waiting for a sync under way, when it goes
+// out of scope.
 class BackgroundSync {
 public:
     explicit BackgroundSync(int fd);
@@ -54,6 +57,9 @@ public:
     BackgroundSync& operator=(const BackgroundSync&) = delete;
 
 private:
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stop = false;
     std::thread _thread;
 };
 
