@@ -30,7 +30,7 @@ BackgroundSync::BackgroundSync(int fd)
               lock.unlock();
               ::fdatasync(fd);
               lock.lock();
-              _wake.wait_for(lock, std::chrono::milliseconds(5), [this] { return _stop; });
+              _wake.wait_for(lock, std::chrono::milliseconds(1), [this] { return _stop; });
           }
       }) {}
 
