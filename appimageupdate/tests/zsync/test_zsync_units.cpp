@@ -10,6 +10,7 @@
 #include "zsync/byteranges.h"
 #include "zsync/candidatescan.h"
 #include "zsync/controlfile.h"
+#include "zsync/inplacecompare.h"
 #include "zsync/md4.h"
 #include "zsync/parallelsearch.h"
 #include "zsync/rollingchecksum.h"
@@ -888,6 +889,56 @@ std::vector<Pair> fixturePairs() {
 }
 
 } // namespace
+
+TEST(InPlaceComparison, AFileThatDiffersAnywhereIsToldFromItsBlocks) {
+    // Several reads long (the first covers 64 KiB), and not a multiple of the block size, so
+    // that the last block is compared padded with zeros.
+    const std::string newData = randomData(700001, 20);
+    const struct {
+        const char* name;
+        std::function<std::string(std::string)> makeLocal;
+        InPlaceComparison expected;
+    } cases[] = {
+        {"identical", [](std::string d) { return d; }, InPlaceComparison::NoDifference},
+        {"first byte changed", [](std::string d) { return d.replace(0, 1, 1, char(d[0] ^ 1)); },
+         InPlaceComparison::Differs},
+        {"byte changed in a later read", [](std::string d) { return d.replace(500000, 1, 1, char(d[500000] ^ 0x80)); },
+         InPlaceComparison::Differs},
+        {"last byte changed", [](std::string d) { return d.replace(d.size() - 1, 1, 1, char(d.back() ^ 1)); },
+         InPlaceComparison::Differs},
+        {"shorter", [](std::string d) { return d.substr(0, d.size() - 10); }, InPlaceComparison::Differs},
+        {"shifted by one byte", [](std::string d) { return "x" + d.substr(0, d.size() - 1); },
+         InPlaceComparison::Differs},
+    };
+    const struct {
+        int seq, rsumBytes, checksumBytes;
+    } variants[] = {{1, 4, 16}, {2, 2, 3}, {2, 3, 5}, {1, 1, 3}};
+    for (const auto& v : variants) {
+        const ControlFile cf = parseControlFile(makeControlFile(newData, 4096, v.seq, v.rsumBytes, v.checksumBytes));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", hash lengths " + std::to_string(v.seq) + "," +
+                         std::to_string(v.rsumBytes) + "," + std::to_string(v.checksumBytes));
+            TemporaryDirectory dir;
+            writeFile(dir.file("local"), c.makeLocal(newData));
+            const FileDescriptor fd(::open(dir.file("local").c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_TRUE(fd.valid());
+            EXPECT_EQ(compareInPlace(cf, fd.get()), c.expected);
+        }
+    }
+}
+
+TEST(InPlaceComparison, WithoutBlockRecordsOrWhenCancelledItTellsNothing) {
+    const std::string newData = randomData(20000, 21);
+    TemporaryDirectory dir;
+    writeFile(dir.file("local"), randomData(20000, 22));
+    const FileDescriptor fd(::open(dir.file("local").c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(fd.valid());
+    const std::string control = makeControlFile(newData, 2048, 1, 4, 16);
+    EXPECT_EQ(compareInPlace(parseControlFile(control, true), fd.get()), InPlaceComparison::NoDifference);
+    const std::atomic<bool> cancel{true};
+    EXPECT_EQ(compareInPlace(parseControlFile(control), fd.get(), &cancel), InPlaceComparison::ReadFailed);
+    EXPECT_EQ(compareInPlace(parseControlFile(control), fd.get()), InPlaceComparison::Differs);
+}
 
 TEST(BlockMatcher, FixturePairsWithZsyncmakeControlFiles) {
     // Not a multiple of either block size, and with a run of zero blocks inside.
