@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <future>
 
 namespace appimage {
 namespace update {
@@ -73,8 +72,6 @@ public:
         const auto resolver = makeResolver(result.updateInformation, error, &result.unsupported);
         if (!resolver)
             return fail(result, error);
-        // Every source is on the network: its library loads while the image is read.
-        const auto networkReady = std::async(std::launch::async, &http::prepare);
         result.currentVersion = appImageVersion(path);
         status("Update information: " + resolver->describe());
 

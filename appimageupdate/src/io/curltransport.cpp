@@ -40,15 +40,13 @@ using CurlString = std::unique_ptr<char, CurlStringDeleter>;
 // Set once by connect(), before the first request.
 const TransportHost* host = nullptr;
 
+void connect(const TransportHost& from) {
+    host = &from;
+}
+
 void initialiseOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-// Part of loading the module, so that http::prepare() leaves nothing for the first request.
-void connect(const TransportHost& from) {
-    host = &from;
-    initialiseOnce();
 }
 
 const char* environmentValue(const char* name) {

@@ -48,10 +48,6 @@ std::string Response::header(const std::string& lowercaseName) const {
     return it == headers.end() ? std::string() : it->second;
 }
 
-void prepare() {
-    transport();
-}
-
 Response get(const Request& request) {
     const auto& loaded = transport();
     if (loaded.table != nullptr)

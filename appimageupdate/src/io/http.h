@@ -65,10 +65,6 @@ struct Limits {
 };
 Limits& limits();
 
-// Loads the network library now rather than on the first request; a caller may do it on
-// another thread while it reads files. Requests made meanwhile wait for it.
-void prepare();
-
 // Performs the request. Never throws for network trouble: see Response::outcome.
 // Redirects from https never lead to plain http: the transfer fails and says why.
 Response get(const Request& request);
