@@ -134,7 +134,12 @@ DownloadResult DeltaDownloader::download(const DownloadRequest& request) {
         if (auto ended = fetchMissingRanges(request, matcher, url, sha1))
             return *ended;
     }
-    return verify(request, sha1);
+    DownloadResult result = verify(request, sha1);
+    if (earlySync && result.status == DownloadResult::Status::Succeeded) {
+        if (const int error = earlySync->stop())
+            return failedResult("Could not write " + request.outputPath + ": " + systemErrorText(error) + ".");
+    }
+    return result;
 }
 
 std::optional<DownloadResult> DeltaDownloader::probeRanges(const DownloadRequest& request, const std::string& url) {

@@ -25,22 +25,30 @@ bool FileIdentity::operator==(const FileIdentity& o) const {
 
 BackgroundSync::BackgroundSync(int fd)
     : _thread([this, fd] {
+          // At least once, however soon it is stopped.
           std::unique_lock<std::mutex> lock(_mutex);
-          while (!_stop) {
+          do {
               lock.unlock();
-              ::fdatasync(fd);
+              const int error = ::fdatasync(fd) == 0 ? 0 : errno;
               lock.lock();
-              _wake.wait_for(lock, std::chrono::milliseconds(1), [this] { return _stop; });
-          }
+              if (_error == 0)
+                  _error = error;
+          } while (!_wake.wait_for(lock, std::chrono::milliseconds(1), [this] { return _stop; }));
       }) {}
 
 BackgroundSync::~BackgroundSync() {
+    stop();
+}
+
+int BackgroundSync::stop() {
     {
         const std::lock_guard<std::mutex> lock(_mutex);
         _stop = true;
     }
     _wake.notify_one();
-    _thread.join();
+    if (_thread.joinable())
+        _thread.join();
+    return _error;
 }
 
 } // namespace update

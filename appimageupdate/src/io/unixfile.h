@@ -47,8 +47,8 @@ struct FileIdentity {
 
 // Writes a file that is being written to the disk as it grows (fdatasync again and again on a
 // thread of its own, a short pause between), so that the fsync before the file is used finds
-// little left to write instead of all of it. Stops, waiting for a sync under way, when it goes
-// out of scope.
+// little left to write instead of all of it. A write error the kernel reports to one of these
+// syncs is not reported again to the caller's fsync on the same descriptor: stop() returns it.
 class BackgroundSync {
 public:
     explicit BackgroundSync(int fd);
@@ -56,10 +56,14 @@ public:
     BackgroundSync(const BackgroundSync&) = delete;
     BackgroundSync& operator=(const BackgroundSync&) = delete;
 
+    // Waits for a sync under way and ends the thread; the errno of the first failed sync, or 0.
+    int stop();
+
 private:
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _stop = false;
+    int _error = 0;
     std::thread _thread;
 };
 

@@ -440,6 +440,29 @@ TEST(ParallelSearch, FileEndsAndReadErrors) {
 
 // --- The SHA-1 of a file written in pieces ---
 
+TEST(BackgroundSync, HandsOnTheErrorOfAFailedSync) {
+    // The caller's own fsync would not hear of it again: the kernel reports a write error
+    // once per open file.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const FileDescriptor readEnd(pipeEnds[0]), writeEnd(pipeEnds[1]);
+    appimage::update::BackgroundSync onPipe(writeEnd.get());
+    EXPECT_EQ(onPipe.stop(), EINVAL);
+    EXPECT_EQ(onPipe.stop(), EINVAL) << "stopping twice";
+
+    TemporaryDirectory dir;
+    const FileDescriptor file(::open(dir.file("f").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_TRUE(file.valid());
+    const std::string data = randomData(3 << 20, 23);
+    {
+        appimage::update::BackgroundSync onFile(file.get());
+        for (size_t at = 0; at < data.size(); at += 1 << 16)
+            ASSERT_EQ(::pwrite(file.get(), data.data() + at, 1 << 16, off_t(at)), ssize_t(1 << 16));
+        EXPECT_EQ(onFile.stop(), 0);
+    }
+    EXPECT_TRUE(readFile(dir.file("f")) == data);
+}
+
 TEST(InOrderSha1, TakesTheDigestFromPiecesInOrder) {
     const std::string data = randomData(300000, 41);
     appimage::update::Sha1 whole;
