@@ -5,6 +5,7 @@ a bounded number of connections to the server, reused from check to check."""
 
 import json
 import os
+import re
 import shutil
 import sys
 import time
@@ -15,6 +16,11 @@ from clitesting import Home, Server, make_appimage, required_env, run_cli, zsync
 
 sys.path.insert(0, os.path.dirname(required_env("FIXTURE_MAKE_APPIMAGE")))
 from make_appimage import ElfSections  # noqa: E402
+
+
+def without_elapsed(text):
+    """libcurl's reasons say how long a refused connection took ("after 2 ms"), which varies."""
+    return re.sub(r"after \d+ ms", "after some ms", text)
 
 
 def set_update_information(path, text):
@@ -75,8 +81,8 @@ class CheckAllTest(unittest.TestCase):
                 before = server_stats(self.server)
                 parallel = run_cli(self.home, "check", "--all", "--jobs", str(jobs))
                 after = server_stats(self.server)
-                self.assertEqual((parallel.returncode, parallel.stdout, parallel.stderr),
-                                 (sequential.returncode, sequential.stdout, sequential.stderr))
+                self.assertEqual((parallel.returncode, parallel.stdout, without_elapsed(parallel.stderr)),
+                                 (sequential.returncode, sequential.stdout, without_elapsed(sequential.stderr)))
                 # 15 checks ask this server, over at most one connection per job, each reused.
                 self.assertEqual(after["requests"] - before["requests"], 15)
                 self.assertLessEqual(after["connections"] - before["connections"], jobs)
