@@ -1,7 +1,7 @@
 #include "appimage/update.h"
 #include "appimage/update/qt-ui.h"
 #include "appimage/update/versionname.h"
-#include "updateworker.h"
+#include "appimage/update/updateworker.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>

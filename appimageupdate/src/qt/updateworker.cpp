@@ -1,4 +1,4 @@
-#include "updateworker.h"
+#include "appimage/update/updateworker.h"
 
 #include <exception>
 #include <string>

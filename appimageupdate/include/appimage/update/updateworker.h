@@ -1,7 +1,9 @@
 #pragma once
 
-// The one thread the Qt interface runs the library's Updater on, for a check or for an
-// update. Its signals are emitted on the worker thread and reach GUI objects queued.
+// Part of libappimageupdate-qt: the one thread the Qt interface runs the library's Updater on,
+// for a check or for an update, in the update dialog and in any window that shows an
+// update's progress itself. Its signals are emitted on the worker thread and reach GUI
+// objects queued.
 
 #include "appimage/update/qt-outcome.h"
 
