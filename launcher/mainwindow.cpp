@@ -2,6 +2,7 @@
 
 #include "appimagelistmodel.h"
 #include "daemoncontrol.h"
+#include "progressdelegate.h"
 #include "settingsfile.h"
 #include "settingswindow.h"
 #include "shared.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -85,6 +87,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(_daemonTimer, &QTimer::timeout, this, &MainWindow::updateDaemonState);
     _daemonTimer->start();
 
+    // signatures are read once the table has been drawn the first time
+    _table->viewport()->installEventFilter(this);
+
     reload();
     _table->sortByColumn(AppImageListModel::NAME, Qt::AscendingOrder);
     updateDaemonState();
@@ -92,6 +97,15 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!_tablePainted && watched == _table->viewport() && event->type() == QEvent::Paint) {
+        _tablePainted = true;
+        // queued: after this paint has reached the screen
+        QTimer::singleShot(0, _model, &AppImageListModel::startReadingSignatures);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 QAction* MainWindow::addAppImageAction(const QString& objectName, const QString& text, const QKeySequence& shortcut,
                                        void (MainWindow::*slot)()) {
@@ -110,6 +124,8 @@ void MainWindow::buildActions() {
                                           QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openSelectedFolder);
     _updateAction = addAppImageAction(QStringLiteral("updateAction"), tr("Update"),
                                       QKeySequence(Qt::CTRL | Qt::Key_U), &MainWindow::updateSelected);
+    _cancelUpdateAction = addAppImageAction(QStringLiteral("cancelUpdateAction"), tr("Cancel the update"),
+                                            QKeySequence(Qt::CTRL | Qt::Key_Period), &MainWindow::cancelSelectedUpdate);
     _removeFromMenuAction = addAppImageAction(QStringLiteral("removeFromMenuAction"), tr("Remove from the menu"),
                                               QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::removeSelectedFromMenu);
     _deleteAction = addAppImageAction(QStringLiteral("deleteAction"), tr("Delete"), QKeySequence::Delete,
@@ -173,13 +189,22 @@ void MainWindow::buildLayout() {
     // columns fitted to the rows near the top, not to all of hundreds
     _table->horizontalHeader()->setResizeContentsPrecision(RESIZE_PRECISION_ROWS);
     _table->horizontalHeader()->setSectionResizeMode(AppImageListModel::LOCATION, QHeaderView::Stretch);
+    // an update's progress shows in its row
+    _table->setItemDelegateForColumn(AppImageListModel::UPDATES,
+                                     new ProgressDelegate(AppImageListModel::PROGRESS_ROLE, _table));
+    _table->setItemDelegateForColumn(AppImageListModel::LOCATION, new TextDirectionDelegate(true, _table));
+    auto* ownDirection = new TextDirectionDelegate(false, _table);
+    _table->setItemDelegateForColumn(AppImageListModel::NAME, ownDirection);
+    _table->setItemDelegateForColumn(AppImageListModel::VERSION, ownDirection);
     _table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    _table->addActions({_runAction, _openFolderAction, _updateAction, _removeFromMenuAction, _deleteAction});
+    _table->addActions(
+        {_runAction, _openFolderAction, _updateAction, _cancelUpdateAction, _removeFromMenuAction, _deleteAction});
     _table->setAccessibleName(tr("Integrated AppImages"));
     layout->addWidget(_table, 1);
 
     auto* perApplication = new QHBoxLayout;
-    for (auto* action : {_runAction, _openFolderAction, _updateAction, _removeFromMenuAction, _deleteAction})
+    for (auto* action :
+         {_runAction, _openFolderAction, _updateAction, _cancelUpdateAction, _removeFromMenuAction, _deleteAction})
         perApplication->addWidget(buttonFor(action));
     perApplication->addStretch();
     layout->addLayout(perApplication);
@@ -236,10 +261,13 @@ QString MainWindow::selectedPath(bool* exists) const {
 
 void MainWindow::updateSelectionState() {
     bool exists = false;
-    const bool selected = !selectedPath(&exists).isEmpty();
+    const auto path = selectedPath(&exists);
+    const bool selected = !path.isEmpty();
+    const bool updating = _rowUpdates.contains(path);
     _runAction->setEnabled(exists);
     _openFolderAction->setEnabled(selected);
-    _updateAction->setEnabled(exists);
+    _updateAction->setEnabled(exists && !updating);
+    _cancelUpdateAction->setEnabled(updating);
     _removeFromMenuAction->setEnabled(selected);
     _deleteAction->setEnabled(selected);
 }
@@ -295,9 +323,44 @@ void MainWindow::startUpdates(const QStringList& paths) {
 }
 
 void MainWindow::updateSelected() {
-    const auto path = selectedPath();
-    if (!path.isEmpty())
-        startUpdate({path});
+    bool exists = false;
+    const auto path = selectedPath(&exists);
+    if (!exists || _rowUpdates.contains(path))
+        return;
+    // in this window, on the updater's own worker: the row shows how far it is
+    auto* update = new RowUpdate(path, this);
+    connect(update, &RowUpdate::progressed, this, &MainWindow::onUpdateProgress);
+    connect(update, &RowUpdate::finished, this, &MainWindow::onUpdateFinished);
+    _rowUpdates.insert(path, update);
+    _model->setUpdateProgress(path, 0, 0);
+    update->start();
+    updateSelectionState();
+}
+
+void MainWindow::cancelSelectedUpdate() {
+    if (auto* update = _rowUpdates.value(selectedPath()))
+        update->cancel();
+}
+
+void MainWindow::onUpdateProgress(const QString& path, qint64 done, qint64 total) {
+    if (_rowUpdates.contains(path))
+        _model->setUpdateProgress(path, done, total);
+}
+
+void MainWindow::onUpdateFinished(const QString& path, const QString& newPath,
+                                  const appimage::update::Updater::UpdateResult& result) {
+    auto* update = _rowUpdates.take(path);
+    if (update != nullptr)
+        update->deleteLater();
+    _model->setUpdateResult(path, result);
+    if (newPath != path)
+        _model->setUpdateResult(newPath, result);
+    if (result.status == appimage::update::Updater::UpdateStatus::Updated) {
+        // the entry now names the new version; the desktop learns of its new icon and entry
+        updateDesktopDatabaseAndIconCaches();
+        reload();
+    }
+    updateSelectionState();
 }
 
 void MainWindow::removeSelectedFromMenu() {

@@ -3,8 +3,10 @@
 // "Skiffmate" without arguments, and its menu entry: the integrated AppImages in a table that
 // follows changes made meanwhile, what can be done with each, update checks, and the settings.
 
+#include <QHash>
 #include <QMainWindow>
 
+#include "rowupdate.h"
 #include "updatecheckthread.h"
 
 class AppImageListModel;
@@ -24,6 +26,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildActions();
     void buildLayout();
@@ -40,6 +45,7 @@ private:
     void runSelected();
     void openSelectedFolder();
     void updateSelected();
+    void cancelSelectedUpdate();
     void removeSelectedFromMenu();
     void deleteSelected();
     void checkForUpdates();
@@ -47,6 +53,9 @@ private:
     void showSettings();
 
     void onCheckRoundFinished();
+    void onUpdateProgress(const QString& path, qint64 done, qint64 total);
+    void onUpdateFinished(const QString& path, const QString& newPath,
+                          const appimage::update::Updater::UpdateResult& result);
     // One update program for all paths: with several, its "Update all" window.
     bool startUpdate(const QStringList& paths);
     void startUpdates(const QStringList& paths);
@@ -74,12 +83,17 @@ private:
     QAction* _runAction = nullptr;
     QAction* _openFolderAction = nullptr;
     QAction* _updateAction = nullptr;
+    QAction* _cancelUpdateAction = nullptr;
     QAction* _removeFromMenuAction = nullptr;
     QAction* _deleteAction = nullptr;
     QAction* _checkAction = nullptr;
     QAction* _updateAllAction = nullptr;
     QAction* _settingsAction = nullptr;
 
+    // Updates started from a row, by the path they update; each goes when it has ended.
+    QHash<QString, RowUpdate*> _rowUpdates;
+
+    bool _tablePainted = false;
     bool _daemonWanted = true; // enable_daemon as last read
     bool _checkedOnce = false;
     bool _updateAllAfterCheck = false;

@@ -13,6 +13,7 @@
 
 Q_DECLARE_METATYPE(appimage::update::Updater::CheckResult)
 Q_DECLARE_METATYPE(appimage::update::Updater::UpdateResult)
+Q_DECLARE_METATYPE(appimage::update::Signature)
 
 namespace appimage {
 namespace update {
@@ -21,6 +22,7 @@ namespace update {
 inline void registerOutcomeTypes() {
     qRegisterMetaType<Updater::CheckResult>();
     qRegisterMetaType<Updater::UpdateResult>();
+    qRegisterMetaType<Signature>();
 }
 
 // The state a check left, short, for a table cell: "update available", "up to date", ... With
@@ -45,12 +47,39 @@ inline QString checkPhrase(Updater::CheckStatus status, const QString& newVersio
     return QCoreApplication::translate("UpdateOutcome", "check failed");
 }
 
-// "signed by <fingerprint>", "signature invalid" or "unsigned".
-inline QString signaturePhrase(const Signature& signature) {
+// The state an update left, short, for a table cell: "updated to 2.0", "update failed", ...
+inline QString updatePhrase(const Updater::UpdateResult& result) {
+    switch (result.status) {
+        case Updater::UpdateStatus::Updated:
+            return result.newVersion.empty()
+                       ? QCoreApplication::translate("UpdateOutcome", "updated")
+                       : QCoreApplication::translate("UpdateOutcome", "updated to %1")
+                             .arg(QString::fromStdString(result.newVersion));
+        case Updater::UpdateStatus::UpToDate:
+            return checkPhrase(Updater::CheckStatus::UpToDate);
+        case Updater::UpdateStatus::NoUpdateInformation:
+            return checkPhrase(Updater::CheckStatus::NoUpdateInformation);
+        case Updater::UpdateStatus::Unsupported:
+            return checkPhrase(Updater::CheckStatus::Unsupported);
+        case Updater::UpdateStatus::Cancelled:
+            return QCoreApplication::translate("UpdateOutcome", "update cancelled");
+        case Updater::UpdateStatus::Failed:
+            break;
+    }
+    return result.keyChangeRefused
+               ? QCoreApplication::translate("UpdateOutcome", "update refused: signed by another key")
+               : QCoreApplication::translate("UpdateOutcome", "update failed");
+}
+
+// "signed by <fingerprint>", "signature invalid" or "unsigned". fingerprintDigits: only the
+// fingerprint's last digits (16, gpg's long key ID, tell keys apart where space is short);
+// 0: all of it.
+inline QString signaturePhrase(const Signature& signature, int fingerprintDigits = 0) {
     switch (signature.state) {
         case Signature::State::Signed:
             return QCoreApplication::translate("UpdateOutcome", "signed by %1")
-                .arg(QString::fromStdString(signature.fingerprint));
+                .arg(fingerprintDigits > 0 ? QString::fromStdString(signature.fingerprint).right(fingerprintDigits)
+                                           : QString::fromStdString(signature.fingerprint));
         case Signature::State::Invalid:
             return QCoreApplication::translate("UpdateOutcome", "signature invalid");
         case Signature::State::Unsigned:
