@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>التحديثات</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>جارٍ التحديث… %1٪</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>جارٍ التحديث…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>حُدِّث</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>حُدِّث إلى %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>أُلغي التحديث</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>رُفض التحديث: موقَّع بمفتاح آخر</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>فشل التحديث</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>غير معروف بعد</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>موقَّع بالمفتاح %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>التوقيع غير صالح</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>غير موقَّع</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>التوقيع</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>تبقى ملفات AppImage هذه في الوجهة القديمة مع مدخلات القائمة الخاصة بها:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>ألغِ التحديث</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Aktualizace</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>aktualizuje se… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>aktualizuje se…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualizováno</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aktualizováno na %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aktualizace zrušena</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aktualizace odmítnuta: podepsána jiným klíčem</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aktualizace selhala</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>zatím neznámé</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podepsáno klíčem %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodepsáno</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Podpis</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Chcete je přesunout do %3 i s jejich položkami nabídky?</translation>
 %1</source>
         <translation>Tyto AppImage zůstávají ve starém cíli se svými položkami nabídky:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Zrušit aktualizaci</translation>
     </message>
 </context>
 <context>

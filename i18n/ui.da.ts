@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Opdateringer</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>opdaterer… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>opdaterer…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>opdateret</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>opdateret til %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>opdatering annulleret</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>opdatering afvist: signeret med en anden nøgle</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>opdatering mislykkedes</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>endnu ukendt</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signeret af %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>ikke signeret</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Vil du flytte dem til %3 sammen med deres menupunkter?</translation>
 %1</source>
         <translation>Disse AppImages bliver i den gamle destination med deres menupunkter:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Annuller opdateringen</translation>
     </message>
 </context>
 <context>

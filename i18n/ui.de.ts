@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>wird aktualisiert … %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>wird aktualisiert …</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualisiert</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aktualisiert auf %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>Aktualisierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>Aktualisierung abgelehnt: mit einem anderen Schlüssel signiert</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>noch nicht bekannt</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signiert von %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>Signatur ungültig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nicht signiert</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Möchten Sie sie mit ihren Menüeinträgen nach %3 verschieben?</translation>
 %1</source>
         <translation>Diese AppImages bleiben mit ihren Menüeinträgen im alten Ziel:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Aktualisierung abbrechen</translation>
     </message>
 </context>
 <context>

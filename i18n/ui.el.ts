@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Ενημερώσεις</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>ενημέρωση… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>ενημέρωση…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>ενημερώθηκε</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>ενημερώθηκε σε %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>η ενημέρωση ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>η ενημέρωση απορρίφθηκε: υπογεγραμμένη με άλλο κλειδί</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>η ενημέρωση απέτυχε</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>δεν είναι ακόμη γνωστό</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>υπογεγραμμένο από %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>μη έγκυρη υπογραφή</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>χωρίς υπογραφή</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Υπογραφή</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>Αυτά τα AppImage παραμένουν στον παλιό προορισμό με τις καταχωρίσεις μενού τους:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Ακύρωση της ενημέρωσης</translation>
     </message>
 </context>
 <context>

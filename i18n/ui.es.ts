@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Actualizaciones</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>actualizando… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>actualizando…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>actualizado</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>actualizado a %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>actualización cancelada</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>actualización rechazada: firmada con otra clave</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>actualización fallida</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>aún no se sabe</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma no válida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>sin firmar</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>Estas AppImages permanecen en el destino anterior con sus entradas de menú:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Cancelar la actualización</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Päivitykset</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>päivitetään… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>päivitetään…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>päivitetty</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>päivitetty versioon %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>päivitys peruttu</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>päivitys hylätty: allekirjoitettu toisella avaimella</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>päivitys epäonnistui</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>ei vielä tiedossa</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>allekirjoittaja %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>virheellinen allekirjoitus</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>allekirjoittamaton</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Allekirjoitus</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Haluatko siirtää ne valikkomerkintöineen kohteeseen %3?</translation>
 %1</source>
         <translation>Nämä AppImaget jäävät valikkomerkintöineen vanhaan kohteeseen:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Peru päivitys</translation>
     </message>
 </context>
 <context>

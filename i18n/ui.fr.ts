@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Mises à jour</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>mise à jour… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>mise à jour…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>mis à jour</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>mis à jour vers %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>mise à jour annulée</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>mise à jour refusée : signée par une autre clé</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>pas encore connu</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signé par %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>signature invalide</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non signé</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Voulez-vous les déplacer vers %3 avec leurs entrées de menu ?</translation>
 %1</source>
         <translation>Ces AppImages restent dans l&apos;ancienne destination avec leurs entrées de menu :
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Annuler la mise à jour</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>עדכונים</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>מעדכן… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>מעדכן…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>עודכן</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>עודכן ל־%1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>העדכון בוטל</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>העדכון נדחה: חתום במפתח אחר</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>העדכון נכשל</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>עדיין לא ידוע</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>חתום בידי %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>חתימה לא תקפה</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>לא חתום</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>חתימה</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>קובצי AppImage אלה נשארים ביעד הקודם יחד עם רשומות התפריט שלהם:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>ביטול העדכון</translation>
     </message>
 </context>
 <context>

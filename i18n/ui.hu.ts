@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Frissítések</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>frissítés… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>frissítés…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>frissítve</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>frissítve erre: %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>frissítés megszakítva</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>frissítés elutasítva: más kulccsal aláírva</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>a frissítés sikertelen</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>még nem ismert</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>aláírta: %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>érvénytelen aláírás</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>aláíratlan</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Aláírás</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>Ezek az AppImage-ek a menübejegyzéseikkel a régi célban maradnak:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Frissítés megszakítása</translation>
     </message>
 </context>
 <context>

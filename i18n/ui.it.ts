@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Aggiornamenti</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>aggiornamento in corso… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>aggiornamento in corso…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aggiornato</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aggiornato a %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aggiornamento annullato</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aggiornamento rifiutato: firmato con un&apos;altra chiave</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aggiornamento fallito</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>non ancora noto</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>firmato da %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>firma non valida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>non firmato</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Vuoi spostarle in %3 insieme alle loro voci di menu?</translation>
 %1</source>
         <translation>Queste AppImage restano nella destinazione precedente con le loro voci di menu:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Annulla l&apos;aggiornamento</translation>
     </message>
 </context>
 <context>

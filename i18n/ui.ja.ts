@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>更新中… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>更新中…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>更新済み</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>%1 に更新済み</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>更新を中止しました</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>更新を拒否: 別の鍵で署名されています</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>更新に失敗</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>まだ不明</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 による署名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>署名が無効</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>次の AppImage はメニュー項目とともに以前の移動先に残ります:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>更新を中止</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>업데이트</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>업데이트 중… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>업데이트 중…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>업데이트됨</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>%1(으)로 업데이트됨</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>업데이트 취소됨</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>업데이트 거부됨: 다른 키로 서명됨</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>업데이트 실패</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>아직 알 수 없음</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1(으)로 서명됨</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>서명이 유효하지 않음</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>서명되지 않음</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>서명</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>다음 AppImage는 메뉴 항목과 함께 이전 대상 폴더에 남습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>업데이트 취소</translation>
     </message>
 </context>
 <context>

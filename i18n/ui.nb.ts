@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Oppdateringer</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>oppdaterer… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>oppdaterer…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>oppdatert</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>oppdatert til %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>oppdatering avbrutt</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>oppdatering avvist: signert med en annen nøkkel</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>oppdatering mislyktes</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>ikke kjent ennå</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signert av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ugyldig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>usignert</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Vil du flytte dem til %3 sammen med menyoppføringene deres?</translation>
 %1</source>
         <translation>Disse AppImages blir værende i det gamle målet med menyoppføringene sine:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Avbryt oppdateringen</translation>
     </message>
 </context>
 <context>

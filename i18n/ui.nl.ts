@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Updates</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>bijwerken… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>bijwerken…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>bijgewerkt</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>bijgewerkt naar %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>bijwerken geannuleerd</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>bijwerken geweigerd: ondertekend met een andere sleutel</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>bijwerken mislukt</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>nog niet bekend</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>ondertekend door %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>handtekening ongeldig</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niet ondertekend</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Handtekening</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Wilt u ze met hun menu-items naar %3 verplaatsen?</translation>
 %1</source>
         <translation>Deze AppImages blijven met hun menu-items in de oude bestemming:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Bijwerken annuleren</translation>
     </message>
 </context>
 <context>

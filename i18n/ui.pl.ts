@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Aktualizacje</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>aktualizowanie… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>aktualizowanie…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>zaktualizowano</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>zaktualizowano do %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aktualizacja anulowana</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aktualizacja odrzucona: podpisana innym kluczem</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aktualizacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>jeszcze nieznane</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpisane przez %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>nieprawidłowy podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>niepodpisane</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Podpis</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Czy przenieść je do %3 razem z ich pozycjami menu?</translation>
 %1</source>
         <translation>Te pliki AppImage pozostają w poprzednim miejscu docelowym wraz z pozycjami menu:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Anuluj aktualizację</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Atualizações</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>atualizando… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>atualizando…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>atualizado</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>atualizado para %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>atualização cancelada</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>atualização recusada: assinada por outra chave</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>falha na atualização</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>ainda não conhecido</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>assinado por %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>assinatura inválida</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>não assinado</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Deseja movê-los para %3 com suas entradas de menu?</translation>
 %1</source>
         <translation>Estes AppImages permanecem no destino anterior com suas entradas de menu:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Cancelar a atualização</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Actualizări</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>se actualizează… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>se actualizează…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>actualizat</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>actualizat la %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>actualizare anulată</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>actualizare refuzată: semnată cu altă cheie</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>actualizarea a eșuat</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>încă necunoscut</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>semnat de %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>semnătură nevalidă</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nesemnat</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Semnătură</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Doriți să le mutați în %3 împreună cu intrările lor de meniu?</translatio
 %1</source>
         <translation>Aceste AppImage-uri rămân în destinația veche cu intrările lor de meniu:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Anulează actualizarea</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Обновления</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>обновление… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>обновление…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>обновлено</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>обновлено до %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>обновление отменено</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>обновление отклонено: подписано другим ключом</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>ошибка обновления</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>пока неизвестно</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>подписано ключом %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недействительная подпись</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без подписи</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Подпись</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>Эти AppImage остаются в прежней папке назначения вместе с пунктами меню:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Отменить обновление</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Aktualizácie</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>aktualizuje sa… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>aktualizuje sa…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualizované</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aktualizované na %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aktualizácia zrušená</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aktualizácia odmietnutá: podpísaná iným kľúčom</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aktualizácia zlyhala</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>zatiaľ neznáme</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>podpísané kľúčom %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>neplatný podpis</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>nepodpísané</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Podpis</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Chcete ich presunúť do %3 aj s ich položkami ponuky?</translation>
 %1</source>
         <translation>Tieto AppImage zostávajú v starom cieli so svojimi položkami ponuky:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Zrušiť aktualizáciu</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Uppdateringar</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>uppdaterar… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>uppdaterar…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>uppdaterad</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>uppdaterad till %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>uppdateringen avbröts</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>uppdateringen nekades: signerad med en annan nyckel</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>uppdateringen misslyckades</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>inte känt än</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>signerad av %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>ogiltig signatur</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>osignerad</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Vill du flytta dem till %3 tillsammans med deras menyposter?</translation>
 %1</source>
         <translation>Dessa AppImages stannar i det gamla målet med sina menyposter:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Avbryt uppdateringen</translation>
     </message>
 </context>
 <context>

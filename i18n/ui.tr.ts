@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Güncellemeler</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>güncelleniyor… %%1</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>güncelleniyor…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>güncellendi</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>%1 sürümüne güncellendi</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>güncelleme iptal edildi</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>güncelleme reddedildi: başka bir anahtarla imzalanmış</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>güncelleme başarısız</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>henüz bilinmiyor</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>%1 tarafından imzalı</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>imza geçersiz</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>imzasız</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>İmza</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Bunları menü girdileriyle birlikte %3 konumuna taşımak istiyor musunuz?</tra
 %1</source>
         <translation>Bu AppImage&apos;lar menü girdileriyle birlikte eski hedefte kalıyor:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Güncellemeyi iptal et</translation>
     </message>
 </context>
 <context>

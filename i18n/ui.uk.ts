@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>Оновлення</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>оновлення… %1 %</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>оновлення…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>оновлено</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>оновлено до %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>оновлення скасовано</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>оновлення відхилено: підписано іншим ключем</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>помилка оновлення</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>поки невідомо</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>підписано ключем %1</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>недійсний підпис</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>без підпису</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Підпис</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>Ці AppImage залишаються в попередній теці призначення разом із пунктами меню:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>Скасувати оновлення</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>正在更新… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>已更新到 %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>更新已取消</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>更新被拒绝：由另一个密钥签名</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>尚不清楚</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 签名</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>签名无效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未签名</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>签名</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>以下 AppImage 连同其菜单项保留在旧目标位置:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>取消更新</translation>
     </message>
 </context>
 <context>

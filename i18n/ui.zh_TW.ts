@@ -35,6 +35,54 @@
         <source>Updates</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>updating… %1%</source>
+        <translation>正在更新… %1%</translation>
+    </message>
+    <message>
+        <source>updating…</source>
+        <translation>正在更新…</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>已更新至 %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>更新已取消</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>更新遭拒：由另一把金鑰簽署</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>尚不清楚</translation>
+    </message>
+    <message>
+        <source>signed by %1</source>
+        <translation>由 %1 簽署</translation>
+    </message>
+    <message>
+        <source>signature invalid</source>
+        <translation>簽章無效</translation>
+    </message>
+    <message>
+        <source>unsigned</source>
+        <translation>未簽署</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>簽章</translation>
+    </message>
 </context>
 <context>
     <name>DestinationMove</name>
@@ -219,6 +267,10 @@ Do you want to move them to %3 with their menu entries?</source>
 %1</source>
         <translation>以下 AppImage 連同其選單項目保留在舊目標位置:
 %1</translation>
+    </message>
+    <message>
+        <source>Cancel the update</source>
+        <translation>取消更新</translation>
     </message>
 </context>
 <context>
