@@ -73,13 +73,20 @@ class Home:
         self.runtime = os.path.join(self.path, "runtime")
         os.mkdir(self.runtime, 0o700)
         # A recording systemctl: the windows never reach the machine's user manager. It
-        # answers as a user manager after set_user_manager(True), else as when none runs.
+        # answers as a user manager after set_user_manager(True), else as when none runs; given
+        # the daemon program, it starts and stops it as the user unit would.
         self.bin = os.path.join(self.path, "bin")
         os.mkdir(self.bin)
         self.systemctl_log = os.path.join(self.path, "systemctl.log")
+        self.user_manager = os.path.join(self.path, "user-manager")
+        self.unit_pid = os.path.join(self.path, "unit.pid")
         with open(os.path.join(self.bin, "systemctl"), "w") as f:
-            f.write('#!/bin/sh\necho "$*" >> "%s"\n[ -e "%s" ]\n' % (self.systemctl_log,
-                                                                      os.path.join(self.path, "user-manager")))
+            f.write('#!/bin/sh\necho "$*" >> "%s"\n[ -e "%s" ] || exit 1\ndaemon=$(cat "%s")\n'
+                    '[ -n "$daemon" ] || exit 0\ncase "$2" in\n'
+                    '  start) setsid "$daemon" </dev/null >/dev/null 2>&1 & echo $! > "%s" ;;\n'
+                    '  stop) [ -e "%s" ] && kill "$(cat "%s")" ;;\nesac\nexit 0\n'
+                    % (self.systemctl_log, self.user_manager, self.user_manager, self.unit_pid, self.unit_pid,
+                       self.unit_pid))
         os.chmod(os.path.join(self.bin, "systemctl"), 0o755)
 
     @property
@@ -97,12 +104,20 @@ class Home:
     def icons(self):
         return sorted(glob.glob(os.path.join(self.data, "icons", "**", "appimagekit_*"), recursive=True))
 
-    def set_user_manager(self, answers):
-        marker = os.path.join(self.path, "user-manager")
+    def set_user_manager(self, answers, daemon=""):
+        """daemon: the program the stand-in runs as skiffmated.service; empty: it only records."""
         if answers:
-            open(marker, "w").close()
-        elif os.path.exists(marker):
-            os.unlink(marker)
+            with open(self.user_manager, "w") as f:
+                f.write(daemon)
+        elif os.path.exists(self.user_manager):
+            os.unlink(self.user_manager)
+
+    def unit_daemon_pid(self):
+        """The process the stand-in user manager started last, or None."""
+        if not os.path.exists(self.unit_pid):
+            return None
+        with open(self.unit_pid) as f:
+            return int(f.read().strip())
 
     def systemctl_calls(self):
         if not os.path.exists(self.systemctl_log):

@@ -39,15 +39,18 @@ def locale_available(locale):
 class UpdateServer:
     """update_server.py on 127.0.0.1 offering version 2.0 of the AppImage it is made for."""
 
-    def __init__(self, root):
+    def __init__(self, root, options=(), offered=()):
+        """options: further arguments of update_server.py, e.g. a slower pace; offered: further
+        arguments of make_appimage.py for the version offered (signing)."""
         self.www = os.path.join(root, "www")
         os.makedirs(self.www)
         self.process = subprocess.Popen([lt.required_env("PYTHON3"), lt.required_env("UPDATE_SERVER_SCRIPT"),
-                                         "--root", self.www, "--port", "0"], stdout=subprocess.PIPE, text=True)
+                                         "--root", self.www, "--port", "0"] + list(options),
+                                        stdout=subprocess.PIPE, text=True)
         port = self.process.stdout.readline().strip()
         self.update_information = "zsync|http://127.0.0.1:%s/Demo.AppImage.zsync" % port
         offered = lt.make_appimage(os.path.join(self.www, "Demo-2.0.AppImage"), name="Skiff Demo", version="2.0",
-                                   update_information=self.update_information)
+                                   update_information=self.update_information, extra_arguments=offered)
         subprocess.run(["zsyncmake", "-o", os.path.join(self.www, "Demo.AppImage.zsync"), "-u",
                         "Demo-2.0.AppImage", offered], check=True, stdout=subprocess.DEVNULL)
 

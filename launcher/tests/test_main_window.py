@@ -2,6 +2,8 @@
 throwaway home with AppImages integrated by skiffmate-cli. Its table shows what
 "skiffmate-cli list --json" shows; its actions are checked on disk (entries, trash); the daemon
 switch starts and stops the real daemon, through a recording systemctl or directly."""
+import concurrent.futures
+import hashlib
 import json
 import os
 import signal
@@ -13,23 +15,40 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import launcher_testing as lt  # noqa: E402
 from test_languages import UpdateServer, locale_available  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
+from signing_keys import GnupgHome  # noqa: E402
 
 CLI = lt.required_env("SKIFFMATE_CLI")
+DAEMON = os.path.join(os.path.dirname(CLI), "..", "daemon", "skiffmated")
 
 # name, version of the fixtures; "Gone" is integrated, then its file is deleted
 FIXTURES = [("Zeta Tool", "3.1"), ("alpha editor", "0.9"), ("Mid Viewer", "12"), ("Gone", "1.0")]
 BROKEN_ENTRY = "[Desktop Entry]\nType=Application\nName=Broken\n"
 
 
+def sha256(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
 class MainWindow(lt.TempDirTestCase):
-    def home_with(self, fixtures, update_information=None):
+    def home_with(self, fixtures, update_information=None, more=None):
+        """more: further fixture builder arguments by name (signing)."""
         home = self.new_home()
         paths = {}
-        for name, version in fixtures:
-            source = lt.make_appimage(os.path.join(home.path, name.replace(" ", "") + ".AppImage"), name=name,
-                                      version=version, update_information=update_information.get(name)
-                                      if update_information else None)
-            done = lt.run([CLI, "integrate", source], env=home.env(probe=False))
+        update_information = update_information or {}
+        more = more or {}
+
+        def make(fixture):
+            name, version = fixture
+            return lt.make_appimage(os.path.join(home.path, name.replace(" ", "") + ".AppImage"), name=name,
+                                    version=version, update_information=update_information.get(name),
+                                    extra_arguments=more.get(name, ()))
+        # hundreds are made a few at a time, and integrated by one command as a user would
+        with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+            sources = list(pool.map(make, fixtures))
+        if sources:
+            done = lt.run([CLI, "integrate"] + sources, env=home.env(probe=False))
             self.assertEqual(done.returncode, 0, done.stderr.decode())
         # the menu names carry the version: "Name (version)"
         for entry in self.cli_list(home):
@@ -191,7 +210,213 @@ class MainWindow(lt.TempDirTestCase):
         windows = self.open_window(home, ["checkButton|wait:checkLabel=Updates are available: 1|record|close"], **api)
         self.assertEqual({r[0]: r[4] for r in self.rows(windows[1])}, {"Plain (1.0)": "update available: v2.0"})
 
+    def test_update_in_the_row(self):
+        # the server sends the new version slowly, so that the row's progress can be seen and
+        # the update cancelled half-way
+        server = UpdateServer(self.tmp + "/server-row-%d" % os.getpid(),
+                              options=["--fault-only", ".AppImage", "--delay", "0.3"])
+        self.addCleanup(server.stop)
+        missing = server.update_information.replace("Demo.AppImage.zsync", "Missing.AppImage.zsync")
+        home, paths = self.home_with([("Skiff Demo", "1.0"), ("Plain", "1.0"), ("Broken Feed", "1.0")],
+                                     update_information={"Skiff Demo": server.update_information,
+                                                         "Broken Feed": missing})
+        before = {name: sha256(path) for name, path in paths.items()}
+        answers = ["select:appImageTable=Skiff Demo (1.0)|updateButton|wait:appImageTable=updating… |"
+                   "cancelUpdateButton|wait:appImageTable=update cancelled|record|"
+                   "updateButton|wait:appImageTable=updating… |shot:progress|record|"
+                   "wait:appImageTable=updated to|shot:updated|record|"
+                   "select:appImageTable=Broken Feed (1.0)|updateButton|wait:appImageTable=update failed|shot:failed|record|close"]
+        windows = self.open_window(home, answers, screenshots="main-row-update")
+        cancelled, progress, updated, failed = (self.by_name(w) for w in windows[1:5])
+        # cancelled: the row says so, the button comes back
+        self.assertEqual(cancelled["Skiff Demo (1.0)"][4], "update cancelled")
+        # the progress in the row, as a share of the new file
+        self.assertRegex(progress["Skiff Demo (1.0)"][4], r"^updating… \d+%$")
+        # updated: the row names the new version, at the integrated name the new file got, as
+        # the command line lists it
+        listed = {e["name"]: e for e in self.cli_list(home)}
+        new_path = listed["Skiff Demo (2.0)"]["path"]
+        self.assertEqual(updated["Skiff Demo (2.0)"][1:5], ["2.0", new_path, updated["Skiff Demo (2.0)"][3], "updated to 2.0"])
+        self.assertEqual(os.path.dirname(new_path), home.destination)
+        self.assertFalse(os.path.exists(paths["Skiff Demo"]))
+        with open(os.path.join(server.www, "Demo-2.0.AppImage"), "rb") as f:
+            self.assertEqual(sha256(new_path), hashlib.sha256(f.read()).hexdigest())
+        paths["Skiff Demo"] = new_path
+        # the previous version kept once, out of the way, as after any update
+        kept = os.listdir(os.path.join(home.data, "skiffmate", "previous-versions"))
+        self.assertEqual(len(kept), 1, kept)
+        # a feed that fails: the row says so, the file is as it was
+        self.assertEqual(failed["Broken Feed (1.0)"][4], "update failed")
+        self.assertEqual(sha256(paths["Broken Feed"]), before["Broken Feed"])
+        self.assertEqual(sha256(paths["Plain"]), before["Plain"])
+        # nothing half-written is left beside the AppImages, and the list agrees with the table
+        self.assertEqual(sorted(os.listdir(home.destination)), sorted(os.path.basename(p) for p in paths.values()))
+        listed = self.cli_list(home)
+        self.assertEqual(sorted((e["name"], e["version"], e["path"]) for e in listed),
+                         sorted((r[0], r[1], r[2]) for r in self.rows(windows[4])))
+
+    def test_closing_cancels_the_update(self):
+        # closed while the row's update downloads: the update is cancelled, the window goes once
+        # it has ended, and the AppImage, its entry and its folder are as they were
+        server = UpdateServer(self.tmp + "/server-close-%d" % os.getpid(),
+                              options=["--fault-only", ".AppImage", "--delay", "0.3"])
+        self.addCleanup(server.stop)
+        home, paths = self.home_with([("Skiff Demo", "1.0")], update_information={"Skiff Demo": server.update_information})
+        before = sha256(paths["Skiff Demo"])
+        self.open_window(home, ["select:appImageTable=Skiff Demo (1.0)|updateButton|wait:appImageTable=updating… |close"])
+        self.assertEqual(sha256(paths["Skiff Demo"]), before)
+        self.assertEqual(os.listdir(home.destination), [os.path.basename(paths["Skiff Demo"])])
+        self.assertEqual([(e["name"], e["path"]) for e in self.cli_list(home)], [("Skiff Demo (1.0)", paths["Skiff Demo"])])
+
+    def test_release_source(self):
+        # no update information in the AppImage, but a release source set for it: checked and
+        # updated through a GitHub stand-in on the local server, as by the command line
+        server = UpdateServer(self.tmp + "/server-source-%d" % os.getpid())
+        self.addCleanup(server.stop)
+        base = server.update_information.split("|")[1].rpartition("/")[0]
+        os.makedirs(os.path.join(server.www, "files"))
+        offered = lt.make_appimage(os.path.join(server.www, "files", "Skiff_Demo-2.0-x86_64.AppImage"),
+                                   name="Skiff Demo", version="2.0")
+        releases = os.path.join(server.www, "github", "repos", "o", "skiff", "releases")
+        os.makedirs(releases)
+        with open(os.path.join(releases, "index.json"), "w") as f:
+            json.dump([{"tag_name": "v2.0", "draft": False, "prerelease": False,
+                        "assets": [{"name": "Skiff_Demo-2.0-x86_64.AppImage", "size": os.path.getsize(offered),
+                                    "browser_download_url": "@BASE_URL@/files/Skiff_Demo-2.0-x86_64.AppImage"}]}], f)
+        home, paths = self.home_with([("Skiff Demo", "1.0")])
+        done = lt.run([CLI, "source", "set", paths["Skiff Demo"], "github:o/skiff"], env=home.env(probe=False))
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        windows = self.open_window(home, ["checkButton|wait:checkLabel=Updates are available: 1|record|"
+                                          "select:appImageTable=Skiff Demo (1.0)|updateButton|"
+                                          "wait:appImageTable=updated to|record|close"],
+                                   SKIFFMATE_GITHUB_API_URL=base + "/github")
+        self.assertEqual(self.rows(windows[1])[0][4], "update available: v2.0")
+        listed = self.cli_list(home)
+        self.assertEqual([(e["name"], e["version"]) for e in listed], [("Skiff Demo (2.0)", "2.0")])
+        self.assertEqual(self.rows(windows[2])[0][:5], [listed[0]["name"], "2.0", listed[0]["path"],
+                                                         self.rows(windows[2])[0][3], "updated to 2.0"])
+        self.assertEqual(sha256(listed[0]["path"]), sha256(offered))
+
+    def test_update_signed_by_another_key(self):
+        # the installed version is signed by one key, the offered one by another: the window
+        # asks, as every window does; No keeps the file as it was, Yes takes the new key
+        gnupg = GnupgHome(self.tmp + "/gnupg-key-change-%d" % os.getpid())
+        self.addCleanup(gnupg.stop)
+        server = UpdateServer(self.tmp + "/server-key-change-%d" % os.getpid(), offered=gnupg.signing("B"))
+        self.addCleanup(server.stop)
+        home, paths = self.home_with([("Skiff Demo", "1.0")], update_information={"Skiff Demo": server.update_information},
+                                     more={"Skiff Demo": gnupg.signing("A")})
+        before = sha256(paths["Skiff Demo"])
+        update = "select:appImageTable=Skiff Demo (1.0)|updateButton|"
+        windows = self.open_window(home, [update + "wait:appImageTable=update refused|shot:refused|record|close", "No"],
+                                   screenshots="main-key-change")
+        question = windows[1]
+        self.assertEqual((question["class"], question["default"], question["markup"]), ("QMessageBox", "No", False))
+        self.assertIn(gnupg.keys["A"], question["text"])
+        self.assertIn(gnupg.keys["B"], question["text"])
+        row = self.rows(windows[2])[0]
+        self.assertEqual(row[4:], ["update refused: signed by another key", "signed by " + gnupg.keys["A"][-16:]])
+        self.assertEqual(sha256(paths["Skiff Demo"]), before)
+        self.assertEqual(os.listdir(home.destination), [os.path.basename(paths["Skiff Demo"])])
+
+        windows = self.open_window(self.reopen(home), [update + "wait:appImageTable=updated to|"
+                                                       "wait:appImageTable=signed by " + gnupg.keys["B"][-16:] +
+                                                       "|record|close", "Yes"])
+        row = self.rows(windows[2])[0]
+        self.assertEqual(row[4:], ["updated to 2.0", "signed by " + gnupg.keys["B"][-16:]])
+        listed = self.cli_list(home)
+        self.assertEqual([(e["name"], e["signature"]) for e in listed], [("Skiff Demo (2.0)", "signed by " + gnupg.keys["B"])])
+        with open(os.path.join(server.www, "Demo-2.0.AppImage"), "rb") as f:
+            self.assertEqual(sha256(listed[0]["path"]), hashlib.sha256(f.read()).hexdigest())
+
+    def by_name(self, window):
+        return {r[0]: r for r in self.rows(window)}
+
+    def test_signature_column(self):
+        gnupg = GnupgHome(self.tmp + "/gnupg-%d" % os.getpid())
+        self.addCleanup(gnupg.stop)
+        home, paths = self.home_with([("Signed Tool", "1.0"), ("Forged Tool", "1.0"), ("Plain", "1.0"), ("Gone", "1.0")],
+                                     more={"Signed Tool": gnupg.signing("A"),
+                                           "Forged Tool": gnupg.signing("A", "--sign-fault", "other-bytes")})
+        # read off the window's thread, one after the other: each state shows once it is known
+        windows = self.open_window(home, ["wait:appImageTable=signed by|wait:appImageTable=signature invalid|"
+                                          "wait:appImageTable=unsigned|record|close"], screenshots="main-signatures")
+        rows = self.by_name(windows[1])
+        listed = {e["name"]: e["signature"] for e in self.cli_list(home)}
+        self.assertEqual(listed["Signed Tool (1.0)"], "signed by " + gnupg.keys["A"])
+        # the short form: the last 16 digits of the fingerprint, as gpg's long key ID
+        expected = {name: ("signed by " + signature[-16:] if signature.startswith("signed by ") else signature)
+                    for name, signature in listed.items()}
+        self.assertEqual({name: row[5] for name, row in rows.items()}, expected)
+        self.assertEqual(rows["Gone (1.0)"][5], "")
+        self.assertEqual((windows[1]["cut"], windows[1]["missingGlyphs"]), ([], []))
+
+    def test_two_hundred_appimages(self):
+        # 200 integrated AppImages: three with an update on the local server, one whose feed is
+        # gone, one whose file is gone; the window in four languages
+        server = UpdateServer(self.tmp + "/server-200-%d" % os.getpid())
+        self.addCleanup(server.stop)
+        missing = server.update_information.replace("Demo.AppImage.zsync", "Missing.AppImage.zsync")
+        fixtures = [("App %03d" % i, "1.%d" % i) for i in range(200)]
+        information = {"App 010": server.update_information, "App 100": server.update_information,
+                       "App 199": server.update_information, "App 050": missing}
+        home, paths = self.home_with(fixtures, update_information=information)
+        os.unlink(paths["App 007"])
+        listed = self.cli_list(home)
+        self.assertEqual(len(listed), 200)
+        windows = self.open_window(home, ["checkButton|wait:checkLabel=Updates are available: 3|shot:checked|record|close"],
+                                   screenshots="main-200")
+        rows = self.rows(windows[1])
+        expected = sorted(listed, key=lambda e: e["name"].lower())
+        self.assertEqual([(r[0], r[1], r[2], r[5]) for r in rows],
+                         [(e["name"], e["version"], e["path"], e["signature"]) for e in expected])
+        updates = {r[0].rpartition(" (")[0]: r[4] for r in rows}
+        self.assertEqual({name: state for name, state in updates.items() if state != "no update information"},
+                         {"App 010": "update available: Demo-2.0.AppImage",
+                          "App 100": "update available: Demo-2.0.AppImage",
+                          "App 199": "update available: Demo-2.0.AppImage",
+                          "App 050": "check failed", "App 007": "file missing"})
+        self.assertEqual((windows[1]["cut"], windows[1]["missingGlyphs"]), ([], []))
+        for language, locale, direction in (("de", "de_DE.UTF-8", "LTR"), ("ja", "ja_JP.UTF-8", "LTR"),
+                                            ("ar", "ar_EG.UTF-8", "RTL")):
+            with self.subTest(language=language):
+                if not locale_available(locale):
+                    self.skipTest("locale %s is not installed" % locale)
+                window = self.open_window(self.reopen(home), ["checkButton|changed:checkLabel|shot:checked|record|close"],
+                                          screenshots="main-200-" + language,
+                                          LANG=locale, LC_ALL=locale, LANGUAGE=language)[1]
+                self.assertEqual((window["direction"], window["applicationDirection"]), (direction, direction))
+                self.assertEqual((window["cut"], window["missingGlyphs"]), ([], []))
+                self.assertEqual(len(self.rows(window)), 200)
+
     def test_daemon_switch_with_user_manager(self):
+        # a stand-in user manager that runs the real daemon as its unit: off, on, off, on again,
+        # each as the daemon's instance lock tells it
+        home, _ = self.home_with([])
+        home.write_config("[Skiffmate]\nenable_daemon = false\n")
+        home.set_user_manager(True, daemon=DAEMON)
+        on = self.open_window(home, ["settingsButton|wait:daemonLabel=Daemon: running|record|close",
+                                     "check:enableDaemonCheckBox|Save"], screenshots="main-daemon-unit-on")
+        self.assertEqual(home.systemctl_calls(), ["--user start skiffmated.service"])
+        pid = home.daemon_pid()
+        self.assertIsNotNone(pid)
+        self.assertEqual(pid, home.unit_daemon_pid(), "started through the user manager, not directly")
+        self.assertEqual(on[0]["labels"]["daemonLabel"], "Daemon: switched off")
+        self.assertEqual(on[2]["labels"]["daemonLabel"], "Daemon: running (process %d)" % pid)
+        off = self.open_window(self.reopen(home), ["settingsButton|wait:daemonLabel=Daemon: switched off|record|close",
+                                                   "uncheck:enableDaemonCheckBox|Save"])
+        self.assertEqual(home.systemctl_calls(), ["--user start skiffmated.service", "--user stop skiffmated.service"])
+        self.assertEqual(off[0]["labels"]["daemonLabel"], "Daemon: running (process %d)" % pid)
+        self.assertIsNone(home.daemon_pid())
+        again = self.open_window(self.reopen(home), ["settingsButton|wait:daemonLabel=Daemon: running|record|close",
+                                                     "check:enableDaemonCheckBox|Save"])
+        self.assertEqual(len(home.systemctl_calls()), 3)
+        self.assertEqual(home.daemon_pid(), home.unit_daemon_pid())
+        self.assertNotEqual(home.daemon_pid(), pid)
+        self.assertEqual(again[2]["labels"]["daemonLabel"], "Daemon: running (process %d)" % home.daemon_pid())
+
+    def test_daemon_switch_recorded_by_user_manager(self):
+        # what reaches the user manager, and nothing started beside it
         home, _ = self.home_with([])
         home.write_config("[Skiffmate]\nenable_daemon = false\n")
         home.set_user_manager(True)

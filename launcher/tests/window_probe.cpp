@@ -12,7 +12,9 @@
 //                               check:NAME       ticks the check box NAME (uncheck:NAME clears it)
 //                               select:NAME=TEXT selects the item TEXT of the list NAME, alone,
 //                                                or the row of the table NAME that shows TEXT
-//                               wait:NAME=TEXT   waits until the label NAME's text begins with TEXT
+//                               wait:NAME=TEXT   waits until the label NAME's text begins with TEXT,
+//                                                or a cell of the table NAME shows a text that does
+//                               changed:NAME     waits until the label NAME's text is another than now
 //                               record           reports the window again, as it is now
 //                               shot:LABEL       saves another screenshot, named after LABEL
 //                             A click that opens another window returns when that window,
@@ -71,6 +73,8 @@ protected:
 private:
     // What the window shows now.
     static QJsonObject describe(QWidget* dialog) {
+        // a text set just now is laid out before it is judged
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QJsonObject record{{"class", dialog->metaObject()->className()},
                            {"name", dialog->objectName()},
                            {"title", dialog->windowTitle()}};
@@ -199,21 +203,51 @@ private:
             report(describe(dialog));
             return true;
         }
-        if (verb == "wait") {
-            auto* label = dialog->findChild<QLabel*>(name);
+        if (verb == "changed") {
+            auto* label = dialog->findChild<QLabel*>(rest);
             if (label == nullptr)
                 return false;
-            // a guard against a wait that never ends, so that the test sees what the label says
+            const QString before = label->text();
             QEventLoop loop;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
-                if (label->text().startsWith(text))
+                if (label->text() != before)
                     loop.quit();
             });
             QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
             poll.start(50);
-            if (!label->text().startsWith(text) && loop.exec() != 0) {
-                report({{"waited", text}, {"label", label->text()}});
+            if (loop.exec() != 0) {
+                report({{"waited", "a change"}, {"label", label->text()}});
+                return false;
+            }
+            return true;
+        }
+        if (verb == "wait") {
+            auto* label = dialog->findChild<QLabel*>(name);
+            auto* table = dialog->findChild<QTableView*>(name);
+            if (label == nullptr && table == nullptr)
+                return false;
+            const auto shown = [&]() {
+                if (label != nullptr)
+                    return label->text();
+                const auto* model = table->model();
+                for (int row = 0; row < model->rowCount(); ++row)
+                    for (int column = 0; column < model->columnCount(); ++column)
+                        if (model->index(row, column).data().toString().startsWith(text))
+                            return model->index(row, column).data().toString();
+                return QString();
+            };
+            // a guard against a wait that never ends, so that the test sees what the label says
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+                if (shown().startsWith(text))
+                    loop.quit();
+            });
+            QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
+            poll.start(50);
+            if (!shown().startsWith(text) && loop.exec() != 0) {
+                report({{"waited", text}, {"label", label != nullptr ? label->text() : QString()}});
                 return false;
             }
             return true;
