@@ -44,40 +44,8 @@
         <translation>جارٍ التحديث…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>حُدِّث</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>حُدِّث إلى %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>أُلغي التحديث</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>رُفض التحديث: موقَّع بمفتاح آخر</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>فشل التحديث</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>غير معروف بعد</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>موقَّع بالمفتاح %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>التوقيع غير صالح</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>غير موقَّع</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>غير موقَّع</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>حُدِّث</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>حُدِّث إلى %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>أُلغي التحديث</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>رُفض التحديث: موقَّع بمفتاح آخر</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>فشل التحديث</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>aktualizuje se…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>aktualizováno</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>aktualizováno na %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>aktualizace zrušena</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>aktualizace odmítnuta: podepsána jiným klíčem</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>aktualizace selhala</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>zatím neznámé</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podepsáno klíčem %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>neplatný podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nepodepsáno</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Tento AppImage nepodporuje aktualizace. Požádejte autory, aby do něj vložili
     <message>
         <source>unsigned</source>
         <translation>nepodepsáno</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualizováno</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aktualizováno na %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aktualizace zrušena</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aktualizace odmítnuta: podepsána jiným klíčem</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aktualizace selhala</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>opdaterer…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>opdateret</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>opdateret til %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>opdatering annulleret</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>opdatering afvist: signeret med en anden nøgle</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>opdatering mislykkedes</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>endnu ukendt</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signeret af %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ugyldig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>ikke signeret</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Denne AppImage understøtter ikke opdatering. Bed ophavspersonerne om at indlejr
     <message>
         <source>unsigned</source>
         <translation>ikke signeret</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>opdateret</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>opdateret til %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>opdatering annulleret</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>opdatering afvist: signeret med en anden nøgle</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>opdatering mislykkedes</translation>
     </message>
 </context>
 <context>

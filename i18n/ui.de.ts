@@ -44,40 +44,8 @@
         <translation>wird aktualisiert …</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>aktualisiert</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>aktualisiert auf %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>Aktualisierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>Aktualisierung abgelehnt: mit einem anderen Schlüssel signiert</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>Aktualisierung fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>noch nicht bekannt</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signiert von %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>Signatur ungültig</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nicht signiert</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Dieses AppImage unterstützt keine Aktualisierung. Bitten Sie die Autoren, Aktua
     <message>
         <source>unsigned</source>
         <translation>nicht signiert</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualisiert</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aktualisiert auf %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>Aktualisierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>Aktualisierung abgelehnt: mit einem anderen Schlüssel signiert</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>ενημέρωση…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>ενημερώθηκε</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>ενημερώθηκε σε %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>η ενημέρωση ακυρώθηκε</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>η ενημέρωση απορρίφθηκε: υπογεγραμμένη με άλλο κλειδί</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>η ενημέρωση απέτυχε</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>δεν είναι ακόμη γνωστό</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>υπογεγραμμένο από %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>μη έγκυρη υπογραφή</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>χωρίς υπογραφή</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>χωρίς υπογραφή</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>ενημερώθηκε</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>ενημερώθηκε σε %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>η ενημέρωση ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>η ενημέρωση απορρίφθηκε: υπογεγραμμένη με άλλο κλειδί</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>η ενημέρωση απέτυχε</translation>
     </message>
 </context>
 <context>

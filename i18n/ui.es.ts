@@ -44,40 +44,8 @@
         <translation>actualizando…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>actualizado</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>actualizado a %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>actualización cancelada</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>actualización rechazada: firmada con otra clave</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>actualización fallida</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>aún no se sabe</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>firmado por %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>firma no válida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>sin firmar</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Esta AppImage no admite actualizaciones. Pida a sus autores que incluyan informa
     <message>
         <source>unsigned</source>
         <translation>sin firmar</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>actualizado</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>actualizado a %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>actualización cancelada</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>actualización rechazada: firmada con otra clave</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>actualización fallida</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>päivitetään…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>päivitetty</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>päivitetty versioon %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>päivitys peruttu</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>päivitys hylätty: allekirjoitettu toisella avaimella</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>päivitys epäonnistui</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>ei vielä tiedossa</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>allekirjoittaja %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>virheellinen allekirjoitus</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>allekirjoittamaton</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ AppImage ei tue päivittämistä. Pyydä tekijöitä upottamaan siihen päivitys
     <message>
         <source>unsigned</source>
         <translation>allekirjoittamaton</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>päivitetty</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>päivitetty versioon %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>päivitys peruttu</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>päivitys hylätty: allekirjoitettu toisella avaimella</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>päivitys epäonnistui</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>mise à jour…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>mis à jour</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>mis à jour vers %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>mise à jour annulée</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>mise à jour refusée : signée par une autre clé</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>échec de la mise à jour</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>pas encore connu</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signé par %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>signature invalide</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>non signé</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Cette AppImage ne prend pas en charge la mise à jour. Demandez à ses auteurs d
     <message>
         <source>unsigned</source>
         <translation>non signé</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>mis à jour</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>mis à jour vers %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>mise à jour annulée</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>mise à jour refusée : signée par une autre clé</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>échec de la mise à jour</translation>
     </message>
 </context>
 <context>

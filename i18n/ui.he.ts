@@ -44,40 +44,8 @@
         <translation>מעדכן…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>עודכן</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>עודכן ל־%1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>העדכון בוטל</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>העדכון נדחה: חתום במפתח אחר</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>העדכון נכשל</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>עדיין לא ידוע</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>חתום בידי %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>חתימה לא תקפה</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>לא חתום</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>לא חתום</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>עודכן</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>עודכן ל־%1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>העדכון בוטל</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>העדכון נדחה: חתום במפתח אחר</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>העדכון נכשל</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>frissítés…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>frissítve</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>frissítve erre: %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>frissítés megszakítva</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>frissítés elutasítva: más kulccsal aláírva</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>a frissítés sikertelen</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>még nem ismert</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>aláírta: %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>érvénytelen aláírás</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>aláíratlan</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Az AppImage nem támogatja a frissítést. Kérje meg a szerzőket, hogy ágyazz
     <message>
         <source>unsigned</source>
         <translation>aláíratlan</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>frissítve</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>frissítve erre: %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>frissítés megszakítva</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>frissítés elutasítva: más kulccsal aláírva</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>a frissítés sikertelen</translation>
     </message>
 </context>
 <context>

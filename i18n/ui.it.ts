@@ -44,40 +44,8 @@
         <translation>aggiornamento in corso…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>aggiornato</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>aggiornato a %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>aggiornamento annullato</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>aggiornamento rifiutato: firmato con un&apos;altra chiave</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>aggiornamento fallito</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>non ancora noto</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>firmato da %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>firma non valida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>non firmato</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ L’AppImage non supporta l’aggiornamento. Chiedere agli autori di includere l
     <message>
         <source>unsigned</source>
         <translation>non firmato</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aggiornato</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aggiornato a %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aggiornamento annullato</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aggiornamento rifiutato: firmato con un&apos;altra chiave</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aggiornamento fallito</translation>
     </message>
 </context>
 <context>

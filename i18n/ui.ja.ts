@@ -44,40 +44,8 @@
         <translation>更新中…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>更新済み</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>%1 に更新済み</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>更新を中止しました</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>更新を拒否: 別の鍵で署名されています</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>更新に失敗</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>まだ不明</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1 による署名</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>署名が無効</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>署名なし</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>更新済み</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>%1 に更新済み</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>更新を中止しました</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>更新を拒否: 別の鍵で署名されています</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>更新に失敗</translation>
     </message>
 </context>
 <context>

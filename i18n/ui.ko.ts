@@ -44,40 +44,8 @@
         <translation>업데이트 중…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>업데이트됨</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>%1(으)로 업데이트됨</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>업데이트 취소됨</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>업데이트 거부됨: 다른 키로 서명됨</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>업데이트 실패</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>아직 알 수 없음</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1(으)로 서명됨</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>서명이 유효하지 않음</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>서명되지 않음</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>서명되지 않음</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>업데이트됨</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>%1(으)로 업데이트됨</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>업데이트 취소됨</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>업데이트 거부됨: 다른 키로 서명됨</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>업데이트 실패</translation>
     </message>
 </context>
 <context>

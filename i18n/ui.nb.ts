@@ -44,40 +44,8 @@
         <translation>oppdaterer…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>oppdatert</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>oppdatert til %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>oppdatering avbrutt</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>oppdatering avvist: signert med en annen nøkkel</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>oppdatering mislyktes</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>ikke kjent ennå</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signert av %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ugyldig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>usignert</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ AppImage-fila støtter ikke oppdatering. Be utviklerne om å bygge inn oppdateri
     <message>
         <source>unsigned</source>
         <translation>usignert</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>oppdatert</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>oppdatert til %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>oppdatering avbrutt</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>oppdatering avvist: signert med en annen nøkkel</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>oppdatering mislyktes</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>bijwerken…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>bijgewerkt</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>bijgewerkt naar %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>bijwerken geannuleerd</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>bijwerken geweigerd: ondertekend met een andere sleutel</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>bijwerken mislukt</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>nog niet bekend</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>ondertekend door %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>handtekening ongeldig</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>niet ondertekend</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Deze AppImage ondersteunt bijwerken niet. Vraag de makers om update-informatie i
     <message>
         <source>unsigned</source>
         <translation>niet ondertekend</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>bijgewerkt</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>bijgewerkt naar %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>bijwerken geannuleerd</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>bijwerken geweigerd: ondertekend met een andere sleutel</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>bijwerken mislukt</translation>
     </message>
 </context>
 <context>

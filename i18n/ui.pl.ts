@@ -44,40 +44,8 @@
         <translation>aktualizowanie…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>zaktualizowano</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>zaktualizowano do %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>aktualizacja anulowana</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>aktualizacja odrzucona: podpisana innym kluczem</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>aktualizacja nie powiodła się</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>jeszcze nieznane</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podpisane przez %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>nieprawidłowy podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>niepodpisane</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Ten plik AppImage nie obsługuje aktualizacji. Proszę poprosić autorów o osad
     <message>
         <source>unsigned</source>
         <translation>niepodpisane</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>zaktualizowano</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>zaktualizowano do %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aktualizacja anulowana</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aktualizacja odrzucona: podpisana innym kluczem</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aktualizacja nie powiodła się</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>a atualizar…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>atualizado</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>atualizado para %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>atualização cancelada</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>atualização recusada: assinada por outra chave</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>falha na atualização</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>ainda não conhecido</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>assinado por %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>assinatura inválida</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>não assinado</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Este AppImage não suporta atualizações. Peça aos autores que incluam informa
     <message>
         <source>unsigned</source>
         <translation>não assinado</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>atualizado</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>atualizado para %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>atualização cancelada</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>atualização recusada: assinada por outra chave</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>falha na atualização</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>se actualizează…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>actualizat</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>actualizat la %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>actualizare anulată</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>actualizare refuzată: semnată cu altă cheie</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>actualizarea a eșuat</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>încă necunoscut</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>semnat de %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>semnătură nevalidă</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nesemnat</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Acest AppImage nu poate fi actualizat. Rugați autorii să includă informații 
     <message>
         <source>unsigned</source>
         <translation>nesemnat</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>actualizat</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>actualizat la %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>actualizare anulată</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>actualizare refuzată: semnată cu altă cheie</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>actualizarea a eșuat</translation>
     </message>
 </context>
 <context>

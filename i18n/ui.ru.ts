@@ -44,40 +44,8 @@
         <translation>обновление…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>обновлено</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>обновлено до %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>обновление отменено</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>обновление отклонено: подписано другим ключом</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>ошибка обновления</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>пока неизвестно</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>подписано ключом %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>недействительная подпись</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>без подписи</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>без подписи</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>обновлено</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>обновлено до %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>обновление отменено</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>обновление отклонено: подписано другим ключом</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>ошибка обновления</translation>
     </message>
 </context>
 <context>

@@ -44,40 +44,8 @@
         <translation>aktualizuje sa…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>aktualizované</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>aktualizované na %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>aktualizácia zrušená</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>aktualizácia odmietnutá: podpísaná iným kľúčom</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>aktualizácia zlyhala</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>zatiaľ neznáme</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>podpísané kľúčom %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>neplatný podpis</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>nepodpísané</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Tento AppImage nepodporuje aktualizácie. Požiadajte autorov, aby doň vložili
     <message>
         <source>unsigned</source>
         <translation>nepodpísané</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>aktualizované</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>aktualizované na %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>aktualizácia zrušená</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>aktualizácia odmietnutá: podpísaná iným kľúčom</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>aktualizácia zlyhala</translation>
     </message>
 </context>
 <context>

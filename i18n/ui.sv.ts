@@ -44,40 +44,8 @@
         <translation>uppdaterar…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>uppdaterad</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>uppdaterad till %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>uppdateringen avbröts</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>uppdateringen nekades: signerad med en annan nyckel</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>uppdateringen misslyckades</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>inte känt än</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>signerad av %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>ogiltig signatur</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>osignerad</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ AppImage-filen stöder inte uppdatering. Be upphovspersonerna att bädda in uppd
     <message>
         <source>unsigned</source>
         <translation>osignerad</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>uppdaterad</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>uppdaterad till %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>uppdateringen avbröts</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>uppdateringen nekades: signerad med en annan nyckel</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>uppdateringen misslyckades</translation>
     </message>
 </context>
 <context>

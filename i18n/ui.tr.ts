@@ -44,40 +44,8 @@
         <translation>güncelleniyor…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>güncellendi</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>%1 sürümüne güncellendi</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>güncelleme iptal edildi</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>güncelleme reddedildi: başka bir anahtarla imzalanmış</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>güncelleme başarısız</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>henüz bilinmiyor</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>%1 tarafından imzalı</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>imza geçersiz</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>imzasız</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ Bu AppImage güncellemeyi desteklemiyor. Kolayca güncellenebilmesi için lütfe
     <message>
         <source>unsigned</source>
         <translation>imzasız</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>güncellendi</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>%1 sürümüne güncellendi</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>güncelleme iptal edildi</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>güncelleme reddedildi: başka bir anahtarla imzalanmış</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>güncelleme başarısız</translation>
     </message>
 </context>
 <context>

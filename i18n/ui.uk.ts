@@ -44,40 +44,8 @@
         <translation>оновлення…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>оновлено</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>оновлено до %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>оновлення скасовано</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>оновлення відхилено: підписано іншим ключем</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>помилка оновлення</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>поки невідомо</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>підписано ключем %1</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>недійсний підпис</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>без підпису</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>без підпису</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>оновлено</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>оновлено до %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>оновлення скасовано</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>оновлення відхилено: підписано іншим ключем</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>помилка оновлення</translation>
     </message>
 </context>
 <context>

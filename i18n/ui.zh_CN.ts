@@ -44,40 +44,8 @@
         <translation>正在更新…</translation>
     </message>
     <message>
-        <source>updated</source>
-        <translation>已更新</translation>
-    </message>
-    <message>
-        <source>updated to %1</source>
-        <translation>已更新到 %1</translation>
-    </message>
-    <message>
-        <source>update cancelled</source>
-        <translation>更新已取消</translation>
-    </message>
-    <message>
-        <source>update refused: signed by another key</source>
-        <translation>更新被拒绝：由另一个密钥签名</translation>
-    </message>
-    <message>
-        <source>update failed</source>
-        <translation>更新失败</translation>
-    </message>
-    <message>
         <source>not known yet</source>
         <translation>尚不清楚</translation>
-    </message>
-    <message>
-        <source>signed by %1</source>
-        <translation>由 %1 签名</translation>
-    </message>
-    <message>
-        <source>signature invalid</source>
-        <translation>签名无效</translation>
-    </message>
-    <message>
-        <source>unsigned</source>
-        <translation>未签名</translation>
     </message>
     <message>
         <source>Signature</source>
@@ -1482,6 +1450,26 @@ The AppImage doesn&apos;t support updating. Please ask the authors to embed upda
     <message>
         <source>unsigned</source>
         <translation>未签名</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>updated to %1</source>
+        <translation>已更新到 %1</translation>
+    </message>
+    <message>
+        <source>update cancelled</source>
+        <translation>更新已取消</translation>
+    </message>
+    <message>
+        <source>update refused: signed by another key</source>
+        <translation>更新被拒绝：由另一个密钥签名</translation>
+    </message>
+    <message>
+        <source>update failed</source>
+        <translation>更新失败</translation>
     </message>
 </context>
 <context>

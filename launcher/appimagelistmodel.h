@@ -41,10 +41,6 @@ public:
     // that reading does not compete with the window's first paint.
     void startReadingSignatures();
 
-    // Signatures are read from here on; until then rows only note that they ask for one, so
-    // that reading does not compete with the window's first paint.
-    void startReadingSignatures();
-
     void setChecking(const QStringList& paths);
     // Left out while the AppImage is being updated: the row shows the update.
     void setCheckResult(const QString& path, const appimage::update::Updater::CheckResult& result);
@@ -88,9 +84,6 @@ private:
     void rowChanged(const QString& path);
     void signatureRead(const QString& path, qint64 size, const QDateTime& modified,
                        const appimage::update::Signature& signature);
-    // Signatures read are shown together: each shown alone would lay the table out again.
-    void showReadSignatures();
-
     // Signatures read are shown together: each shown alone would lay the table out again.
     void showReadSignatures();
 

@@ -410,7 +410,11 @@ void MainWindow::deleteSelected() {
 void MainWindow::checkForUpdates() {
     if (_checkThread->isRunning())
         return;
-    const auto paths = _model->existingPaths();
+    QStringList paths;
+    // a row being updated keeps showing its update
+    for (const auto& path : _model->existingPaths())
+        if (!_rowUpdates.contains(path))
+            paths << path;
     if (paths.isEmpty())
         return;
     _checkedOnce = true;
