@@ -9,35 +9,23 @@
 #include <appimage/update/qt-outcome.h>
 
 #include <QDateTime>
-#include <QMutex>
-#include <QSet>
+#include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QThread>
-#include <QWaitCondition>
+#include <QThreadPool>
 
-class SignatureReader : public QThread {
+class SignatureReader : public QObject {
     Q_OBJECT
-
-public:
-    explicit SignatureReader(QObject* parent = nullptr);
-    // Stops after the file being read and waits for the thread.
-    ~SignatureReader() override;
-
-    // Queues the file unless it is queued already; starts the thread on the first request.
-    void request(const QString& path);
 
 Q_SIGNALS:
     void read(const QString& path, qint64 size, const QDateTime& modified,
               const appimage::update::Signature& signature);
 
-protected:
-    void run() override;
+public:
+    explicit SignatureReader(QObject* parent = nullptr);
+    ~SignatureReader() override; // drops what is still queued, waits for the file being read
+
+    void request(const QString& path); // queued behind the files asked for before
 
 private:
-    QMutex _mutex;
-    QWaitCondition _wake;
-    QStringList _queue;  // guarded by _mutex
-    QSet<QString> _known; // queued or being read, guarded by _mutex
-    bool _stop = false;  // guarded by _mutex
+    QThreadPool _thread; // of one thread, so that files are read one at a time
 };
