@@ -56,6 +56,13 @@ QStringList AppImageListModel::existingPaths() const {
     return paths;
 }
 
+QString AppImageListModel::nameOf(const QString& path) const {
+    for (const auto& row : _rows)
+        if (row.appImage.path == path)
+            return row.appImage.name;
+    return QFileInfo(path).fileName();
+}
+
 QStringList AppImageListModel::pathsWithUpdates() const {
     QStringList paths;
     for (const auto& row : _rows) {

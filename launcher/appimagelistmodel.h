@@ -34,6 +34,8 @@ public:
 
     const IntegratedAppImage& appImage(int row) const;
     QStringList existingPaths() const;
+    // The menu name of the AppImage at this path, else its file name.
+    QString nameOf(const QString& path) const;
     // Paths whose last check found an update.
     QStringList pathsWithUpdates() const;
 

@@ -3,6 +3,8 @@
 #include "appimagelistmodel.h"
 #include "daemoncontrol.h"
 #include "progressdelegate.h"
+
+#include <appimage/update/qt-ui.h>
 #include "settingsfile.h"
 #include "settingswindow.h"
 #include "shared.h"
@@ -349,9 +351,18 @@ void MainWindow::onUpdateProgress(const QString& path, qint64 done, qint64 total
 
 void MainWindow::onUpdateFinished(const QString& path, const QString& newPath,
                                   const appimage::update::Updater::UpdateResult& result) {
-    auto* update = _rowUpdates.take(path);
-    if (update != nullptr)
-        update->deleteLater();
+    auto* update = _rowUpdates.value(path);
+    if (update == nullptr)
+        return;
+    // a new version signed by another key: the user's call, asked as every window asks it
+    if (result.keyChangeRefused && result.status != appimage::update::Updater::UpdateStatus::Updated &&
+        appimage::update::qt::QtUpdater::askToAllowKeyChange(this, _model->nameOf(path), update->installedFingerprint(),
+                                                             QString::fromStdString(result.newSignature.fingerprint))) {
+        update->startAllowingKeyChange();
+        return;
+    }
+    _rowUpdates.remove(path);
+    update->deleteLater();
     _model->setUpdateResult(path, result);
     if (newPath != path)
         _model->setUpdateResult(newPath, result);

@@ -28,6 +28,16 @@ void RowUpdate::start() {
     _worker->start();
 }
 
+void RowUpdate::startAllowingKeyChange() {
+    _updater->setAllowKeyChange(true);
+    start();
+}
+
+QString RowUpdate::installedFingerprint() const {
+    const auto check = _updater->lastCheck();
+    return check ? QString::fromStdString(check->signature.fingerprint) : QString();
+}
+
 void RowUpdate::cancel() {
     if (_worker)
         _worker->cancel();

@@ -24,6 +24,11 @@ public:
     QString path() const { return _path; }
     void start();
     void cancel();
+    // After an update refused for a new version signed by another key, once the user agreed:
+    // the same update again, accepting that key.
+    void startAllowingKeyChange();
+    // The key the installed version is signed with, as the last check found it.
+    QString installedFingerprint() const;
 
 Q_SIGNALS:
     void progressed(const QString& path, qint64 done, qint64 total);
