@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -99,6 +100,17 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (_rowUpdates.isEmpty()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    _closeWhenUpdatesEnd = true;
+    for (auto* update : std::as_const(_rowUpdates))
+        update->cancel();
+    event->ignore();
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!_tablePainted && watched == _table->viewport() && event->type() == QEvent::Paint) {
@@ -355,7 +367,8 @@ void MainWindow::onUpdateFinished(const QString& path, const QString& newPath,
     if (update == nullptr)
         return;
     // a new version signed by another key: the user's call, asked as every window asks it
-    if (result.keyChangeRefused && result.status != appimage::update::Updater::UpdateStatus::Updated &&
+    if (!_closeWhenUpdatesEnd && result.keyChangeRefused &&
+        result.status != appimage::update::Updater::UpdateStatus::Updated &&
         appimage::update::qt::QtUpdater::askToAllowKeyChange(this, _model->nameOf(path), update->installedFingerprint(),
                                                              QString::fromStdString(result.newSignature.fingerprint))) {
         update->startAllowingKeyChange();
@@ -363,6 +376,8 @@ void MainWindow::onUpdateFinished(const QString& path, const QString& newPath,
     }
     _rowUpdates.remove(path);
     update->deleteLater();
+    if (_closeWhenUpdatesEnd && _rowUpdates.isEmpty())
+        QTimer::singleShot(0, this, &QWidget::close);
     _model->setUpdateResult(path, result);
     if (newPath != path)
         _model->setUpdateResult(newPath, result);

@@ -28,6 +28,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // While updates run: cancels them, and closes once each has ended, so that none is cut
+    // off between its download and its menu entry.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildActions();
@@ -94,6 +97,7 @@ private:
     QHash<QString, RowUpdate*> _rowUpdates;
 
     bool _tablePainted = false;
+    bool _closeWhenUpdatesEnd = false;
     bool _daemonWanted = true; // enable_daemon as last read
     bool _checkedOnce = false;
     bool _updateAllAfterCheck = false;
