@@ -96,7 +96,8 @@ void AppImageListModel::setCheckResult(const QString& path, const Updater::Check
     if (_checks.value(path).state == UpdateState::UPDATING)
         return;
     // A cancelled check tells nothing: the row stays as one not checked.
-    const auto state = result.status == Updater::CheckStatus::Cancelled ? UpdateState::NOT_CHECKED : UpdateState::CHECKED;
+    const auto state =
+        result.status == Updater::CheckStatus::Cancelled ? UpdateState::NOT_CHECKED : UpdateState::CHECKED;
     const auto newVersion = QString::fromStdString(result.newVersion.empty() ? result.newFileName : result.newVersion);
     _checks[path] = CheckState{state, result.status, newVersion, QString::fromStdString(result.message), 0, 0, {}};
     rowChanged(path);

@@ -60,7 +60,7 @@ private:
         appimage::update::Updater::CheckStatus status = appimage::update::Updater::CheckStatus::Failed;
         QString newVersion; // what the server offers: the release's name, else the file's
         QString message;
-        qint64 done = 0, total = 0; // UPDATING
+        qint64 done = 0, total = 0;                     // UPDATING
         appimage::update::Updater::UpdateResult update; // UPDATED: how the update ended
     };
     struct Row {

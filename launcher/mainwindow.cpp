@@ -3,16 +3,14 @@
 #include "appimagelistmodel.h"
 #include "daemoncontrol.h"
 #include "progressdelegate.h"
-
-#include <appimage/update/qt-ui.h>
 #include "settingsfile.h"
 #include "settingswindow.h"
 #include "shared.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -28,6 +26,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <appimage/update/qt-ui.h>
 
 namespace {
 

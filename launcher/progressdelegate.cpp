@@ -42,7 +42,8 @@ void ProgressDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
 }
 
-TextDirectionDelegate::TextDirectionDelegate(bool paths, QObject* parent) : QStyledItemDelegate(parent), _paths(paths) {}
+TextDirectionDelegate::TextDirectionDelegate(bool paths, QObject* parent)
+    : QStyledItemDelegate(parent), _paths(paths) {}
 
 QString TextDirectionDelegate::displayText(const QVariant& value, const QLocale& locale) const {
     const QString text = QStyledItemDelegate::displayText(value, locale);
