@@ -192,7 +192,8 @@ class MainWindow(lt.TempDirTestCase):
                                 "Plain (1.0)": "keine Aktualisierungsinformationen"})
 
     def test_check_through_a_release_source(self):
-        # no update information, a GitHub release source set for it: checked like its own
+        # no update information, a GitHub release source set for it: checked like its own, and
+        # updated in the row through it
         server = UpdateServer(self.tmp + "/source-server-%d" % os.getpid())
         self.addCleanup(server.stop)
         base = server.update_information.split("|", 1)[1].rpartition("/")[0]
@@ -207,8 +208,15 @@ class MainWindow(lt.TempDirTestCase):
         api = {"SKIFFMATE_GITHUB_API_URL": base + "/github"}
         done = lt.run([CLI, "source", "set", paths["Plain"], "github:o/plain"], env=home.env(probe=False, **api))
         self.assertEqual(done.returncode, 0, done.stderr.decode())
-        windows = self.open_window(home, ["checkButton|wait:checkLabel=Updates are available: 1|record|close"], **api)
+        windows = self.open_window(home, ["checkButton|wait:checkLabel=Updates are available: 1|record|"
+                                          "select:appImageTable=Plain (1.0)|updateButton|"
+                                          "wait:appImageTable=updated to|record|close"], **api)
         self.assertEqual({r[0]: r[4] for r in self.rows(windows[1])}, {"Plain (1.0)": "update available: v2.0"})
+        listed = self.cli_list(home)
+        self.assertEqual([e["version"] for e in listed], ["2.0"])
+        self.assertEqual(self.rows(windows[2])[0][1:5], ["2.0", listed[0]["path"], self.rows(windows[2])[0][3],
+                                                         "updated to 2.0"])
+        self.assertEqual(sha256(listed[0]["path"]), sha256(offered))
 
     def test_update_in_the_row(self):
         # the server sends the new version slowly, so that the row's progress can be seen and
@@ -267,35 +275,6 @@ class MainWindow(lt.TempDirTestCase):
         self.assertEqual(sha256(paths["Skiff Demo"]), before)
         self.assertEqual(os.listdir(home.destination), [os.path.basename(paths["Skiff Demo"])])
         self.assertEqual([(e["name"], e["path"]) for e in self.cli_list(home)], [("Skiff Demo (1.0)", paths["Skiff Demo"])])
-
-    def test_release_source(self):
-        # no update information in the AppImage, but a release source set for it: checked and
-        # updated through a GitHub stand-in on the local server, as by the command line
-        server = UpdateServer(self.tmp + "/server-source-%d" % os.getpid())
-        self.addCleanup(server.stop)
-        base = server.update_information.split("|")[1].rpartition("/")[0]
-        os.makedirs(os.path.join(server.www, "files"))
-        offered = lt.make_appimage(os.path.join(server.www, "files", "Skiff_Demo-2.0-x86_64.AppImage"),
-                                   name="Skiff Demo", version="2.0")
-        releases = os.path.join(server.www, "github", "repos", "o", "skiff", "releases")
-        os.makedirs(releases)
-        with open(os.path.join(releases, "index.json"), "w") as f:
-            json.dump([{"tag_name": "v2.0", "draft": False, "prerelease": False,
-                        "assets": [{"name": "Skiff_Demo-2.0-x86_64.AppImage", "size": os.path.getsize(offered),
-                                    "browser_download_url": "@BASE_URL@/files/Skiff_Demo-2.0-x86_64.AppImage"}]}], f)
-        home, paths = self.home_with([("Skiff Demo", "1.0")])
-        done = lt.run([CLI, "source", "set", paths["Skiff Demo"], "github:o/skiff"], env=home.env(probe=False))
-        self.assertEqual(done.returncode, 0, done.stderr.decode())
-        windows = self.open_window(home, ["checkButton|wait:checkLabel=Updates are available: 1|record|"
-                                          "select:appImageTable=Skiff Demo (1.0)|updateButton|"
-                                          "wait:appImageTable=updated to|record|close"],
-                                   SKIFFMATE_GITHUB_API_URL=base + "/github")
-        self.assertEqual(self.rows(windows[1])[0][4], "update available: v2.0")
-        listed = self.cli_list(home)
-        self.assertEqual([(e["name"], e["version"]) for e in listed], [("Skiff Demo (2.0)", "2.0")])
-        self.assertEqual(self.rows(windows[2])[0][:5], [listed[0]["name"], "2.0", listed[0]["path"],
-                                                         self.rows(windows[2])[0][3], "updated to 2.0"])
-        self.assertEqual(sha256(listed[0]["path"]), sha256(offered))
 
     def test_update_signed_by_another_key(self):
         # the installed version is signed by one key, the offered one by another: the window
