@@ -8,6 +8,7 @@ SignatureReader::SignatureReader(QObject* parent) : QObject(parent) {
 }
 
 SignatureReader::~SignatureReader() {
+    _stopping = true;
     _thread.clear();
     _thread.waitForDone();
 }
@@ -18,6 +19,8 @@ void SignatureReader::request(const QString& path) {
         const QFileInfo file(path);
         const qint64 size = file.size();
         const QDateTime modified = file.lastModified();
-        Q_EMIT read(path, size, modified, appimage::update::readSignature(path.toStdString()));
+        const auto signature = appimage::update::readSignature(path.toStdString(), &_stopping);
+        if (!_stopping)
+            Q_EMIT read(path, size, modified, signature);
     });
 }

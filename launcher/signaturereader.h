@@ -13,6 +13,8 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
+
 class SignatureReader : public QObject {
     Q_OBJECT
 
@@ -22,10 +24,12 @@ Q_SIGNALS:
 
 public:
     explicit SignatureReader(QObject* parent = nullptr);
-    ~SignatureReader() override; // drops what is still queued, waits for the file being read
+    // Drops what is still queued, stops the reading under way and waits for it.
+    ~SignatureReader() override;
 
     void request(const QString& path); // queued behind the files asked for before
 
 private:
+    std::atomic<bool> _stopping{false};
     QThreadPool _thread; // of one thread, so that files are read one at a time
 };
