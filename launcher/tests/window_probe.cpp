@@ -293,8 +293,11 @@ private:
 
     static void screenshot(QWidget* dialog, const QString& name) {
         const auto prefix = qEnvironmentVariable("WINDOW_PROBE_SCREENSHOTS");
-        if (!prefix.isEmpty())
-            dialog->grab().save(prefix + name + ".png");
+        if (prefix.isEmpty())
+            return;
+        // a text set just now is laid out before it is drawn, as the screen would show it
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        dialog->grab().save(prefix + name + ".png");
     }
 
     static void report(const QJsonObject& record) {
