@@ -68,6 +68,7 @@ int runIntegrateCommand(const QStringList& arguments) {
 
     int status = EXIT_OK;
     bool changed = false;
+    const IntegrationBatch batch;
     for (const auto& path : paths) {
         const QFileInfo file(path);
         if (!file.exists()) {

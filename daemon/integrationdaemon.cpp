@@ -309,6 +309,8 @@ void IntegrationDaemon::processQueue() {
         _queueTimer.start(200);
         return;
     }
+    if (!_queue.empty() && !_batch)
+        _batch = std::make_unique<IntegrationBatch>();
     while (!_queue.empty() && slice.elapsed() < QUEUE_SLICE_MS) {
         const auto path = _queue.front();
         _queue.pop_front();
@@ -428,6 +430,7 @@ void IntegrationDaemon::finishBurst() {
     // More files are only waiting out their settle time: one refresh after them.
     if (_settling.nextDeadline() >= 0)
         return;
+    _batch.reset();
 
     if (_cachesStale) {
         _cachesStale = false;

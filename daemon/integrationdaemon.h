@@ -9,6 +9,8 @@
 #include "settletracker.h"
 #include "watchplan.h"
 
+#include "integrationbatch.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -17,6 +19,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <memory>
 
 class IntegrationDaemon : public QObject {
     Q_OBJECT
@@ -76,6 +79,9 @@ private:
     QSet<QString> _integrated;
     QSet<QString> _warnedAbout;
     bool _cachesStale = false;
+    // From the first file of a burst to its end, so that each file does not read the
+    // applications and icon directories again.
+    std::unique_ptr<IntegrationBatch> _batch;
     bool _initialScanDone = false;
     int _cacheRefreshes = 0;
 };

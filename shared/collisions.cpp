@@ -9,19 +9,22 @@
 
 #include "desktopentryname_p.h"
 #include "outsidefiles.h"
+#include "watchedtrees_p.h"
 
+#include "common/filedescriptor.h"
 #include "common/fileio.h"
 #include "common/regularfile.h"
 
 #include <map>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include <glib.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -59,61 +62,140 @@ bool readRegularFileAt(int directory, const char* name, std::vector<char>& buffe
 }
 
 
-// What a scan found of one entry: its "Name" and which file it is.
-struct ScannedEntry {
-    std::string path;
-    std::string name;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
 // The names of the entries of the last scan of each directory, so that integrating many
 // AppImages in one process reads each existing entry once instead of once per AppImage. An
-// entry's name is reused only while its file is the same file with the same size and times.
+// entry's name is reused only while its file is the same file with the same size and times;
+// within a batch, while the watched directory reports no change to it, without even looking.
 struct CachedName {
     dev_t device;
     ino_t inode;
     off_t size;
     struct timespec modified;
     struct timespec changed;
+    nlink_t links;
     std::optional<std::string> name;
+    // The name trimmed, as the wanted name is compared with it.
+    QString trimmed;
+    // The watched directory's change count when the entry was last examined.
+    std::uint64_t seen = 0;
+    // The number at the end of the name ("Name (n)"), 0 beyond int; -1 without one; -2 not yet known.
+    int number = -2;
 
     bool describes(const struct stat& status) const {
         return device == status.st_dev && inode == status.st_ino && size == status.st_size &&
                modified.tv_sec == status.st_mtim.tv_sec && modified.tv_nsec == status.st_mtim.tv_nsec &&
                changed.tv_sec == status.st_ctim.tv_sec && changed.tv_nsec == status.st_ctim.tv_nsec;
     }
+
+    int numberAtEnd() {
+        if (number == -2) {
+            static const QRegularExpression numberPattern(QStringLiteral("^.*\\(([0-9]+)\\)$"));
+            const auto match = numberPattern.match(QString::fromUtf8(name->c_str()));
+            // Digits beyond the range of int read as 0.
+            number = match.hasMatch() ? match.captured(1).toInt() : -1;
+        }
+        return number;
+    }
 };
-using NameCache = std::unordered_map<std::string, CachedName>;
+using NameCache = std::map<std::string, CachedName, std::less<>>;
 
 std::mutex cacheMutex;
 std::map<std::string, NameCache> nameCaches; // directory -> entry file name -> name
 
-// The "Name" of the entry name in the directory, from the cache when the file is unchanged.
-std::optional<std::string> entryNameAt(int directory, const char* name, NameCache& previous, NameCache& current,
-                                       std::vector<char>& buffer, struct stat& status) {
-    if (::fstatat(directory, name, &status, 0) == 0) {
-        const auto cached = previous.find(name);
-        if (cached != previous.end() && cached->second.describes(status)) {
-            // The node moves to this scan's cache without copying the name.
-            return current.insert(previous.extract(cached)).position->second.name;
-        }
+// Brings entry up to date with the entry name in the directory: kept when known and its file
+// is unchanged, read otherwise. False when it cannot be read.
+bool examineEntryAt(int directory, const char* name, CachedName& entry, bool known, std::vector<char>& buffer,
+                    std::uint64_t seen) {
+    struct stat status {};
+    if (known && ::fstatat(directory, name, &status, 0) == 0 && entry.describes(status)) {
+        entry.links = status.st_nlink;
+        entry.seen = seen;
+        return true;
     }
     std::size_t size = 0;
     if (!readRegularFileAt(directory, name, buffer, size, status))
-        return std::nullopt;
-    auto entryName = desktopEntryName(std::string_view(buffer.data(), size));
-    std::optional<std::string> value;
-    if (entryName)
-        value = std::string(*entryName);
-    current.emplace(name, CachedName{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim, value});
-    return value;
+        return false;
+    entry = CachedName{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim, status.st_nlink,
+                       std::nullopt, QString(), seen};
+    if (const auto entryName = desktopEntryName(std::string_view(buffer.data(), size))) {
+        entry.name = std::string(*entryName);
+        entry.trimmed = QString::fromUtf8(entry.name->data(), int(entry.name->size())).trimmed();
+    }
+    return true;
 }
 
-// Every entry of the system's and the user's applications directories whose trimmed name
-// starts with the trimmed wanted name.
-std::vector<ScannedEntry> scanCollisions(const QString& currentNameEntry) {
-    std::vector<ScannedEntry> found;
+// Hidden files are not entries of the menu; neither are subdirectories. Names that are not
+// UTF-8 have no path in Qt's terms.
+bool isEntryFileName(std::string_view name, unsigned char type) {
+    return !(name.empty() || name.front() == '.' || name.size() < 8 || name.substr(name.size() - 8) != ".desktop" ||
+             type == DT_DIR || !g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr));
+}
+
+// Within a batch: walks the directory's watched listing and the cache side by side (both
+// sorted). Only entries that changed since they were last read, and those whose file may
+// change unseen (a link, a file with other names), are looked at again.
+template <typename Consider>
+void scanWatched(const std::string& directoryPath, const watched::Listing& names, std::uint64_t seen,
+                 NameCache& cache, std::vector<char>& buffer, Consider consider) {
+    skiffmate::FileDescriptor dir;
+    auto cached = cache.begin();
+    for (const auto& [name, known] : names) {
+        // Cached entries before this name are no longer there.
+        while (cached != cache.end() && cached->first < name)
+            cached = cache.erase(cached);
+        const bool have = cached != cache.end() && cached->first == name;
+        if (have && cached->second.seen >= known.changed && known.type == DT_REG && cached->second.links == 1) {
+            consider(name, cached->second);
+            ++cached;
+            continue;
+        }
+        if (!isEntryFileName(name, known.type))
+            continue;
+        if (!dir.valid())
+            dir.reset(::open(directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dir.valid())
+            break;
+        if (have) {
+            if (examineEntryAt(dir.get(), name.c_str(), cached->second, true, buffer, seen)) {
+                consider(name, cached->second);
+                ++cached;
+            } else {
+                cached = cache.erase(cached);
+            }
+            continue;
+        }
+        CachedName entry{};
+        if (examineEntryAt(dir.get(), name.c_str(), entry, false, buffer, seen))
+            consider(name, cache.emplace_hint(cached, name, std::move(entry))->second);
+    }
+    cache.erase(cached, cache.end());
+}
+
+// Outside a batch: reads the directory, and each entry unless the cache knows its file unchanged.
+template <typename Consider>
+void scanRead(const std::string& directoryPath, NameCache& cache, std::vector<char>& buffer, Consider consider) {
+    NameCache current;
+    const DirHandle dir(::opendir(directoryPath.c_str()));
+    while (dir) {
+        const auto* dirEntry = ::readdir(dir.get());
+        if (dirEntry == nullptr)
+            break;
+        if (!isEntryFileName(dirEntry->d_name, dirEntry->d_type))
+            continue;
+        const auto cached = cache.find(std::string_view(dirEntry->d_name));
+        const bool have = cached != cache.end();
+        CachedName entry = have ? std::move(cached->second) : CachedName{};
+        if (examineEntryAt(::dirfd(dir.get()), dirEntry->d_name, entry, have, buffer, 0))
+            consider(dirEntry->d_name, current.emplace(dirEntry->d_name, std::move(entry)).first->second);
+    }
+    // Only what the directory holds now is kept.
+    cache = std::move(current);
+}
+
+// Calls visit(directory path, file name, entry) for every entry of the system's and the
+// user's applications directories whose trimmed name starts with the trimmed wanted name.
+template <typename Visit>
+void scanCollisions(const QString& currentNameEntry, Visit visit) {
     const auto wanted = currentNameEntry.trimmed();
 
     const QStringList directories{
@@ -126,74 +208,59 @@ std::vector<ScannedEntry> scanCollisions(const QString& currentNameEntry) {
     for (const auto& directory : directories) {
         const auto directoryPath = QFile::encodeName(directory).toStdString();
         auto& cache = nameCaches[directoryPath];
-        NameCache current;
-        const DirHandle dir(::opendir(directoryPath.c_str()));
-        if (dir) {
-            while (const auto* entry = ::readdir(dir.get())) {
-                // Hidden files are not entries of the menu; neither are subdirectories. Names
-                // that are not UTF-8 have no path in Qt's terms.
-                const std::string_view name(entry->d_name);
-                if (name.front() == '.' || name.size() < 8 || name.substr(name.size() - 8) != ".desktop" ||
-                    entry->d_type == DT_DIR || !g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr))
-                    continue;
-
-                struct stat status {};
-                const auto entryName = entryNameAt(::dirfd(dir.get()), entry->d_name, cache, current, buffer, status);
-                if (!entryName)
-                    continue;
-                if (QString::fromUtf8(entryName->data(), int(entryName->size())).trimmed().startsWith(wanted))
-                    found.push_back({directoryPath + entry->d_name, *entryName, status.st_dev, status.st_ino});
-            }
+        const auto consider = [&](const std::string& name, CachedName& entry) {
+            if (entry.name && entry.trimmed.startsWith(wanted))
+                visit(directoryPath, name, entry);
+        };
+        const auto tree = watched::tree(directoryPath, false);
+        const watched::Listing* names = nullptr;
+        if (tree) {
+            const auto listing = tree->directories().find(std::string());
+            if (listing != tree->directories().end())
+                names = &listing->second;
         }
-        // Only what the directory holds now is kept.
-        cache = std::move(current);
+        if (names != nullptr)
+            scanWatched(directoryPath, *names, tree->changes(), cache, buffer, consider);
+        else
+            scanRead(directoryPath, cache, buffer, consider);
     }
-    return found;
 }
 
 } // namespace
 
 CollisionMap findCollisions(const QString& currentNameEntry) {
     CollisionMap collisions;
-    for (auto& entry : scanCollisions(currentNameEntry))
-        collisions[std::move(entry.path)] = std::move(entry.name);
+    scanCollisions(currentNameEntry, [&](const std::string& directory, const std::string& name, CachedName& entry) {
+        collisions[directory + name] = *entry.name;
+    });
     return collisions;
 }
 
 std::optional<QString> resolveNameCollision(const char* nameEntry, const char* desktopFilePath) {
-    const auto scanned = scanCollisions(QString::fromUtf8(nameEntry));
-
     // The entry itself never counts, however its path is spelt. Only an entry that is the same
     // file can have the same canonical path, so the path is resolved for those alone.
     struct stat own {};
     const bool ownKnown = ::stat(desktopFilePath, &own) == 0;
     const auto ownCanonical = ownKnown ? QFileInfo(QString::fromUtf8(desktopFilePath)).canonicalFilePath() : QString();
-    CollisionMap collisions;
-    for (const auto& entry : scanned) {
-        if (entry.path == desktopFilePath)
-            continue;
-        if (ownKnown && !ownCanonical.isEmpty() && entry.device == own.st_dev && entry.inode == own.st_ino &&
-            QFileInfo(QString::fromStdString(entry.path)).canonicalFilePath() == ownCanonical)
-            continue;
-        collisions[entry.path] = entry.name;
-    }
 
-    if (collisions.empty())
-        return std::nullopt;
-
-    static const QRegularExpression numberPattern(QStringLiteral("^.*\\(([0-9]+)\\)$"));
-
+    bool collides = false;
     unsigned int currentNumber = 1;
-    for (const auto& collision : collisions) {
-        const auto match = numberPattern.match(QString::fromUtf8(collision.second.c_str()));
-        if (!match.hasMatch())
-            continue;
-
-        // Digits beyond the range of int read as 0.
-        const int number = match.captured(1).toInt();
-        if (static_cast<unsigned int>(number) >= currentNumber)
+    const std::string_view ownPath(desktopFilePath);
+    scanCollisions(QString::fromUtf8(nameEntry), [&](const std::string& directory, const std::string& name,
+                                                     CachedName& entry) {
+        if (ownPath.size() == directory.size() + name.size() && ownPath.substr(0, directory.size()) == directory &&
+            ownPath.substr(directory.size()) == name)
+            return;
+        if (ownKnown && !ownCanonical.isEmpty() && entry.device == own.st_dev && entry.inode == own.st_ino &&
+            QFileInfo(QString::fromStdString(directory + name)).canonicalFilePath() == ownCanonical)
+            return;
+        collides = true;
+        const int number = entry.numberAtEnd();
+        if (number >= 0 && static_cast<unsigned int>(number) >= currentNumber)
             currentNumber = static_cast<unsigned int>(number) + 1;
-    }
+    });
 
+    if (!collides)
+        return std::nullopt;
     return QString::fromUtf8(nameEntry) + " (" + QString::number(currentNumber) + ")";
 }

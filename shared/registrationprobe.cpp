@@ -7,6 +7,8 @@
 
 #include "registrationprobe_p.h"
 
+#include "watchedtrees_p.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -14,7 +16,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+
+#include <dirent.h>
 
 namespace {
 
@@ -37,6 +43,17 @@ QByteArray dataHome() {
     return home.isEmpty() ? QByteArray() : home + "/.local/share";
 }
 
+// Whether the file name holds mark in any letter case, as QString::contains(mark,
+// Qt::CaseInsensitive) tells; lowerMark is the mark in ASCII lower case.
+bool holdsMark(const std::string& name, const QString& mark, const QByteArray& lowerMark) {
+    if (!std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; }))
+        return QFile::decodeName(name.c_str()).contains(mark, Qt::CaseInsensitive);
+    // ASCII letters fold to ASCII letters only.
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::search(name.begin(), name.end(), lowerMark.begin(), lowerMark.end(),
+                       [&](char a, char b) { return lower(a) == b; }) != name.end();
+}
+
 } // namespace
 
 bool registrationMayExist(const QByteArray& path) {
@@ -53,7 +70,21 @@ bool registrationMayExist(const QByteArray& path) {
 
     // Every kind of file, hidden or not, in any letter case, through linked directories, the
     // mark anywhere in its name or in a directory's on the way: more than libappimage would
-    // take, never less.
+    // take, never less. In a batch the names are known; without links among them they are
+    // all the walk would see.
+    if (const auto tree = watched::tree(QFile::encodeName(applications).toStdString(), true)) {
+        const auto lowerMark = mark.toLatin1();
+        bool linked = false;
+        for (const auto& [relative, listing] : tree->directories()) {
+            for (const auto& [name, known] : listing) {
+                if (holdsMark(name, mark, lowerMark))
+                    return true;
+                linked = linked || known.type == DT_LNK || known.type == DT_UNKNOWN;
+            }
+        }
+        if (!linked)
+            return false;
+    }
     QDirIterator entries(applications, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     while (entries.hasNext()) {

@@ -20,6 +20,7 @@
 #include "diagnostics.h"
 #include "imagecompleteness.h"
 #include "integratedappimages.h"
+#include "integrationbatch.h"
 #include "mounts.h"
 #include "naming.h"
 #include "notifications.h"
