@@ -32,6 +32,17 @@ int openBatches = 0;
 std::uint64_t changeClock = 0;
 std::map<std::string, std::unique_ptr<Tree>> trees;
 
+unsigned char typeOf(mode_t mode) {
+    return S_ISREG(mode)    ? DT_REG
+           : S_ISDIR(mode)  ? DT_DIR
+           : S_ISLNK(mode)  ? DT_LNK
+           : S_ISFIFO(mode) ? DT_FIFO
+           : S_ISSOCK(mode) ? DT_SOCK
+           : S_ISCHR(mode)  ? DT_CHR
+           : S_ISBLK(mode)  ? DT_BLK
+                            : DT_UNKNOWN;
+}
+
 std::string joined(const std::string& relative, const std::string& name) {
     return relative.empty() ? name : relative + '/' + name;
 }
@@ -116,7 +127,7 @@ bool Tree::watchAndList(const std::string& relative) {
         if (type == DT_UNKNOWN) {
             struct stat status {};
             if (::fstatat(::dirfd(dir.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
-                type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
+                type = typeOf(status.st_mode);
         }
         listing[name] = Name{type, ++changeClock};
         if (type == DT_DIR && _recursive)
@@ -162,7 +173,7 @@ void Tree::takeEvents() {
                 struct stat status {};
                 const auto path = _root + '/' + joined(directory->second, name);
                 if (::lstat(path.c_str(), &status) == 0)
-                    type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
+                    type = typeOf(status.st_mode);
                 listing[name] = Name{type, ++changeClock};
             } else {
                 const auto known = listing.find(name);

@@ -1,6 +1,8 @@
 // Name collisions with installed desktop entries. Runs in a private mount namespace with a
 // tmpfs over /usr/share/applications, so the machine's own entries stay out of the results;
-// the user's entries come from a throwaway XDG_DATA_HOME.
+// the user's entries come from a throwaway XDG_DATA_HOME. Every test runs twice: on its own,
+// and inside an integration batch that began before the test made its entries, so that the
+// batch knows of them only through the changes it followed.
 
 #include "shared.h"
 #include "testsupport.h"
@@ -9,14 +11,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString systemDir = "/usr/share/applications";
 
 using Entries = QList<QPair<QString, QByteArray>>; // file name relative to its directory, file text
+
+// Descriptors of inotify instances the process holds.
+int inotifyDescriptors() {
+    int count = 0;
+    for (const auto& name : QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const auto path = QFile::encodeName("/proc/self/fd/" + name);
+        if (::readlink(path.constData(), target, sizeof target - 1) > 0 && std::strcmp(target, "anon_inode:inotify") == 0)
+            ++count;
+    }
+    return count;
+}
 
 QByteArray entryNamed(const QByteArray& name) {
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=true\n";
@@ -27,9 +44,14 @@ QByteArray entryNamed(const QByteArray& name) {
 class CollisionsTest : public QObject {
     Q_OBJECT
 
+public:
+    explicit CollisionsTest(bool inBatch) : _inBatch(inBatch) {}
+
 private:
+    const bool _inBatch;
     std::unique_ptr<QTemporaryDir> _dataHome;
     std::unique_ptr<ScopedEnv> _dataEnv;
+    std::unique_ptr<IntegrationBatch> _batch;
 
     QString userDir() const { return _dataHome->path() + "/applications"; }
 
@@ -63,9 +85,18 @@ private slots:
         QVERIFY(_dataHome->isValid());
         _dataEnv = std::make_unique<ScopedEnv>("XDG_DATA_HOME", _dataHome->path().toUtf8());
         QVERIFY(QDir().mkpath(userDir()));
+        if (_inBatch) {
+            _batch = std::make_unique<IntegrationBatch>();
+            QVERIFY(findCollisions("").empty());
+        }
     }
 
     void cleanup() {
+        // What a batch kept goes with it.
+        if (_batch)
+            QVERIFY(inotifyDescriptors() > 0);
+        _batch.reset();
+        QCOMPARE(inotifyDescriptors(), 0);
         _dataEnv.reset();
         _dataHome.reset();
     }
@@ -221,12 +252,71 @@ private slots:
         QCOMPARE(findCollisions("Tolo").size(), size_t(1));
     }
 
+    // Entries whose file changes without a word in their directory: a link's target, and a
+    // file that has another name elsewhere, both rewritten.
+    void changesBehindLinks() {
+        const auto target = _dataHome->path() + "/target.txt";
+        writeFile(target, entryNamed("Tool"));
+        QVERIFY(QFile::link(target, userDir() + "/linked.desktop"));
+        const auto other = _dataHome->path() + "/other-name.txt";
+        writeFile(other, entryNamed("Tool Two"));
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(userDir() + "/hard.desktop").constData()),
+                 0);
+        QCOMPARE(findCollisions("Tool").size(), size_t(2));
+
+        writeFile(target, entryNamed("Else"));
+        QFile same(other);
+        QVERIFY(same.open(QIODevice::ReadWrite));
+        QVERIFY(same.write(entryNamed("Tolo Two")) > 0);
+        same.close();
+        QVERIFY(findCollisions("Tool").empty());
+        QCOMPARE(findCollisions("Else").size(), size_t(1));
+        QCOMPARE(findCollisions("Tolo").size(), size_t(1));
+    }
+
+    // The user's directory removed and made anew, moved away and back, or another one named.
+    void directoryReplaced() {
+        install(userDir(), {{"a.desktop", entryNamed("Tool")}});
+        QCOMPARE(findCollisions("Tool").size(), size_t(1));
+
+        QVERIFY(QDir(userDir()).removeRecursively());
+        QVERIFY(findCollisions("Tool").empty());
+        install(userDir(), {{"b.desktop", entryNamed("Tool (4)")}});
+        QCOMPARE(findCollisions("Tool"), (CollisionMap{{(userDir() + "/b.desktop").toStdString(), "Tool (4)"}}));
+
+        const auto away = _dataHome->path() + "/away";
+        QVERIFY(QDir().rename(userDir(), away));
+        install(away, {{"c.desktop", entryNamed("Tool")}});
+        QVERIFY(QDir().mkpath(userDir()));
+        install(userDir(), {{"d.desktop", entryNamed("Tool (9)")}});
+        QCOMPARE(findCollisions("Tool"), (CollisionMap{{(userDir() + "/d.desktop").toStdString(), "Tool (9)"}}));
+        QVERIFY(QDir(userDir()).removeRecursively());
+        QVERIFY(QDir().rename(away, userDir()));
+        QCOMPARE(findCollisions("Tool").size(), size_t(2));
+        const auto own = userDir() + "/own.desktop";
+        writeFile(own, entryNamed("Tool"));
+        QCOMPARE(resolveNameCollision("Tool", own.toUtf8().constData()), std::optional<QString>("Tool (5)"));
+
+        QTemporaryDir otherHome;
+        const ScopedEnv otherEnv("XDG_DATA_HOME", otherHome.path().toUtf8());
+        QVERIFY(findCollisions("Tool").empty());
+        install(otherHome.path() + "/applications", {{"e.desktop", entryNamed("Tool")}});
+        QCOMPARE(findCollisions("Tool").size(), size_t(1));
+    }
+
     void missingUserDirectory() {
         QVERIFY(QDir(userDir()).removeRecursively());
         install(systemDir, {{"a.desktop", entryNamed("Tool")}});
         QCOMPARE(findCollisions("Tool").size(), size_t(1));
+        install(userDir(), {{"b.desktop", entryNamed("Tool")}});
+        QCOMPARE(findCollisions("Tool").size(), size_t(2));
     }
 };
 
-QTEST_GUILESS_MAIN(CollisionsTest)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    CollisionsTest alone(false);
+    CollisionsTest inBatch(true);
+    return QTest::qExec(&alone, argc, argv) | QTest::qExec(&inBatch, argc, argv);
+}
 #include "test_collisions.moc"

@@ -1,7 +1,10 @@
 // Removal of stale "appimagekit_*.desktop" entries and their icons, and the time stamps that
-// tell whether an entry is newer than the running program.
+// tell whether an entry is newer than the running program. Every test runs twice: on its own,
+// and inside an integration batch that began before the test made its entries and icons, so
+// that the batch knows of them only through the changes it followed.
 
 #include "desktoptestsupport.h"
+#include "integrationfiles_p.h"
 #include "sharedwidgets.h"
 
 #include <QApplication>
@@ -82,6 +85,24 @@ using Entries = QMap<QString, QString>;
 
 class DesktopCleanupTest : public QObject {
     Q_OBJECT
+
+public:
+    explicit DesktopCleanupTest(bool inBatch) : _inBatch(inBatch) {}
+
+private:
+    const bool _inBatch;
+
+    // In the batch run: a batch that has read the home's (empty) directories, one of the icon
+    // folders already there, so that files arrive both in watched folders and in new ones.
+    std::unique_ptr<IntegrationBatch> openBatch(const ThrowawayHome& home) const {
+        if (!_inBatch)
+            return nullptr;
+        auto batch = std::make_unique<IntegrationBatch>();
+        QDir().mkpath(home.applicationsDir());
+        QDir().mkpath(home.dataDir() + "/icons/hicolor/48x48/apps");
+        removeIntegrationFiles("ffff");
+        return batch;
+    }
 
 private Q_SLOTS:
     void cleanUp_data() {
@@ -178,6 +199,7 @@ private Q_SLOTS:
         const auto expand = [&](QString text) { return text.replace("$PLAIN", plain).replace("$SPACED", spaced); };
 
         ThrowawayHome home;
+        const auto batch = openBatch(home);
         const auto icons = home.dataDir() + "/icons";
         for (const auto& icon : SAMPLE_ICONS) {
             QDir().mkpath(QFileInfo(icons + "/" + icon).absolutePath());
@@ -206,11 +228,14 @@ private Q_SLOTS:
         writeFile(elsewhere.filePath("appimagekit_0123_app.png"), "foreign");
 
         ThrowawayHome home;
+        const auto batch = openBatch(home);
         const auto icons = home.dataDir() + "/icons";
         QDir().mkpath(icons + "/hicolor/48x48/apps");
         writeFile(icons + "/hicolor/48x48/apps/appimagekit_0123_app.png", "icon");
         QVERIFY(QFile::link(elsewhere.path(), icons + "/linked"));
         QVERIFY(QFile::link(elsewhere.filePath("appimagekit_0123_app.png"), icons + "/appimagekit_0123_app-link.png"));
+        // A link to a directory is no file to remove, whatever its name.
+        QVERIFY(QFile::link(elsewhere.path(), icons + "/appimagekit_0123_app-folder"));
         writeFile(home.applicationsDir() + "/appimagekit_0123-App.desktop",
                   "[Desktop Entry]\nExec=/nonexistent/App.AppImage\nIcon=appimagekit_0123_app\n");
 
@@ -220,6 +245,39 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(icons + "/appimagekit_0123_app-link.png").isSymLink());
         QCOMPARE(readFile(elsewhere.filePath("appimagekit_0123_app.png")), QString("foreign"));
         QVERIFY(QFileInfo(icons + "/linked").isSymLink());
+        QVERIFY(QFileInfo(icons + "/appimagekit_0123_app-folder").isSymLink());
+    }
+
+    // Within a batch, files of an id that appear, go and come back between two removals are
+    // seen each time, as a walk would see them; files of the longer id and the kept ones stay.
+    void removalFollowsChanges() {
+        ThrowawayHome home;
+        const auto batch = openBatch(home);
+        const auto icons = home.dataDir() + "/icons";
+        const auto apps = icons + "/hicolor/48x48/apps";
+        QDir().mkpath(apps);
+        QDir().mkpath(home.applicationsDir());
+        const QStringList files{apps + "/appimagekit_0123_app.png", apps + "/appimagekit_01234_app.png",
+                                home.applicationsDir() + "/appimagekit_0123-App.desktop"};
+        for (const auto& file : files)
+            writeFile(file, "x");
+        QCOMPARE(removeIntegrationFiles("0123", {files[2]}), 1);
+        QCOMPARE(filesBelow(icons), QStringList{"hicolor/48x48/apps/appimagekit_01234_app.png"});
+        QVERIFY(QFile::exists(files[2]));
+
+        writeFile(files[0], "again");
+        QVERIFY(QDir().rename(apps, icons + "/hicolor/48x48/renamed"));
+        QDir().mkpath(icons + "/hicolor/scalable/apps");
+        writeFile(icons + "/hicolor/scalable/apps/appimagekit_0123_app.svg", "x");
+        QCOMPARE(removeIntegrationFiles("0123"), 3);
+        QCOMPARE(filesBelow(icons), QStringList{"hicolor/48x48/renamed/appimagekit_01234_app.png"});
+        QVERIFY(!QFile::exists(files[2]));
+
+        QVERIFY(QDir(icons).removeRecursively());
+        QCOMPARE(removeIntegrationFiles("0123"), 0);
+        QDir().mkpath(icons);
+        writeFile(icons + "/appimagekit_0123.png", "x");
+        QCOMPARE(removeIntegrationFiles("0123"), 1);
     }
 
     // Entries that are no regular files, or far too large for a desktop entry, are left alone
@@ -373,8 +431,9 @@ private Q_SLOTS:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installMessageBoxes();
-    DesktopCleanupTest test;
-    return QTest::qExec(&test, argc, argv);
+    DesktopCleanupTest alone(false);
+    DesktopCleanupTest inBatch(true);
+    return QTest::qExec(&alone, argc, argv) | QTest::qExec(&inBatch, argc, argv);
 }
 
 #include "test_desktopcleanup.moc"

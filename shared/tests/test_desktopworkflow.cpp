@@ -510,6 +510,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(applications));
         const std::unique_ptr<char, decltype(&std::free)> id(appimage_get_md5(path.toUtf8().constData()), &std::free);
         QVERIFY(id != nullptr);
+        // A batch that began before the entries were made knows them only through the changes it followed.
+        auto batch = std::make_unique<IntegrationBatch>();
+        QVERIFY(!hasAlreadyBeenIntegrated(path));
         for (auto entry : entries) {
             entry.replace("<id>", id.get()).replace("<ID>", QString(id.get()).toUpper());
             if (entry.contains("->")) {
@@ -527,11 +530,14 @@ private Q_SLOTS:
             }
         }
 
+        const auto oursInBatch = hasAlreadyBeenIntegrated(path);
+        batch.reset();
         const auto ours = hasAlreadyBeenIntegrated(path);
         const auto theirs = appimage_is_registered_in_system(path.toUtf8().constData());
         QDir::setCurrent(savedWorkingDir);
         QCOMPARE(theirs, expected);
         QCOMPARE(ours, expected);
+        QCOMPARE(oursInBatch, expected);
     }
 
     // The removal itself takes nothing but an AppImage file, whatever its caller checked.
