@@ -12,8 +12,11 @@ void Table::addRow(QStringList cells) {
 
 void Table::print() const {
     if (!stdoutIsInteractiveTerminal()) {
+        // One write for all rows rather than one per row.
+        auto& out = standardOutput();
         for (const auto& row : _rows)
-            printLine(row.join('\t'));
+            out << row.join('\t').toLocal8Bit().constData() << '\n';
+        out.flush();
         return;
     }
     if (_rows.isEmpty())
