@@ -1,5 +1,6 @@
 // The registration lookup without libappimage against libappimage itself, on a table of
-// names, kinds of files and places below the applications directory; and the MD5 it uses.
+// names, kinds of files and places below the applications directory, and the entry it names;
+// and the MD5 it uses.
 
 #include "common/desktopregistration.h"
 
@@ -11,7 +12,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,4 +105,49 @@ TEST_F(Registration, SameAnswerAsLibAppImage) {
     reset();
     file(id + "-A.desktop");
     EXPECT_TRUE(appimage_is_registered_in_system(appImage.c_str()));
+}
+
+// The entry's path, against libappimage's own answer (which it leaves for the caller to free).
+TEST_F(Registration, SameEntryAsLibAppImage) {
+    const auto file = [this](const std::string& relative) {
+        const auto path = applications() + relative;
+        std::system(("mkdir -p \"$(dirname '" + path + "')\"").c_str());
+        std::ofstream(path) << "[Desktop Entry]\n";
+    };
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"none", {}},
+        {"entry", {id + "-A.desktop"}},
+        {"empty name", {id + "-.desktop"}},
+        {"several: the first in order", {id + "-M.desktop", id + "-C.desktop", id + "-x.desktop", id + "-B.desktop"}},
+        {"without the dash", {id + ".desktop"}},
+        {"longer id", {id + "0-A.desktop"}},
+        {"another suffix", {id + "-A.desktop~", id + "-A.DESKTOP", id + "-A.desktop.swp"}},
+        {"prefix inside a name", {"x-" + id + "-A.desktop"}},
+        {"hidden", {"." + id + "-A.desktop"}},
+        {"in a subdirectory", {"sub/" + id + "-A.desktop"}},
+        {"a directory of that name", {id + "-A.desktop/"}},
+        {"a dangling link", {id + "-A.desktop->/nonexistent"}},
+        {"one of ours beside others", {id + ".txt", id + "-Z.desktop", "appimagekit_0-A.desktop"}},
+    };
+    for (const auto& [what, names] : cases) {
+        reset();
+        for (const auto& name : names) {
+            const auto arrow = name.find("->");
+            if (arrow != std::string::npos)
+                ::symlink(name.substr(arrow + 2).c_str(), (applications() + name.substr(0, arrow)).c_str());
+            else if (name.back() == '/')
+                ::mkdir((applications() + name).c_str(), 0755);
+            else
+                file(name);
+        }
+        for (const auto& path : {appImage, std::string("A.AppImage")}) {
+            if (path.front() != '/') {
+                ASSERT_EQ(::chdir(dir.c_str()), 0);
+            }
+            const std::unique_ptr<char, decltype(&std::free)> theirs(
+                appimage_registered_desktop_file_path(path.c_str(), nullptr, false), &std::free);
+            EXPECT_EQ(skiffmate::registeredDesktopFilePath(path), theirs ? std::string(theirs.get()) : std::string())
+                << what << ", " << path;
+        }
+    }
 }

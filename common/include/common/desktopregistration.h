@@ -5,14 +5,18 @@
 // with "appimagekit_" and the MD5 digest of the AppImage's "file://" URI (the absolute path
 // written as it is) and counts the AppImage as registered when any file, link or other
 // non-directory below "$XDG_DATA_HOME/applications" ($HOME/.local/share without it) has a
-// name containing that text. Linked directories are not entered.
+// name containing that text. Linked directories are not entered. Its entry is the first, in
+// the order glob() sorts by, of the names "appimagekit_<id>-*.desktop" in that directory.
 
 #include "common/filedescriptor.h"
 #include "common/md5.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -83,17 +87,57 @@ inline std::string dataHome() {
     return home != nullptr && *home != '\0' ? std::string(home) + "/.local/share" : std::string();
 }
 
+// "appimagekit_<id>" for the AppImage at path (bytes as given); empty when it cannot be told.
+inline std::string registrationMark(const std::string& path) {
+    const auto absolute = absolutePathAsGiven(path);
+    if (path.empty() || absolute.empty())
+        return {};
+    return "appimagekit_" + md5Hex("file://" + absolute);
+}
+
+// libappimage's appimage_registered_desktop_file_path for path: "<data home>/applications/"
+// and the first match of "appimagekit_<id>-*.desktop" there, of any type, in the collation
+// order of the locale, as glob() sorts; empty when there is none. The directory's path is
+// taken as it is (libappimage would read glob characters in it as a pattern).
+inline std::string registeredDesktopFilePath(const std::string& path) {
+    const auto mark = registrationMark(path);
+    const auto home = dataHome();
+    if (mark.empty() || home.empty())
+        return {};
+    const auto applications = home + "/applications";
+    struct Closer {
+        void operator()(DIR* directory) const { ::closedir(directory); }
+    };
+    const std::unique_ptr<DIR, Closer> directory(::opendir(applications.c_str()));
+    if (!directory)
+        return {};
+    const auto prefix = mark + '-';
+    const std::string suffix = ".desktop";
+    std::vector<std::string> matches;
+    while (const auto* entry = ::readdir(directory.get())) {
+        const std::string name = entry->d_name;
+        if (name.size() >= prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            matches.push_back(name);
+    }
+    if (matches.empty())
+        return {};
+    const auto first = std::min_element(matches.begin(), matches.end(), [](const std::string& a, const std::string& b) {
+        return std::strcoll(a.c_str(), b.c_str()) < 0;
+    });
+    return applications + '/' + *first;
+}
+
 // libappimage's appimage_is_registered_in_system for path (bytes as given to it).
 inline bool isRegisteredInSystem(const std::string& path) {
-    const auto absolute = absolutePathAsGiven(path);
+    const auto mark = registrationMark(path);
     const auto home = dataHome();
-    if (path.empty() || absolute.empty() || home.empty())
+    if (mark.empty() || home.empty())
         return false;
     const int applications = ::open((home + "/applications").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (applications < 0)
         return false;
-    return detail::containsNameBelow(applications, "appimagekit_" + md5Hex("file://" + absolute),
-                                     detail::REGISTRATION_SEARCH_DEPTH);
+    return detail::containsNameBelow(applications, mark, detail::REGISTRATION_SEARCH_DEPTH);
 }
 
 } // namespace skiffmate
