@@ -2,6 +2,7 @@
 
 #include "glibhandles_p.h"
 #include "libappimage_p.h"
+#include "registeredentry.h"
 #include "workflow.h"
 
 #include <appimage/update/versionname.h>
@@ -51,11 +52,10 @@ AppImageLabel readEntry(const QByteArray& data) {
 }
 
 QByteArray registeredEntry(const QString& pathToAppImage) {
-    const std::unique_ptr<char, decltype(&std::free)> entryPath(
-        libappimage::registeredDesktopFilePath(pathToAppImage.toUtf8().constData(), nullptr, false), &std::free);
-    if (!entryPath)
+    const auto entryPath = registeredDesktopEntryPath(pathToAppImage);
+    if (entryPath.isEmpty())
         return {};
-    QFile file(QString::fromUtf8(entryPath.get()));
+    QFile file(entryPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.read(qint64(MAX_ENTRY_BYTES));

@@ -10,6 +10,7 @@
 #include "notifications.h"
 #include "outsidefiles.h"
 #include "privatedirs.h"
+#include "registeredentry.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -153,9 +154,7 @@ time_t getMTime(const QString& path) {
 bool desktopFileHasBeenUpdatedSinceLastUpdate(const QString& pathToAppImage) {
     const auto ownBinaryPath = getOwnBinaryPath();
 
-    const MallocString registered(
-        libappimage::registeredDesktopFilePath(pathToAppImage.toUtf8().constData(), nullptr, false));
-    const auto desktopFilePath = registered != nullptr ? QString::fromUtf8(registered.get()) : QString();
+    const auto desktopFilePath = registeredDesktopEntryPath(pathToAppImage);
 
     const auto ownMTime = getMTime(QString::fromUtf8(ownBinaryPath.get()));
     const auto desktopFileMTime = getMTime(desktopFilePath);

@@ -58,16 +58,6 @@ int registerInDataHome(const char* path, const char* dataHome) {
     return functions != nullptr ? functions->registerInDataHome(path, dataHome) : -1;
 }
 
-char* registeredDesktopFilePath(const char* path, char* md5, bool verbose) {
-    const auto* functions = table();
-    return functions != nullptr ? functions->registeredDesktopFilePath(path, md5, verbose) : nullptr;
-}
-
-bool isRegisteredInSystem(const char* path) {
-    const auto* functions = table();
-    return functions != nullptr && functions->isRegisteredInSystem(path);
-}
-
 int unregisterInSystem(const char* path, bool verbose) {
     const auto* functions = table();
     return functions != nullptr ? functions->unregisterInSystem(path, verbose) : -1;

@@ -13,8 +13,6 @@ namespace libappimage {
 int registerInSystem(const char* path, bool verbose);
 // See LibAppImageTable::registerInDataHome.
 int registerInDataHome(const char* path, const char* dataHome);
-char* registeredDesktopFilePath(const char* path, char* md5, bool verbose);
-bool isRegisteredInSystem(const char* path);
 int unregisterInSystem(const char* path, bool verbose);
 char* getMd5(const char* path);
 char** listFiles(const char* path);

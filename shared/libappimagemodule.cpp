@@ -52,16 +52,6 @@ int registerInSystem(const char* path, bool verbose) {
     return appimage_register_in_system(path, verbose);
 }
 
-char* registeredDesktopFilePath(const char* path, char* md5, bool verbose) {
-    const StandardOutputToLog quiet;
-    return appimage_registered_desktop_file_path(path, md5, verbose);
-}
-
-bool isRegisteredInSystem(const char* path) {
-    const StandardOutputToLog quiet;
-    return appimage_is_registered_in_system(path);
-}
-
 int unregisterInSystem(const char* path, bool verbose) {
     const StandardOutputToLog quiet;
     return appimage_unregister_in_system(path, verbose);
@@ -143,8 +133,6 @@ int registerInDataHome(const char* path, const char* dataHome) {
 
 const LibAppImageTable TABLE = {
     registerInSystem,
-    registeredDesktopFilePath,
-    isRegisteredInSystem,
     unregisterInSystem,
     getMd5,
     listFiles,

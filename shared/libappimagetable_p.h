@@ -10,7 +10,7 @@
 extern "C" {
 
 // Raised with every change of the table, so that a module of another build is refused.
-#define SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION 3u
+#define SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION 4u
 
 // The entry point the module exports.
 #define SKIFFMATE_LIBAPPIMAGE_ENTRY "skiffmate_libappimage_functions"
@@ -18,8 +18,6 @@ extern "C" {
 struct LibAppImageTable {
     // libappimage's functions of the same names.
     int (*registerInSystem)(const char* path, bool verbose);
-    char* (*registeredDesktopFilePath)(const char* path, char* md5, bool verbose);
-    bool (*isRegisteredInSystem)(const char* path);
     int (*unregisterInSystem)(const char* path, bool verbose);
     char* (*getMd5)(const char* path);
     char** (*listFiles)(const char* path);

@@ -1,13 +1,14 @@
 #include "registeredentry.h"
 
-#include "glibhandles_p.h"
-#include "libappimage_p.h"
 #include "registrationprobe_p.h"
+
+#include "common/desktopregistration.h"
 
 QString registeredDesktopEntryPath(const QString& pathToAppImage) {
     const auto path = pathToAppImage.toUtf8();
     if (!registrationMayExist(path))
         return {};
-    const MallocString entry(libappimage::registeredDesktopFilePath(path.constData(), nullptr, false));
-    return entry != nullptr ? QString::fromUtf8(entry.get()) : QString();
+    // libappimage's own lookup loses 4 KB per call, which a daemon asking for every
+    // AppImage it sees would pile up; and this one needs no libappimage loaded.
+    return QString::fromStdString(skiffmate::registeredDesktopFilePath(path.toStdString()));
 }

@@ -4,6 +4,6 @@
 
 #include <QString>
 
-// The path of the desktop entry libappimage registered for the AppImage; empty when there is
-// none. libappimage is loaded for it only when such an entry may exist.
+// The path of the desktop entry libappimage registered for the AppImage, as libappimage
+// finds it, without loading it; empty when there is none.
 QString registeredDesktopEntryPath(const QString& pathToAppImage);

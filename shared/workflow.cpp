@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/desktopregistration.h"
 #include "common/regularfile.h"
 
 namespace {
@@ -106,9 +107,10 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
 }
 
 bool hasAlreadyBeenIntegrated(const QString& pathToAppImage) {
-    // Only an entry that may exist needs libappimage to look for it.
+    // Only an entry that may exist needs looking for, with libappimage's rule but without
+    // loading it.
     const auto path = pathToAppImage.toUtf8();
-    return registrationMayExist(path) && libappimage::isRegisteredInSystem(path.constData());
+    return registrationMayExist(path) && skiffmate::isRegisteredInSystem(path.toStdString());
 }
 
 bool isInDirectory(const QString& pathToAppImage, const QDir& directory) {

@@ -51,6 +51,31 @@ class Lifecycle(DaemonTestCase):
         self.assertIntegrated(appimage)
         self.assertEqual(daemon.stop(), 0)
 
+    def test_restart_over_integrated_appimages_loads_no_libappimage(self):
+        # Whether an AppImage is integrated and its entry current is told without libappimage
+        # (which maps librsvg, cairo and pango, and loses memory on every lookup); the module
+        # comes when there is something to integrate.
+        appimages = [os.path.join(self.home.applications, "Kept%d.AppImage" % index) for index in range(3)]
+        first = self.start_ready_daemon()
+        for appimage in appimages:
+            copy_in(fixture_appimage(), appimage)
+        for appimage in appimages:
+            self.assertIntegrated(appimage)
+        self.assertEqual(first.stop(), 0)
+
+        def libappimage_mapped(pid):
+            with open("/proc/%d/maps" % pid) as f:
+                return any("/libappimage.so" in line or "skiffmate-libappimage" in line for line in f)
+
+        daemon = self.start_daemon()
+        daemon.wait_for(r"initial scan finished: 3 AppImages integrated")
+        self.assertFalse(libappimage_mapped(daemon.process.pid))
+        self.assertEqual(daemon.count(r"integrated .*Kept"), 0)
+        copy_in(fixture_appimage(), os.path.join(self.home.applications, "New.AppImage"))
+        self.assertIntegrated(os.path.join(self.home.applications, "New.AppImage"))
+        self.assertTrue(libappimage_mapped(daemon.process.pid))
+        self.assertEqual(daemon.stop(), 0)
+
     def test_signals_end_it_cleanly(self):
         for sig in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(signal.Signals(sig).name):
