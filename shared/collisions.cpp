@@ -61,18 +61,17 @@ bool readRegularFileAt(int directory, const char* name, std::vector<char>& buffe
     }
 }
 
-
 // The names of the entries of the last scan of each directory, so that integrating many
 // AppImages in one process reads each existing entry once instead of once per AppImage. An
 // entry's name is reused only while its file is the same file with the same size and times;
 // within a batch, while the watched directory reports no change to it, without even looking.
 struct CachedName {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    struct timespec modified;
-    struct timespec changed;
-    nlink_t links;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
+    struct timespec changed {};
+    nlink_t links = 0;
     std::optional<std::string> name;
     // The name trimmed, as the wanted name is compared with it.
     QString trimmed;
@@ -115,8 +114,14 @@ bool examineEntryAt(int directory, const char* name, CachedName& entry, bool kno
     std::size_t size = 0;
     if (!readRegularFileAt(directory, name, buffer, size, status))
         return false;
-    entry = CachedName{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim, status.st_nlink,
-                       std::nullopt, QString(), seen};
+    entry = CachedName{};
+    entry.device = status.st_dev;
+    entry.inode = status.st_ino;
+    entry.size = status.st_size;
+    entry.modified = status.st_mtim;
+    entry.changed = status.st_ctim;
+    entry.links = status.st_nlink;
+    entry.seen = seen;
     if (const auto entryName = desktopEntryName(std::string_view(buffer.data(), size))) {
         entry.name = std::string(*entryName);
         entry.trimmed = QString::fromUtf8(entry.name->data(), int(entry.name->size())).trimmed();
@@ -135,8 +140,8 @@ bool isEntryFileName(std::string_view name, unsigned char type) {
 // sorted). Only entries that changed since they were last read, and those whose file may
 // change unseen (a link, a file with other names), are looked at again.
 template <typename Consider>
-void scanWatched(const std::string& directoryPath, const watched::Listing& names, std::uint64_t seen,
-                 NameCache& cache, std::vector<char>& buffer, Consider consider) {
+void scanWatched(const std::string& directoryPath, const watched::Listing& names, std::uint64_t seen, NameCache& cache,
+                 std::vector<char>& buffer, Consider consider) {
     skiffmate::FileDescriptor dir;
     auto cached = cache.begin();
     for (const auto& [name, known] : names) {
@@ -246,19 +251,19 @@ std::optional<QString> resolveNameCollision(const char* nameEntry, const char* d
     bool collides = false;
     unsigned int currentNumber = 1;
     const std::string_view ownPath(desktopFilePath);
-    scanCollisions(QString::fromUtf8(nameEntry), [&](const std::string& directory, const std::string& name,
-                                                     CachedName& entry) {
-        if (ownPath.size() == directory.size() + name.size() && ownPath.substr(0, directory.size()) == directory &&
-            ownPath.substr(directory.size()) == name)
-            return;
-        if (ownKnown && !ownCanonical.isEmpty() && entry.device == own.st_dev && entry.inode == own.st_ino &&
-            QFileInfo(QString::fromStdString(directory + name)).canonicalFilePath() == ownCanonical)
-            return;
-        collides = true;
-        const int number = entry.numberAtEnd();
-        if (number >= 0 && static_cast<unsigned int>(number) >= currentNumber)
-            currentNumber = static_cast<unsigned int>(number) + 1;
-    });
+    scanCollisions(
+        QString::fromUtf8(nameEntry), [&](const std::string& directory, const std::string& name, CachedName& entry) {
+            if (ownPath.size() == directory.size() + name.size() && ownPath.substr(0, directory.size()) == directory &&
+                ownPath.substr(directory.size()) == name)
+                return;
+            if (ownKnown && !ownCanonical.isEmpty() && entry.device == own.st_dev && entry.inode == own.st_ino &&
+                QFileInfo(QString::fromStdString(directory + name)).canonicalFilePath() == ownCanonical)
+                return;
+            collides = true;
+            const int number = entry.numberAtEnd();
+            if (number >= 0 && static_cast<unsigned int>(number) >= currentNumber)
+                currentNumber = static_cast<unsigned int>(number) + 1;
+        });
 
     if (!collides)
         return std::nullopt;

@@ -40,8 +40,8 @@ int removeMatching(const QString& directory, const QString& prefix, const QSet<Q
             if (!recursive && !relative.empty())
                 continue;
             const auto folder = relative.empty() ? base : base + QFile::decodeName(relative.c_str()) + '/';
-            for (auto it = listing.lower_bound(bytes); it != listing.end() && it->first.compare(0, bytes.size(), bytes) == 0;
-                 ++it) {
+            for (auto it = listing.lower_bound(bytes);
+                 it != listing.end() && it->first.compare(0, bytes.size(), bytes) == 0; ++it) {
                 const auto name = QFile::decodeName(it->first.c_str());
                 candidates.emplace_back(folder + name, name);
             }

@@ -103,8 +103,8 @@ bool Tree::watchAndList(const std::string& relative) {
     }
     const auto path = relative.empty() ? _root : _root + '/' + relative;
     // The root may be reached through a link; below it only real directories count.
-    const std::uint32_t mask = NAME_EVENTS | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR |
-                               (relative.empty() ? 0 : IN_DONT_FOLLOW);
+    const std::uint32_t mask =
+        NAME_EVENTS | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | (relative.empty() ? 0 : IN_DONT_FOLLOW);
     const int wd = ::inotify_add_watch(_inotify.get(), path.c_str(), mask);
     if (wd < 0) {
         // Out of watches, or a directory that cannot be watched: the callers read the

@@ -100,7 +100,8 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
     // The file goes back where the user put it, and what the registration wrote goes too.
     removeIntegrationFiles(integrationIdOf(pathToIntegratedAppImage));
     if (placement == MOVED && moveFileAtomically(pathToIntegratedAppImage, pathToAppImage))
-        displayWarning(QObject::tr("The AppImage was not integrated and has been moved back to %1.").arg(pathToAppImage));
+        displayWarning(
+            QObject::tr("The AppImage was not integrated and has been moved back to %1.").arg(pathToAppImage));
     else if (placement == COPIED)
         QFile::remove(pathToIntegratedAppImage);
     return INTEGRATION_FAILED;

@@ -79,6 +79,13 @@ TEST_F(Registration, SameAnswerAsLibAppImage) {
          }},
         {"another AppImage", [&] { file("appimagekit_" + skiffmate::md5Hex("file:///other") + ".desktop"); }},
         {"a directory of that name", [&] { ::mkdir((applications() + id).c_str(), 0755); }},
+        {"a file in a directory of that name", [&] { file(id + "/Tool.desktop"); }},
+        {"a file deeper below a directory of that name", [&] { file("x-" + id + "/sub/Tool.desktop"); }},
+        {"only a directory below one of that name",
+         [&] {
+             ::mkdir((applications() + id).c_str(), 0755);
+             ::mkdir((applications() + id + "/empty").c_str(), 0755);
+         }},
         {"a dangling link", [&] { ::symlink("/nonexistent", (applications() + id + ".desktop").c_str()); }},
         {"a link to a directory", [&] { ::symlink(dir.c_str(), (applications() + id).c_str()); }},
         {"a FIFO", [&] { ::mkfifo((applications() + id + ".desktop").c_str(), 0600); }},

@@ -29,7 +29,8 @@ int inotifyDescriptors() {
     for (const auto& name : QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot)) {
         char target[64] = {};
         const auto path = QFile::encodeName("/proc/self/fd/" + name);
-        if (::readlink(path.constData(), target, sizeof target - 1) > 0 && std::strcmp(target, "anon_inode:inotify") == 0)
+        if (::readlink(path.constData(), target, sizeof target - 1) > 0 &&
+            std::strcmp(target, "anon_inode:inotify") == 0)
             ++count;
     }
     return count;
@@ -260,8 +261,9 @@ private slots:
         QVERIFY(QFile::link(target, userDir() + "/linked.desktop"));
         const auto other = _dataHome->path() + "/other-name.txt";
         writeFile(other, entryNamed("Tool Two"));
-        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(userDir() + "/hard.desktop").constData()),
-                 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(other).constData(), QFile::encodeName(userDir() + "/hard.desktop").constData()),
+            0);
         QCOMPARE(findCollisions("Tool").size(), size_t(2));
 
         writeFile(target, entryNamed("Else"));

@@ -4,8 +4,9 @@
 // answers it, without loading it: libappimage names everything it installs for an AppImage
 // with "appimagekit_" and the MD5 digest of the AppImage's "file://" URI (the absolute path
 // written as it is) and counts the AppImage as registered when any file, link or other
-// non-directory below "$XDG_DATA_HOME/applications" ($HOME/.local/share without it) has a
-// name containing that text. Linked directories are not entered. Its entry is the first, in
+// non-directory below "$XDG_DATA_HOME/applications" ($HOME/.local/share without it) has that
+// text in its path there: in its own name or in a directory's on the way. Linked directories
+// are not entered. Its entry is the first, in
 // the order glob() sorts by, of the names "appimagekit_<id>-*.desktop" in that directory.
 
 #include "common/filedescriptor.h"
@@ -30,7 +31,8 @@ namespace detail {
 // Deeper trees are not looked into: no entry lies that deep, and a loop cannot hold the caller.
 constexpr int REGISTRATION_SEARCH_DEPTH = 32;
 
-inline bool containsNameBelow(int directoryFd, const std::string& text, int depth) {
+// marked: a directory on the way holds the text, so every file below counts.
+inline bool containsNameBelow(int directoryFd, const std::string& text, int depth, bool marked = false) {
     struct Closer {
         void operator()(DIR* directory) const { ::closedir(directory); }
     };
@@ -52,11 +54,11 @@ inline bool containsNameBelow(int directoryFd, const std::string& text, int dept
                 continue;
             const int child =
                 ::openat(::dirfd(directory.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child >= 0 && containsNameBelow(child, text, depth - 1))
+            if (child >= 0 && containsNameBelow(child, text, depth - 1, marked || name.find(text) != std::string::npos))
                 return true;
             continue;
         }
-        if (name.find(text) == std::string::npos)
+        if (!marked && name.find(text) == std::string::npos)
             continue;
         // a link counts unless it leads to a directory (a dangling one counts)
         if (type == DT_LNK && ::fstatat(::dirfd(directory.get()), entry->d_name, &status, 0) == 0 &&
