@@ -3,6 +3,7 @@
 
 #include "cleanup.h"
 
+#include "desktopentryname_p.h"
 #include "desktopexec_p.h"
 #include "glibhandles_p.h"
 #include "integrationfiles_p.h"
@@ -29,16 +30,21 @@ const char DESKTOP_ENTRY_GROUP[] = "Desktop Entry";
 // The AppImage an entry launches: "TryExec" when present, else the program of "Exec" read
 // by the Desktop Entry quoting rules. Nothing when "Exec" is missing or cannot be read, so
 // that such an entry is kept.
-std::optional<QString> appImagePathOfEntry(GKeyFile* entry) {
-    const auto exec = keyFileString(entry, DESKTOP_ENTRY_GROUP, "Exec");
-    if (exec == nullptr)
+std::optional<QString> appImagePathOf(const std::optional<std::string>& exec,
+                                      const std::optional<std::string>& tryExec) {
+    if (!exec)
         return std::nullopt;
+    if (tryExec)
+        return QString::fromUtf8(tryExec->c_str());
+    return programOfDesktopExec(QString::fromUtf8(exec->c_str()));
+}
 
-    const auto tryExec = keyFileString(entry, DESKTOP_ENTRY_GROUP, "TryExec");
-    if (tryExec != nullptr)
-        return QString::fromUtf8(tryExec.get());
-
-    return programOfDesktopExec(QString::fromUtf8(exec.get()));
+std::optional<QString> appImagePathOfEntry(GKeyFile* entry) {
+    const auto value = [entry](const char* key) -> std::optional<std::string> {
+        const auto text = keyFileString(entry, DESKTOP_ENTRY_GROUP, key);
+        return text != nullptr ? std::optional<std::string>(text.get()) : std::nullopt;
+    };
+    return appImagePathOf(value("Exec"), value("TryExec"));
 }
 
 // The identifier libappimage puts into the names of everything it writes for one AppImage:
@@ -82,17 +88,19 @@ std::optional<IntegratedEntry> readIntegratedEntry(const QString& desktopEntryPa
     const auto content = readRegularFile(desktopEntryPath, MAX_DESKTOP_ENTRY_SIZE);
     if (!content.has_value())
         return std::nullopt;
-    const auto entry = makeKeyFile();
-    if (!g_key_file_load_from_data(entry.get(), content->constData(), content->size(), G_KEY_FILE_NONE, nullptr))
+    // The few keys wanted, without a GKeyFile of every translation (lists read many entries).
+    const auto values = desktopEntryValues(std::string_view(content->constData(), std::size_t(content->size())),
+                                           {"Exec", "TryExec", "Name", "X-AppImage-Version", "Icon"});
+    if (!values)
         return std::nullopt;
-    auto path = appImagePathOfEntry(entry.get());
+    const auto text = [&values](std::size_t index) {
+        const auto& value = (*values)[index];
+        return value ? QString::fromUtf8(value->c_str()) : QString();
+    };
+    auto path = appImagePathOf((*values)[0], (*values)[1]);
     if (!path)
         return std::nullopt;
-    const auto text = [&entry](const char* key) {
-        const auto value = keyFileString(entry.get(), DESKTOP_ENTRY_GROUP, key);
-        return value != nullptr ? QString::fromUtf8(value.get()) : QString();
-    };
-    return IntegratedEntry{std::move(*path), text("Name"), text("X-AppImage-Version"), text("Icon")};
+    return IntegratedEntry{std::move(*path), text(2), text(3), text(4)};
 }
 
 std::optional<QString> appImagePathOfDesktopEntry(const QString& desktopEntryPath) {

@@ -1,9 +1,10 @@
-// The "Name" of a desktop entry's main group, read in one pass over the file's bytes.
+// Values of a desktop entry's main group ("Name" and others), read in one pass over the
+// file's bytes.
 //
-// Scanning many entries for one key, a full GKeyFile per file (every key of every group and
+// Scanning many entries for a few keys, a full GKeyFile per file (every key of every group and
 // translation copied into hash tables) costs several times reading the files. This reader
-// follows GKeyFile's line rules instead: a file with a line GKeyFile refuses has no name, the
-// last "Name" of the [Desktop Entry] group wins, and the value is decoded as
+// follows GKeyFile's line rules instead: a file with a line GKeyFile refuses has no values,
+// the last value of a key in the [Desktop Entry] group wins, and the value is decoded as
 // g_key_file_get_string decodes it. What it does not decide itself (NUL bytes, non-ASCII
 // locale names) goes to GKeyFile.
 
@@ -12,6 +13,8 @@
 #include "glibhandles_p.h"
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -127,11 +130,13 @@ std::optional<std::string> decodeValue(std::string_view raw) {
 }
 
 struct Parser {
+    explicit Parser(const std::vector<std::string_view>& wanted) : keys(wanted), raw(wanted.size()) {}
+
+    const std::vector<std::string_view>& keys;
+    std::vector<std::optional<std::string_view>> raw; // the last raw value of each key
     std::string_view startGroup;
     std::string_view currentGroup;
     bool inGroup = false; // false before the first group line
-    bool haveName = false;
-    std::string_view rawName;
 
     LineKind line(std::string_view text) {
         std::size_t start = 0;
@@ -172,9 +177,11 @@ struct Parser {
         if (key == "Encoding" && currentGroup == startGroup &&
             (value.size() != 5 || g_ascii_strncasecmp(value.data(), "UTF-8", 5) != 0))
             return LineKind::Invalid;
-        if (key == "Name" && currentGroup == mainGroup) {
-            haveName = true;
-            rawName = value;
+        if (currentGroup == mainGroup) {
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                if (key == keys[i])
+                    raw[i] = value;
+            }
         }
         return LineKind::KeyValue;
     }
@@ -182,11 +189,11 @@ struct Parser {
 
 } // namespace
 
-QuickName quickDesktopEntryName(std::string_view data) {
+QuickValues quickDesktopEntryValues(std::string_view data, const std::vector<std::string_view>& keys) {
     if (std::memchr(data.data(), '\0', data.size()) != nullptr)
-        return {NameOutcome::Undecided, {}};
+        return {ValuesOutcome::Undecided, {}};
 
-    Parser parser;
+    Parser parser(keys);
     while (!data.empty()) {
         const auto newline = data.find('\n');
         auto text = data.substr(0, newline);
@@ -197,34 +204,54 @@ QuickName quickDesktopEntryName(std::string_view data) {
 
         switch (parser.line(text)) {
             case LineKind::Invalid:
-                return {NameOutcome::NoName, {}};
+                return {ValuesOutcome::NotLoaded, {}};
             case LineKind::Undecided:
-                return {NameOutcome::Undecided, {}};
+                return {ValuesOutcome::Undecided, {}};
             default:
                 break;
         }
     }
 
-    if (!parser.haveName)
-        return {NameOutcome::NoName, {}};
-    auto name = decodeValue(parser.rawName);
-    if (!name)
-        return {NameOutcome::NoName, {}};
-    return {NameOutcome::Found, std::move(*name)};
+    QuickValues result{ValuesOutcome::Loaded, std::vector<std::optional<std::string>>(keys.size())};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (parser.raw[i])
+            result.values[i] = decodeValue(*parser.raw[i]);
+    }
+    return result;
 }
 
-std::optional<std::string> desktopEntryName(std::string_view data) {
-    auto quick = quickDesktopEntryName(data);
-    if (quick.outcome == NameOutcome::Found)
-        return std::move(quick.name);
-    if (quick.outcome == NameOutcome::NoName)
+std::optional<std::vector<std::optional<std::string>>> desktopEntryValues(std::string_view data,
+                                                                          const std::vector<std::string_view>& keys) {
+    auto quick = quickDesktopEntryValues(data, keys);
+    if (quick.outcome == ValuesOutcome::Loaded)
+        return std::move(quick.values);
+    if (quick.outcome == ValuesOutcome::NotLoaded)
         return std::nullopt;
 
     const auto keyFile = makeKeyFile();
     if (!g_key_file_load_from_data(keyFile.get(), data.data(), data.size(), G_KEY_FILE_KEEP_TRANSLATIONS, nullptr))
         return std::nullopt;
-    const auto name = keyFileString(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME);
-    if (!name)
+    std::vector<std::optional<std::string>> values(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto value = keyFileString(keyFile.get(), G_KEY_FILE_DESKTOP_GROUP, std::string(keys[i]).c_str());
+        if (value)
+            values[i] = std::string(value.get());
+    }
+    return values;
+}
+
+QuickName quickDesktopEntryName(std::string_view data) {
+    const auto quick = quickDesktopEntryValues(data, {"Name"});
+    if (quick.outcome == ValuesOutcome::Undecided)
+        return {NameOutcome::Undecided, {}};
+    if (quick.outcome == ValuesOutcome::NotLoaded || !quick.values.front())
+        return {NameOutcome::NoName, {}};
+    return {NameOutcome::Found, *quick.values.front()};
+}
+
+std::optional<std::string> desktopEntryName(std::string_view data) {
+    auto values = desktopEntryValues(data, {"Name"});
+    if (!values)
         return std::nullopt;
-    return std::string(name.get());
+    return std::move(values->front());
 }

@@ -1,5 +1,5 @@
-// The one-pass reader of a desktop entry's main "Name", against GKeyFile itself: tricky
-// entries from a table, then seeded random files mixed from tricky lines.
+// The one-pass reader of a desktop entry's main "Name" (and of several keys at once), against
+// GKeyFile itself: tricky entries from a table, then seeded random files mixed from tricky lines.
 
 #include "desktopentryname_p.h"
 
@@ -7,6 +7,9 @@
 #include <QtTest>
 
 #include <glib.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,35 @@ QByteArray ownName(const QByteArray& data) {
     return name ? QByteArray(name->data(), int(name->size())) : QByteArray("<none>");
 }
 
+const std::vector<std::string_view> KEYS{"Name", "Exec", "GenericName", "Icon"};
+
+// GKeyFile's string for each of KEYS, "<none>" for those it has none of; or "<not loaded>".
+QByteArrayList keyFileValues(const QByteArray& data) {
+    GKeyFile* keyFile = g_key_file_new();
+    QByteArrayList result{"<not loaded>"};
+    if (g_key_file_load_from_data(keyFile, data.constData(), gsize(data.size()), G_KEY_FILE_KEEP_TRANSLATIONS,
+                                  nullptr)) {
+        result.clear();
+        for (const auto key : KEYS) {
+            gchar* value = g_key_file_get_string(keyFile, G_KEY_FILE_DESKTOP_GROUP, std::string(key).c_str(), nullptr);
+            result << (value != nullptr ? QByteArray(value) : QByteArray("<none>"));
+            g_free(value);
+        }
+    }
+    g_key_file_free(keyFile);
+    return result;
+}
+
+QByteArrayList ownValues(const QByteArray& data) {
+    const auto values = desktopEntryValues(std::string_view(data.constData(), std::size_t(data.size())), KEYS);
+    if (!values)
+        return {"<not loaded>"};
+    QByteArrayList result;
+    for (const auto& value : *values)
+        result << (value ? QByteArray(value->data(), int(value->size())) : QByteArray("<none>"));
+    return result;
+}
+
 // Lines the random files are mixed from.
 const QByteArrayList mixLines{
     "[Desktop Entry]",
@@ -45,6 +77,10 @@ const QByteArrayList mixLines{
     "[]",
     "[Desk[top]",
     "Name=Tool",
+    "Exec=tool %U",
+    "Exec = \"/opt/My App\" --x",
+    "Icon=tool",
+    "Icon[de]=werkzeug",
     "Name = Spaced ",
     "Name=Second",
     "Name[de]=Werkzeug",
@@ -168,6 +204,7 @@ private slots:
         const auto quick = quickDesktopEntryName(std::string_view(data.constData(), std::size_t(data.size())));
         QCOMPARE(quick.outcome != NameOutcome::Undecided, decided);
         QCOMPARE(ownName(data), keyFileName(data));
+        QCOMPARE(ownValues(data), keyFileValues(data));
     }
 
     // Files mixed from tricky lines, with random line ends.
@@ -187,6 +224,7 @@ private slots:
             if (quick.outcome != NameOutcome::Undecided)
                 ++decided;
             QVERIFY2(ownName(data) == keyFileName(data), data.toPercentEncoding(" []=#\\").constData());
+            QVERIFY2(ownValues(data) == keyFileValues(data), data.toPercentEncoding(" []=#\\").constData());
         }
         QVERIFY2(decided == files, qPrintable(QString::number(decided)));
     }

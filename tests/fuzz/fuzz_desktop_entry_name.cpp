@@ -45,5 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else if (quick.outcome == NameOutcome::NoName)
         mustAgree("one-pass reader", std::nullopt, theirs);
     mustAgree("desktopEntryName", desktopEntryName(text), theirs);
+    // Several keys at once: each as GKeyFile gives it.
+    const auto values = desktopEntryValues(text, {"Exec", "Name"});
+    mustAgree("desktopEntryValues", values ? values->back() : std::nullopt, theirs);
     return 0;
 }
