@@ -34,8 +34,7 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE = os.path.dirname(os.path.dirname(HERE))
+from benchsupport import library_path_of, load, make_fixture
 
 
 def parse_args():
@@ -114,14 +113,6 @@ def daemon_batch(bin_dir, library_path, fixture, count, workspace):
     return elapsed
 
 
-def library_path_of(bin_dir):
-    return ":".join(os.path.join(bin_dir, folder) for folder in ("i18n", "shared", "appimageupdate"))
-
-
-def load():
-    return "%.2f %.2f %.2f" % os.getloadavg()
-
-
 def main():
     args = parse_args()
     builds = [("this build", os.path.join(args.build_dir, "bin"), None)]
@@ -134,10 +125,7 @@ def main():
     sizes = [("small", args.small), ("large", args.large)]
     print("load average at the start: %s" % load())
     with tempfile.TemporaryDirectory(prefix="bench-integrate-") as workspace:
-        fixture = os.path.join(workspace, "Bench.AppImage")
-        subprocess.run([sys.executable, os.path.join(SOURCE, "tests", "fixtures", "make_appimage.py"),
-                        "--runtime", os.path.join(args.build_dir, "bin", "fixtures", "fixture-runtime-static64"),
-                        "--output", fixture, "--name", "Bench"], check=True, stdout=subprocess.DEVNULL)
+        fixture = make_fixture(args.build_dir, workspace)
         times = {}
         for _ in range(args.runs):
             for build, bin_dir, library_path in builds:

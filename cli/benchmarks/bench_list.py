@@ -29,8 +29,7 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE = os.path.dirname(os.path.dirname(HERE))
+from benchsupport import library_path_of, load, make_fixture
 
 
 def parse_args():
@@ -71,24 +70,16 @@ def timed(commands, env, cwd):
     return time.monotonic() - start
 
 
-def load():
-    return "%.2f %.2f %.2f" % os.getloadavg()
-
-
 def main():
     args = parse_args()
     cli = os.path.join(args.build_dir, "bin", "cli", "skiffmate-cli")
     programs = [("list", cli, None)]
     if args.compare:
         compare = os.path.abspath(args.compare)
-        libraries = ":".join(os.path.join(compare, f) for f in ("i18n", "shared", "appimageupdate"))
-        programs.append(("compared", os.path.join(compare, "cli", "skiffmate-cli"), libraries))
+        programs.append(("compared", os.path.join(compare, "cli", "skiffmate-cli"), library_path_of(compare)))
     print("load average at the start: %s" % load())
     with tempfile.TemporaryDirectory(prefix="bench-list-") as workspace:
-        fixture = os.path.join(workspace, "Bench.AppImage")
-        subprocess.run([sys.executable, os.path.join(SOURCE, "tests", "fixtures", "make_appimage.py"),
-                        "--runtime", os.path.join(args.build_dir, "bin", "fixtures", "fixture-runtime-static64"),
-                        "--output", fixture, "--name", "Bench"], check=True, stdout=subprocess.DEVNULL)
+        fixture = make_fixture(args.build_dir, workspace)
         homes = {size: make_home(workspace, cli, fixture, size) for size in args.sizes}
         times = {}
         for _ in range(args.runs):
