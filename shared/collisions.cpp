@@ -1,6 +1,7 @@
 // Numbered names for desktop entries whose name another installed entry already starts with.
 
 #include "collisions.h"
+#include "collisions_p.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -232,6 +233,11 @@ void scanCollisions(const QString& currentNameEntry, Visit visit) {
 }
 
 } // namespace
+
+void forgetCollisionNames() {
+    const std::lock_guard<std::mutex> lock(cacheMutex);
+    nameCaches.clear();
+}
 
 CollisionMap findCollisions(const QString& currentNameEntry) {
     CollisionMap collisions;

@@ -1,5 +1,6 @@
 #include "integrationbatch.h"
 
+#include "collisions_p.h"
 #include "watchedtrees_p.h"
 
 IntegrationBatch::IntegrationBatch() {
@@ -7,5 +8,6 @@ IntegrationBatch::IntegrationBatch() {
 }
 
 IntegrationBatch::~IntegrationBatch() {
-    watched::closeBatch();
+    if (watched::closeBatch())
+        forgetCollisionNames();
 }

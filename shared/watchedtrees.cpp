@@ -209,10 +209,12 @@ void openBatch() {
     ++openBatches;
 }
 
-void closeBatch() {
+bool closeBatch() {
     const std::lock_guard<std::mutex> lock(registryMutex);
-    if (openBatches > 0 && --openBatches == 0)
-        trees.clear();
+    if (openBatches == 0 || --openBatches > 0)
+        return false;
+    trees.clear();
+    return true;
 }
 
 } // namespace watched

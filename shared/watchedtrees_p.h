@@ -81,8 +81,9 @@ private:
 
 TreeAccess tree(std::string root, bool recursive);
 
-// Opening and closing of batches (IntegrationBatch); the trees go when the last one closes.
+// Opening and closing of batches (IntegrationBatch); the trees go when the last one closes,
+// and closeBatch then says true.
 void openBatch();
-void closeBatch();
+bool closeBatch();
 
 } // namespace watched

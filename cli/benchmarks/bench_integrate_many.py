@@ -15,7 +15,8 @@ For each, measured in the same run, taking turns, over --runs rounds:
 
 Printed: the median wall time of each, the cost per file, and the ratio of the cost per file
 of the large batch to that of the small one (1.0: the cost grows with the number of files,
-not faster), with the load average at the start and the end.
+not faster), also in processor time (user + system, with the cache tools it waited for),
+which a loaded machine moves less; with the load average at the start and the end.
 
 --compare BIN_DIR times the programs of another build's bin/ folder in the same rounds (for
 a before/after), with its own libraries.
@@ -27,6 +28,7 @@ Usage (from the build directory):
 
 import argparse
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -84,12 +86,21 @@ def cli_batch(bin_dir, library_path, fixture, count, workspace):
     home, paths, env = make_home(workspace, fixture, count)
     if library_path:
         env["LD_LIBRARY_PATH"] = library_path
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.monotonic()
     subprocess.run([os.path.join(bin_dir, "cli", "skiffmate-cli"), "integrate"] + paths, env=env, cwd=home,
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     elapsed = time.monotonic() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
     check_entries(home, count)
-    return elapsed
+    return elapsed, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+
+
+def processor_seconds(pid):
+    # user and system time of the process and of the children it waited for (the cache tools)
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return sum(int(value) for value in fields[11:15]) / os.sysconf("SC_CLK_TCK")
 
 
 def daemon_batch(bin_dir, library_path, fixture, count, workspace):
@@ -106,11 +117,12 @@ def daemon_batch(bin_dir, library_path, fixture, count, workspace):
         else:
             sys.exit("skiffmated ended before its first scan was done")
         elapsed = time.monotonic() - start
+        processor = processor_seconds(daemon.pid)
     finally:
         daemon.terminate()
         daemon.communicate(timeout=30)
     check_entries(home, count)
-    return elapsed
+    return elapsed, processor
 
 
 def main():
@@ -137,11 +149,14 @@ def main():
         for kind, _ in kinds:
             per = {}
             for size, count in sizes:
-                median = statistics.median(times[(build, kind, size)])
-                per[size] = median / count * 1000
-                print("%-10s %-6s %5d AppImages: %6.2f s, %6.2f ms per file" % (build, kind, count, median, per[size]))
-            print("%-10s %-6s cost per file, %d / %d: %.2f" % (build, kind, args.large, args.small,
-                                                               per["large"] / per["small"]))
+                wall = statistics.median(t[0] for t in times[(build, kind, size)])
+                processor = statistics.median(t[1] for t in times[(build, kind, size)])
+                per[size] = (wall / count * 1000, processor / count * 1000)
+                print("%-10s %-6s %5d AppImages: %6.2f s, %6.2f ms per file; processor %6.2f ms per file" % (
+                    build, kind, count, wall, per[size][0], per[size][1]))
+            print("%-10s %-6s cost per file, %d / %d: %.2f (processor time: %.2f)" % (
+                build, kind, args.large, args.small, per["large"][0] / per["small"][0],
+                per["large"][1] / per["small"][1]))
     print("load average at the end: %s" % load())
 
 
