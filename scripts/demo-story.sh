@@ -241,24 +241,30 @@ wait_for_window '^Dialog' 300 || { cat "$work/daemon.log"; fail "the action did 
 sleep 2 # the check for the update
 shot 4-update-available
 press_return '^Dialog'   # "Update" is the default button
-# The new version takes the old one's place under its own integrated name.
+version_2_in_applications() {
+    local file
+    for file in "$HOME"/Applications/Demo-x86_64*.AppImage; do
+        cmp -s "$file" "$work/Demo-2.0.AppImage" && { echo "$file"; return 0; }
+    done
+    return 1
+}
 new_file=
 for _ in $(seq 200); do
-    for file in "$HOME"/Applications/Demo-x86_64*.AppImage; do
-        cmp -s "$file" "$work/Demo-2.0.AppImage" && new_file=$file
-    done
-    [ -n "$new_file" ] && break
+    new_file=$(version_2_in_applications) && break
     sleep 0.1
 done
 shot 4-update-done
 [ -n "$new_file" ] || fail "no AppImage in ~/Applications is version 2.0"
+press_return '^Dialog'   # "Close"
+wait_for_window_gone '^Dialog' || fail "the update dialog did not close"
+# The new version takes the old one's place under its own integrated name; the name the
+# download had is seen only until the update program has placed it.
+new_file=$(version_2_in_applications) || fail "version 2.0 left ~/Applications"
 sent=$(($(bytes_sent) - sent_before))
 size=$(stat -c %s "$new_file")
 echo "Demo 2.0 saved as $new_file: the server sent $sent bytes for a $size-byte AppImage;"
 echo "the rest was reused from version 1.0"
 [ "$sent" -lt "$size" ] || fail "the update was not a delta download"
-press_return '^Dialog'   # "Close"
-wait_for_window_gone '^Dialog' || fail "the update dialog did not close"
 # One version in ~/Applications; the previous one is kept out of sight for a rollback.
 [ ! -e "$integrated" ] || fail "the old version is still in ~/Applications"
 worked
