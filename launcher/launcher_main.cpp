@@ -87,11 +87,10 @@ int launch(const Invocation& invocation, bool headless) {
         return 1;
     }
 
-    const auto integratedPath = buildPathToIntegratedAppImage(invocation.pathToAppImage);
-    LauncherDialog dialog(invocation.pathToAppImage, readAppImageInfo(invocation.pathToAppImage), integratedPath);
+    LauncherDialog dialog(invocation.pathToAppImage, readAppImageInfo(invocation.pathToAppImage));
     switch (dialog.ask()) {
         case LauncherDialog::INTEGRATE_AND_RUN:
-            return integrateAndRun(invocation, integratedPath);
+            return integrateAndRun(invocation, dialog.integratedPath());
         case LauncherDialog::RUN_ONCE:
             return run(invocation.pathToAppImage, invocation);
         case LauncherDialog::CANCEL:

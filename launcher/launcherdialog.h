@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "appimageinfo.h"
+#include "backgroundwork.h"
 
 namespace Ui {
 class LauncherDialog;
@@ -23,14 +24,32 @@ public:
         RUN_ONCE = 2,
     };
 
-    LauncherDialog(const QString& pathToAppImage, const AppImageInfo& info, const QString& integratedPath,
-                   QWidget* parent = nullptr);
+    LauncherDialog(const QString& pathToAppImage, const AppImageInfo& info, QWidget* parent = nullptr);
     ~LauncherDialog() override;
 
     // Shows the dialog and waits; closing the window counts as Cancel.
     Choice ask();
 
+    // Where "Integrate and run" puts the AppImage; known once ask() has answered so.
+    QString integratedPath() const { return _integratedPath; }
+
+signals:
+    // From the digest's thread; connected queued.
+    void digestComputed(const QString& digest);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void computeDigest();
+    void showIntegratedPath(const QString& digest);
+    void integrate();
+
     std::unique_ptr<Ui::LauncherDialog> _ui;
     SignatureLabel* _signature = nullptr;
+    const QString _pathToAppImage;
+    QString _integratedPath;
+    bool _integrateWhenKnown = false;
+    BackgroundWork _digest;
 };

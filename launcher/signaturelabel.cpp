@@ -24,35 +24,30 @@ SignatureLabel::~SignatureLabel() {
 }
 
 void SignatureLabel::stop() {
-    _cancel = true;
-    if (_thread)
-        _thread->wait();
+    _check.stop();
 }
 
 void SignatureLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     // Started after the first paint has been handed on, not before it.
-    if (!_thread)
+    if (!_check.started())
         QTimer::singleShot(0, this, &SignatureLabel::startCheck);
 }
 
 void SignatureLabel::startCheck() {
-    if (_thread || _cancel)
-        return;
-    _thread.reset(QThread::create([this] {
+    _check.start([this](const std::atomic<bool>& stopped) {
         // An exception leaving the thread would end the program before the user answered.
         Signature signature;
         try {
-            signature = appimage::update::readSignature(_path.toStdString(), &_cancel);
+            signature = appimage::update::readSignature(_path.toStdString(), &stopped);
         } catch (const std::exception& e) {
             signature.state = Signature::State::Invalid;
             signature.problem = e.what();
         }
-        if (!_cancel)
+        if (!stopped)
             emit checked(int(signature.state), QString::fromStdString(signature.fingerprint),
                          QString::fromStdString(signature.problem));
-    }));
-    _thread->start(QThread::LowPriority);
+    });
 }
 
 void SignatureLabel::showState(int state, const QString& fingerprint, const QString& problem) {

@@ -5,10 +5,8 @@
 // on a thread of its own, and fills the line in when done; the window stays usable meanwhile.
 
 #include <QLabel>
-#include <QThread>
 
-#include <atomic>
-#include <memory>
+#include "backgroundwork.h"
 
 class SignatureLabel : public QLabel {
     Q_OBJECT
@@ -33,6 +31,5 @@ private:
     void showState(int state, const QString& fingerprint, const QString& problem);
 
     const QString _path;
-    std::atomic<bool> _cancel{false};
-    std::unique_ptr<QThread> _thread;
+    BackgroundWork _check;
 };

@@ -74,7 +74,8 @@ std::optional<Sections> findSections(const skiffmate::ElfFile& file) {
 // libappimage's stdio stream and piece buffer, replayed on a descriptor.
 class PieceReader {
 public:
-    PieceReader(int fd, std::int64_t size, skiffmate::Digest& md5) : _fd(fd), _size(size), _md5(md5) {}
+    PieceReader(int fd, std::int64_t size, skiffmate::Digest& md5, const std::atomic<bool>* cancel)
+        : _fd(fd), _size(size), _md5(md5), _cancel(cancel) {}
 
     std::int64_t position() const { return _position; }
 
@@ -107,7 +108,7 @@ public:
         auto remaining = count * pieceSize;
         while (remaining > 0) {
             const auto size = static_cast<std::size_t>(std::min<std::int64_t>(remaining, chunk.size()));
-            if (!skiffmate::preadExact(_fd, chunk.data(), size, static_cast<off_t>(_position)) ||
+            if ((_cancel && *_cancel) || !skiffmate::preadExact(_fd, chunk.data(), size, static_cast<off_t>(_position)) ||
                 !_md5.add(chunk.data(), size))
                 return false;
             _position += static_cast<std::int64_t>(size);
@@ -123,6 +124,7 @@ private:
     int _fd;
     std::int64_t _size;
     skiffmate::Digest& _md5;
+    const std::atomic<bool>* _cancel;
     std::int64_t _position = 0;
     std::array<char, pieceSize> _buffer{};
     std::bitset<pieceSize> _defined;
@@ -151,7 +153,7 @@ std::int64_t plainPieces(const Sections& sections, std::int64_t position, std::i
 
 } // namespace
 
-std::optional<Md5Digest> type2DigestMd5(int fd) {
+std::optional<Md5Digest> type2DigestMd5(int fd, const std::atomic<bool>* cancel) {
     const auto file = skiffmate::ElfFile::read(fd);
     if (!file)
         return std::nullopt;
@@ -164,7 +166,7 @@ std::optional<Md5Digest> type2DigestMd5(int fd) {
         return std::nullopt;
 
     const auto size = static_cast<std::int64_t>(file->fileSize());
-    PieceReader reader(fd, size, md5);
+    PieceReader reader(fd, size, md5, cancel);
     std::int64_t piecesLeft = (size + pieceSize - 1) / pieceSize;
     std::int64_t skipLater = 0; // bytes of a section still to be skipped by later pieces
 
