@@ -144,6 +144,57 @@ class LauncherEndToEnd(lt.TempDirTestCase):
                 self.assertEqual(os.listdir(tmpdir), [])
                 self.assert_not_ran(home)
 
+    def test_first_paint_reads_nothing_in_proportion_to_the_appimage(self):
+        # The integrated name's digest of an AppImage that stores none is computed from the
+        # whole file, the signature is checked over it: both only after the window's first paint.
+        # A hole of 512 MiB at the end makes any earlier reading of the whole file show in the
+        # bytes the process had read when the paint began.
+        home = self.new_home()
+        appimage = lt.make_appimage(os.path.join(home.path, "Fixture.AppImage"))
+        os.truncate(appimage, os.path.getsize(appimage) + (512 << 20))
+        stored = lt.make_appimage(os.path.join(home.path, "Stored.AppImage"),
+                                  extra_arguments=["--digest-md5", "0123456789abcdef0123456789abcdef"])
+        os.truncate(stored, os.path.getsize(stored) + (512 << 20))
+        pending = os.path.join(home.destination, "Fixture_\u2026.AppImage")
+        named = re.escape(home.destination) + r"/Fixture_[0-9a-f]{32}\.AppImage"
+        # (case, AppImage, answer, exit status); the last integrates under the name the second saw
+        cases = [
+            ("answered at once", appimage, "cancelButton", 0),
+            ("name filled in", appimage, "waitgone:destinationLabel=\u2026|record|shot:named|cancelButton", 0),
+            ("stored digest", stored, "cancelButton", 0),
+            ("integrated at once", appimage, "integrateButton", 7),
+        ]
+        names = []
+        for case, path, answer, status in cases:
+            with self.subTest(case):
+                for report in (home.probe_report, home.fixture_report):
+                    if os.path.exists(report):
+                        os.unlink(report)
+                done = self.execute(home, path, answers=[answer],
+                                    screenshots="launcher-digest-" + case.replace(" ", "-"))
+                done.cwd = None
+                self.assertEqual(done.returncode, status, done.stderr.decode())
+                shown, *later = home.windows()
+                self.assertLess(shown["readBeforePaint"], 64 << 20, shown)
+                label = shown["labels"]["destinationLabel"]
+                if path == stored:
+                    self.assertEqual(label, os.path.join(home.destination,
+                                                         "Stored_0123456789abcdef0123456789abcdef.AppImage"))
+                else:
+                    self.assertTrue(label == pending or re.fullmatch(named, label), label)
+                if later:
+                    # the name filled in where room was kept for it: nothing moved, nothing cut
+                    self.assertRegex(later[0]["labels"]["destinationLabel"], "^%s$" % named)
+                    self.assertEqual(later[0]["size"], shown["size"])
+                    self.assertEqual(later[0]["cut"], [], later[0])
+                    names.append(later[0]["labels"]["destinationLabel"])
+                if status == 7:
+                    # "Integrate and run" waited for the name the window was going to show
+                    self.assertEqual(os.listdir(home.destination), [os.path.basename(names[0])])
+                    self.assert_ran(home, done, names[0])
+                else:
+                    self.assert_not_ran(home)
+
     def test_first_start_writes_the_configuration(self):
         home = self.new_home()
         appimage = lt.make_appimage(os.path.join(home.path, "a.AppImage"))

@@ -15,13 +15,16 @@
 //                               wait:NAME=TEXT   waits until the label NAME's text begins with TEXT,
 //                                                or a cell of the table NAME shows a text that does
 //                               changed:NAME     waits until the label NAME's text is another than now
+//                               waitgone:NAME=TEXT waits until the label NAME's text no longer
+//                                                contains TEXT
 //                               record           reports the window again, as it is now
 //                               shot:LABEL       saves another screenshot, named after LABEL
 //                             A click that opens another window returns when that window,
 //                             answered by the next answer, has closed.
 //
 // Each record also tells the window's layout direction and lists the texts that are cut off
-// or have letters no installed font can draw (textfit.h).
+// or have letters no installed font can draw (textfit.h), and how many bytes the process had
+// read (rchar of /proc/self/io) when the window's first paint began ("readBeforePaint").
 //
 // It removes LD_PRELOAD as soon as it is loaded, so the programs' children (and the AppImages
 // they run) do not get it.
@@ -31,6 +34,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,12 +71,26 @@ protected:
         const bool answered = qobject_cast<QDialog*>(watched) != nullptr || qobject_cast<QMainWindow*>(watched) != nullptr;
         if (event->type() == QEvent::Show && answered && dialog->isWindow())
             QTimer::singleShot(150, dialog, [this, dialog]() { answer(dialog); });
+        // before the window's own paint handler, and so before anything that starts from it
+        if (event->type() == QEvent::Paint && answered && dialog->isWindow() && !_readBeforePaint.contains(dialog))
+            _readBeforePaint.insert(dialog, bytesRead());
         return false;
     }
 
 private:
+    static qint64 bytesRead() {
+        QFile io("/proc/self/io");
+        if (!io.open(QIODevice::ReadOnly))
+            return -1;
+        for (const auto& line : io.readAll().split('\n')) {
+            if (line.startsWith("rchar: "))
+                return line.mid(7).toLongLong();
+        }
+        return -1;
+    }
+
     // What the window shows now.
-    static QJsonObject describe(QWidget* dialog) {
+    QJsonObject describe(QWidget* dialog) const {
         // a text set just now is laid out before it is judged
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QJsonObject record{{"class", dialog->metaObject()->className()},
@@ -105,6 +123,8 @@ private:
             record[it.key()] = it.value();
         record["values"] = values(dialog);
         record["size"] = QJsonArray{dialog->width(), dialog->height()};
+        if (_readBeforePaint.contains(dialog))
+            record["readBeforePaint"] = _readBeforePaint.value(dialog);
         return record;
     }
 
@@ -171,7 +191,7 @@ private:
         return values;
     }
 
-    static bool perform(QWidget* dialog, const QString& step, const QString& shotPrefix) {
+    bool perform(QWidget* dialog, const QString& step, const QString& shotPrefix) const {
         const auto [verb, rest] = splitAt(step, ':');
         const auto [name, text] = splitAt(rest, '=');
         if (step == "close") {
@@ -218,6 +238,24 @@ private:
             poll.start(50);
             if (loop.exec() != 0) {
                 report({{"waited", "a change"}, {"label", label->text()}});
+                return false;
+            }
+            return true;
+        }
+        if (verb == "waitgone") {
+            auto* label = dialog->findChild<QLabel*>(name);
+            if (label == nullptr)
+                return false;
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+                if (!label->text().contains(text))
+                    loop.quit();
+            });
+            QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
+            poll.start(50);
+            if (label->text().contains(text) && loop.exec() != 0) {
+                report({{"waited", "no " + text}, {"label", label->text()}});
                 return false;
             }
             return true;
@@ -308,6 +346,7 @@ private:
     }
 
     int _count = 0;
+    QHash<const QObject*, qint64> _readBeforePaint;
 };
 
 void installProbe() {
