@@ -191,7 +191,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, expected);
 
-        if (expected == "computed") {
+        const bool computed = expected == "computed";
+        if (computed) {
             expected = referenceDigest(path);
             QCOMPARE(expected.size(), 32);
         }
@@ -200,6 +201,14 @@ private slots:
         QCOMPARE(digest, expected);
         if (!digest.isEmpty())
             QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(digest).hasMatch());
+
+        // Without reading the whole file: the same answer, except where it must be computed.
+        QCOMPARE(storedAppImageDigestMd5(path), computed ? std::nullopt : std::optional<QString>(expected));
+        QCOMPARE(buildPathToIntegratedAppImage(path, digest), buildPathToIntegratedAppImage(path));
+
+        // A computation stopped before it began gives no digest; a stored one needs none.
+        const std::atomic<bool> stopped{true};
+        QCOMPARE(getAppImageDigestMd5(path, &stopped), computed ? QString() : expected);
     }
 
     // Without the section the digest cannot skip it: whatever libappimage decides, the
