@@ -51,6 +51,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "textfit.h"
@@ -228,15 +229,7 @@ private:
             if (label == nullptr)
                 return false;
             const QString before = label->text();
-            QEventLoop loop;
-            QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
-                if (label->text() != before)
-                    loop.quit();
-            });
-            QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
-            poll.start(50);
-            if (loop.exec() != 0) {
+            if (!waitUntil([&]() { return label->text() != before; })) {
                 report({{"waited", "a change"}, {"label", label->text()}});
                 return false;
             }
@@ -246,15 +239,7 @@ private:
             auto* label = dialog->findChild<QLabel*>(name);
             if (label == nullptr)
                 return false;
-            QEventLoop loop;
-            QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
-                if (!label->text().contains(text))
-                    loop.quit();
-            });
-            QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
-            poll.start(50);
-            if (label->text().contains(text) && loop.exec() != 0) {
+            if (!waitUntil([&]() { return !label->text().contains(text); })) {
                 report({{"waited", "no " + text}, {"label", label->text()}});
                 return false;
             }
@@ -275,16 +260,7 @@ private:
                             return model->index(row, column).data().toString();
                 return QString();
             };
-            // a guard against a wait that never ends, so that the test sees what the label says
-            QEventLoop loop;
-            QTimer poll;
-            QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
-                if (shown().startsWith(text))
-                    loop.quit();
-            });
-            QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
-            poll.start(50);
-            if (!shown().startsWith(text) && loop.exec() != 0) {
+            if (!waitUntil([&]() { return shown().startsWith(text); })) {
                 report({{"waited", text}, {"label", label != nullptr ? label->text() : QString()}});
                 return false;
             }
@@ -322,6 +298,22 @@ private:
             }
         }
         return false;
+    }
+
+    // Polls the condition while the window goes on; false when it did not hold within a
+    // minute, a guard against a wait that never ends, so that the test sees what was shown.
+    static bool waitUntil(const std::function<bool()>& condition) {
+        if (condition())
+            return true;
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (condition())
+                loop.quit();
+        });
+        QTimer::singleShot(60000, &loop, [&]() { loop.exit(1); });
+        poll.start(50);
+        return loop.exec() == 0;
     }
 
     static std::pair<QString, QString> splitAt(const QString& text, QChar separator) {
