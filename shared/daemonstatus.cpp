@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <time.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -33,9 +34,17 @@ DaemonStatus daemonStatus() {
     if (errno != EWOULDBLOCK)
         return status;
     status.running = true;
-    char text[32] = {};
-    const ssize_t size = pread(fd, text, sizeof text - 1, 0);
-    if (size > 0)
-        status.pid = QByteArray(text, int(size)).trimmed().toLongLong();
+    // The daemon writes its id right after it took the lock; a daemon starting this moment
+    // may not have yet, so it is given a short while before the id counts as unknown.
+    for (int attempt = 0; attempt < 100 && status.pid == 0; ++attempt) {
+        if (attempt > 0) {
+            const timespec millisecond{0, 1000 * 1000};
+            nanosleep(&millisecond, nullptr);
+        }
+        char text[32] = {};
+        const ssize_t size = pread(fd, text, sizeof text - 1, 0);
+        if (size > 0)
+            status.pid = QByteArray(text, int(size)).trimmed().toLongLong();
+    }
     return status;
 }
