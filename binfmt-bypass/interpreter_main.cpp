@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "binfmt-bypass/launchrules.h"
-#include "lib.h"
+#include "bypass_runner.h"
 #include "logging.h"
 
 // Tests build a variant with another launcher path; the installed program uses the real one.

@@ -1,4 +1,4 @@
-#include "lib.h"
+#include "bypass_runner.h"
 
 #include <cerrno>
 #include <climits>

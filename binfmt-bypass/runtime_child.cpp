@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "common/fileio.h"
-#include "lib.h"
+#include "bypass_runner.h"
 #include "logging.h"
 
 namespace {

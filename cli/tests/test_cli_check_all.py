@@ -12,7 +12,7 @@ import time
 import unittest
 import urllib.request
 
-from clitesting import Home, Server, make_appimage, required_env, run_cli, zsyncmake
+from cli_testing import Home, Server, make_appimage, required_env, run_cli, zsyncmake
 
 sys.path.insert(0, os.path.dirname(required_env("FIXTURE_MAKE_APPIMAGE")))
 from make_appimage import ElfSections  # noqa: E402

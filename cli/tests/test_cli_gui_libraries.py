@@ -8,7 +8,7 @@ import glob
 import os
 import unittest
 
-from clitesting import Home, Server, loaded_libraries, make_appimage, run_cli, zsyncmake
+from cli_testing import Home, Server, loaded_libraries, make_appimage, run_cli, zsyncmake
 
 # Loaded for Qt Gui and Widgets alone.
 QT_GUI_ONLY = ["libQt5Gui.so", "libQt5Widgets.so", "libQt5XcbQpa.so", "libGL.so", "libGLX.so", "libGLdispatch.so",

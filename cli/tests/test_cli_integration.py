@@ -7,7 +7,7 @@ import os
 import subprocess
 import unittest
 
-from clitesting import Home, PtyRun, make_appimage, parse_json, run_cli
+from cli_testing import Home, PtyRun, make_appimage, parse_json, run_cli
 
 
 class IntegrationCommandsTest(unittest.TestCase):

@@ -11,7 +11,7 @@ import signal
 import subprocess
 import unittest
 
-from clitesting import Home, make_appimage, run_cli
+from cli_testing import Home, make_appimage, run_cli
 
 PRELOAD = os.environ.get("INTERRUPT_WRITES_PRELOAD", "")
 PROBE = os.environ.get("SHARED_PROBE", "")

@@ -11,7 +11,7 @@ import os
 import shutil
 import unittest
 
-from clitesting import CLI, Home, Server, loaded_libraries, make_appimage, parse_json, run_cli, sha1, zsyncmake
+from cli_testing import CLI, Home, Server, loaded_libraries, make_appimage, parse_json, run_cli, sha1, zsyncmake
 
 # What libappimage brings into the program (Qt Gui would bring the last two as well; the
 # program loads it no more).

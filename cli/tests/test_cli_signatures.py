@@ -7,7 +7,7 @@ signed."""
 import os
 import unittest
 
-from clitesting import GnupgHome, Home, Server, make_appimage, parse_json, run_cli, zsyncmake
+from cli_testing import GnupgHome, Home, Server, make_appimage, parse_json, run_cli, zsyncmake
 
 
 class SignedUpdatesTest(unittest.TestCase):

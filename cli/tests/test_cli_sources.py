@@ -10,7 +10,7 @@ import os
 import shutil
 import unittest
 
-from clitesting import Home, Server, make_appimage, parse_json, run_cli
+from cli_testing import Home, Server, make_appimage, parse_json, run_cli
 
 
 def release(tag, assets, prerelease=False):

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import unittest
 
-from clitesting import CLI, Home, make_appimage, parse_json, run_cli
+from cli_testing import CLI, Home, make_appimage, parse_json, run_cli
 
 SKIP_EXIT_CODE = 77
 INTERPRETER = "/opt/skiffmate/lib/x86_64-linux-gnu/skiffmate/binfmt-bypass-interpreter"

@@ -11,7 +11,7 @@ import subprocess
 import time
 import unittest
 
-from clitesting import CLI, Home, PtyRun, Server, make_appimage, parse_json, read_text, run_cli, sha1, zsyncmake
+from cli_testing import CLI, Home, PtyRun, Server, make_appimage, parse_json, read_text, run_cli, sha1, zsyncmake
 
 
 class Release:

@@ -8,7 +8,7 @@ import os
 import subprocess
 import unittest
 
-from clitesting import Home, run_cli
+from cli_testing import Home, run_cli
 
 COMMANDS = ["integrate", "unintegrate", "remove", "list", "check", "update", "rollback", "source", "cleanup", "status"]
 

@@ -14,7 +14,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from daemon_harness import DaemonTestCase, fixture_appimage  # noqa: E402
+from daemon_testing import DaemonTestCase, fixture_appimage  # noqa: E402
 
 SKIPPED = 77
 

@@ -13,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from daemon_harness import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
+from daemon_testing import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
 
 
 def action_programs(entry):

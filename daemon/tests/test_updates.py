@@ -17,7 +17,7 @@ import unittest
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from daemon_harness import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
+from daemon_testing import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
 
 APP = "App-x86_64.AppImage"
 

@@ -12,7 +12,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from daemon_harness import DaemonTestCase, copy_in, fixture_appimage, wait_until  # noqa: E402
+from daemon_testing import DaemonTestCase, copy_in, fixture_appimage, wait_until  # noqa: E402
 
 
 class Watching(DaemonTestCase):

@@ -15,7 +15,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.environ["DAEMON_TESTS"])
-from daemon_harness import DaemonTestCase, Home, SKIFFMATED, fixture_appimage, wait_until  # noqa: E402
+from daemon_testing import DaemonTestCase, Home, SKIFFMATED, fixture_appimage, wait_until  # noqa: E402
 
 CLI = os.environ["SKIFFMATE_CLI"]
 UPDATE = os.environ["UPDATE_PROGRAM"]
