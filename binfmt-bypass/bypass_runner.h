@@ -1,5 +1,8 @@
 // The bypass runner: executes an AppImage's runtime from an in-memory copy whose AppImage
 // magic is blanked, so that binfmt_misc does not hand it back to this interpreter.
+// Names here are snake_case, as in the preload library's C; only the two entry points that
+// the interpreter and the signal setup name (bypassBinfmtAndRunAppImage, forwardSignal) keep
+// their camelCase.
 #pragma once
 
 #include <iosfwd>
@@ -38,7 +41,7 @@ std::string find_preload_library(bool is_32bit);
 // std::runtime_error when the copy cannot be made.
 class TemporaryPreloadLibFile {
 public:
-    TemporaryPreloadLibFile(const unsigned char* libContents, std::streamsize libContentsSize);
+    TemporaryPreloadLibFile(const unsigned char* lib_contents, std::streamsize lib_contents_size);
     ~TemporaryPreloadLibFile();
 
     TemporaryPreloadLibFile(const TemporaryPreloadLibFile&) = delete;

@@ -18,7 +18,7 @@
 #define SKIFFMATE_LAUNCHER_PATH "/usr/bin/Skiffmate"
 #endif
 
-bool executableExists(const std::string& path);
+bool executable_exists(const std::string& path);
 
 namespace {
 
@@ -38,47 +38,47 @@ int run(int argc, char** argv) {
         return 255;
     }
 
-    const std::string appImagePath = argv[1];
+    const std::string appimage_path = argv[1];
     const std::vector<char*> args(argv + 2, argv + argc);
 
     if (getenv(LAUNCHED_VARIABLE) != nullptr) {
         unsetenv(LAUNCHED_VARIABLE);
-        log_debug("started by the launcher, launching AppImage directly: %s\n", appImagePath.c_str());
-        return bypassBinfmtAndRunAppImage(appImagePath, args);
+        log_debug("started by the launcher, launching AppImage directly: %s\n", appimage_path.c_str());
+        return bypassBinfmtAndRunAppImage(appimage_path, args);
     }
 
-    bool useLauncher = true;
-    if (!executableExists(LAUNCHER_PATH)) {
+    bool use_launcher = true;
+    if (!executable_exists(LAUNCHER_PATH)) {
         log_message("Skiffmate not found at %s, launching AppImage directly: %s\n", LAUNCHER_PATH,
-                    appImagePath.c_str());
-        useLauncher = false;
+                    appimage_path.c_str());
+        use_launcher = false;
     }
     if (getenv("SKIFFMATE_DISABLE") != nullptr) {
-        log_message("SKIFFMATE_DISABLE set, launching AppImage directly: %s\n", appImagePath.c_str());
-        useLauncher = false;
+        log_message("SKIFFMATE_DISABLE set, launching AppImage directly: %s\n", appimage_path.c_str());
+        use_launcher = false;
     }
 
-    if (!useLauncher)
-        return bypassBinfmtAndRunAppImage(appImagePath, args);
+    if (!use_launcher)
+        return bypassBinfmtAndRunAppImage(appimage_path, args);
 
     // The launcher's own rules, applied here: an AppImage it would run without a question (an
     // integrated one, above all) costs no start of the launcher and none of this interpreter
     // again.
-    if (skiffmate::runsWithoutQuestion(appImagePath)) {
-        log_debug("no question needed, launching AppImage directly: %s\n", appImagePath.c_str());
-        return bypassBinfmtAndRunAppImage(appImagePath, args);
+    if (skiffmate::runsWithoutQuestion(appimage_path)) {
+        log_debug("no question needed, launching AppImage directly: %s\n", appimage_path.c_str());
+        return bypassBinfmtAndRunAppImage(appimage_path, args);
     }
 
-    log_debug("Skiffmate found at %s, launching AppImage %s with it\n", LAUNCHER_PATH, appImagePath.c_str());
+    log_debug("Skiffmate found at %s, launching AppImage %s with it\n", LAUNCHER_PATH, appimage_path.c_str());
 
-    std::string launcherCopy = LAUNCHER_PATH;
-    std::string appImagePathCopy = appImagePath;
-    std::vector<char*> launcherArgv{launcherCopy.data(), appImagePathCopy.data()};
-    launcherArgv.insert(launcherArgv.end(), args.begin(), args.end());
-    launcherArgv.push_back(nullptr);
+    std::string launcher_copy = LAUNCHER_PATH;
+    std::string appimage_path_copy = appimage_path;
+    std::vector<char*> launcher_argv{launcher_copy.data(), appimage_path_copy.data()};
+    launcher_argv.insert(launcher_argv.end(), args.begin(), args.end());
+    launcher_argv.push_back(nullptr);
 
     // the environment, DEBUG included, passes on unchanged
-    execv(LAUNCHER_PATH, launcherArgv.data());
+    execv(LAUNCHER_PATH, launcher_argv.data());
 
     log_error("execv(%s, ...) failed\n", LAUNCHER_PATH);
     return 255;
@@ -86,7 +86,7 @@ int run(int argc, char** argv) {
 
 } // namespace
 
-bool executableExists(const std::string& path) {
+bool executable_exists(const std::string& path) {
     // a directory passes the execute check but cannot be executed: it does not count
     struct stat info = {};
     if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0)

@@ -42,18 +42,18 @@ EmbeddedPreloadLibrary embedded_preload_library(bool is_32bit) {
     return {libbinfmt_bypass_preload_so, libbinfmt_bypass_preload_so_len};
 }
 
-TemporaryPreloadLibFile::TemporaryPreloadLibFile(const unsigned char* libContents, std::streamsize libContentsSize) {
-    char tempFilePattern[sizeof(TEMP_FILE_TEMPLATE)];
-    std::memcpy(tempFilePattern, TEMP_FILE_TEMPLATE, sizeof(TEMP_FILE_TEMPLATE));
+TemporaryPreloadLibFile::TemporaryPreloadLibFile(const unsigned char* lib_contents, std::streamsize lib_contents_size) {
+    char temp_file_pattern[sizeof(TEMP_FILE_TEMPLATE)];
+    std::memcpy(temp_file_pattern, TEMP_FILE_TEMPLATE, sizeof(TEMP_FILE_TEMPLATE));
 
     // mode 0600; close-on-exec so that the runtime does not inherit a descriptor it never uses
-    _fd.reset(mkostemps(tempFilePattern, TEMP_FILE_SUFFIX_LENGTH, O_CLOEXEC));
+    _fd.reset(mkostemps(temp_file_pattern, TEMP_FILE_SUFFIX_LENGTH, O_CLOEXEC));
     if (!_fd.valid())
         throw std::runtime_error("could not create temporary preload lib file");
-    _path = tempFilePattern;
+    _path = temp_file_pattern;
     _owner = getpid();
 
-    if (!skiffmate::writeAll(_fd.get(), libContents, static_cast<size_t>(libContentsSize))) {
+    if (!skiffmate::writeAll(_fd.get(), lib_contents, static_cast<size_t>(lib_contents_size))) {
         // the destructor does not run for a throwing constructor: the file is removed here
         ::unlink(_path.c_str());
         throw std::runtime_error("failed to write contents to temporary preload lib");
