@@ -152,6 +152,16 @@ def spawn_and_wait(argv, env):
     return elapsed
 
 
+def round_order(items, i):
+    """The order of round i: rotated and every other cycle reversed, so that no item always
+    follows the same other."""
+    order = list(items)
+    order = order[i % len(order):] + order[:i % len(order)]
+    if (i // len(order)) % 2:
+        order.reverse()
+    return order
+
+
 def interpreter_peak_rss_kib(interpreter, appimage, directory):
     """VmHWM of the supervising interpreter, read while its child sleeps."""
     report = os.path.join(directory, "rss-report")
@@ -185,12 +195,7 @@ def measure(floors, interpreter, preload, appimage, runtime_size, linkage, runs)
             spawn_and_wait(argv, env)
     times = [[] for _ in commands]
     for i in range(runs):
-        # rotate and reverse the order, so that none always follows the same other
-        order = list(range(len(commands)))
-        order = order[i % len(order):] + order[:i % len(order)]
-        if (i // len(order)) % 2:
-            order.reverse()
-        for k in order:
+        for k in round_order(range(len(commands)), i):
             times[k].append(spawn_and_wait(*commands[k]))
     return [statistics.median(t) for t in times]
 

@@ -98,6 +98,24 @@ def start_desktop(scratch):
     return [xvfb, bus], {"DISPLAY": display, "DBUS_SESSION_BUS_ADDRESS": address}
 
 
+def stop_desktop(processes, scratch):
+    """Ends what start_desktop started and removes the scratch folder."""
+    for process in processes:
+        process.terminate()
+        process.wait()
+    shutil.rmtree(scratch, ignore_errors=True)
+
+
+def desktop_environment(desktop, home, *also_unset, **values):
+    """This environment without its display, bus, XDG folders and preloads, in the given home,
+    with the given desktop's display and bus (none for an empty desktop) and the values."""
+    unset = ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LD_PRELOAD", "_FORCE_HEADLESS") + also_unset
+    env = {k: v for k, v in os.environ.items() if k not in unset and not k.startswith("XDG_")}
+    env.update(desktop, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"), QT_QPA_PLATFORM="xcb", **values)
+    return env
+
+
 def integrated_appimage(build_dir, home, linkage, size):
     """An AppImage in the destination, with a desktop entry named as libappimage names it."""
     scratch = tempfile.mkdtemp(dir=home)
@@ -179,10 +197,7 @@ def measure(commands, runs, peak_rss):
     processor = {name: [] for name in names}
     memory = {name: [] for name in names}
     for i in range(runs):
-        order = names[i % len(names):] + names[:i % len(names)]
-        if (i // len(names)) % 2:
-            order.reverse()
-        for name in order:
+        for name in start_cost.round_order(names, i):
             elapsed, used = spawn_and_wait(*commands[name])
             times[name].append(elapsed)
             processor[name].append(used)
@@ -209,12 +224,7 @@ def main():
         processes, desktop = start_desktop(scratch)
         home = os.path.join(scratch, "home")
         os.makedirs(os.path.join(home, ".config"))
-        base = {k: v for k, v in os.environ.items()
-                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LD_PRELOAD", "DEBUG",
-                             "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED", "_FORCE_HEADLESS")
-                and not k.startswith("XDG_")}
-        base.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                    XDG_DATA_HOME=os.path.join(home, ".local", "share"), QT_QPA_PLATFORM="xcb")
+        base = desktop_environment({}, home, "DEBUG", "SKIFFMATE_DISABLE", "SKIFFMATE_LAUNCHED")
         print("%d interleaved rounds per case, medians; ratio: to the interpreter alone in the same rounds; "
               "memory: peak RSS of the started process" % args.runs)
         print("load average: %.2f %.2f %.2f" % os.getloadavg())
@@ -242,10 +252,7 @@ def main():
                 os.unlink(appimage)
         print("load average: %.2f %.2f %.2f" % os.getloadavg())
     finally:
-        for process in processes:
-            process.terminate()
-            process.wait()
-        shutil.rmtree(scratch, ignore_errors=True)
+        stop_desktop(processes, scratch)
 
 
 if __name__ == "__main__":

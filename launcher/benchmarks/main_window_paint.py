@@ -13,8 +13,6 @@ import argparse
 import hashlib
 import os
 import shutil
-import statistics
-import subprocess
 import sys
 import tempfile
 
@@ -58,49 +56,16 @@ def main():
         home = integrated_home(build_dir, scratch, args.appimages)
         runtime = os.path.join(scratch, "runtime")
         os.mkdir(runtime, 0o700)
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LD_PRELOAD",
-                            "_FORCE_HEADLESS") and not k.startswith("XDG_")}
-        env.update(desktop, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime,
-                   QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env = launch_cost.desktop_environment(desktop, home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
+                                              LC_ALL="C.UTF-8")
         commands = {
             "settings window alone": [os.path.join(build_dir, "bin", "tests", "settings-window-alone")],
             "main window, %d AppImages" % args.appimages: [os.path.join(build_dir, "bin", "launcher", "Skiffmate")],
         }
 
-        def run(argv):
-            done = subprocess.run([watcher] + argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                  text=True, timeout=60)
-            if done.returncode != 0:
-                raise RuntimeError("%s: the watcher ended with %d" % (argv, done.returncode))
-            microseconds, rss = done.stdout.split()
-            return int(microseconds) / 1e6, int(rss)
-
-        for argv in commands.values():
-            run(argv)
-        names = list(commands)
-        times = {name: [] for name in names}
-        memory = {name: [] for name in names}
-        for i in range(args.runs):
-            for name in names[i % 2:] + names[:i % 2]:
-                seconds, rss = run(commands[name])
-                times[name].append(seconds)
-                memory[name].append(rss)
-        floor = statistics.median(times[names[0]])
-        floor_rss = statistics.median(memory[names[0]])
-        print("%d interleaved rounds, medians; first paint and peak RSS, ratios to the settings window alone"
-              % args.runs)
-        print("%-28s %9s %7s %9s %7s" % ("program", "ms", "ratio", "RSS KiB", "ratio"))
-        for name in names:
-            median = statistics.median(times[name])
-            rss = statistics.median(memory[name])
-            print("%-28s %9.1f %7.2f %9d %7.2f" % (name, median * 1e3, median / floor, rss, rss / floor_rss))
+        question_paint.paint_rounds(watcher, env, commands, args.runs, "the settings window alone")
     finally:
-        for process in processes:
-            process.terminate()
-            process.wait()
-        shutil.rmtree(scratch, ignore_errors=True)
+        launch_cost.stop_desktop(processes, scratch)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@ for the run), whose signature the question checks after its first paint.
 """
 import argparse
 import os
-import shutil
 import statistics
 import subprocess
 import sys
@@ -156,6 +155,39 @@ def signed_appimage(build_dir, scratch, home, mib):
     return path
 
 
+def paint_rounds(watcher, env, commands, runs, baseline):
+    """Runs each command under the watcher in interleaved rounds and prints the medians of
+    first paint and peak memory, with their ratios to the first command's."""
+    def run(argv):
+        done = subprocess.run([watcher] + argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              text=True, timeout=60)
+        if done.returncode != 0:
+            raise RuntimeError("%s: the watcher ended with %d" % (argv, done.returncode))
+        microseconds, rss = done.stdout.split()
+        return int(microseconds) / 1e6, int(rss)
+
+    for argv in commands.values():
+        run(argv)
+    names = list(commands)
+    times = {name: [] for name in names}
+    memory = {name: [] for name in names}
+    for i in range(runs):
+        for name in names[i % len(names):] + names[:i % len(names)]:
+            seconds, rss = run(commands[name])
+            times[name].append(seconds)
+            memory[name].append(rss)
+    floor = statistics.median(times[names[0]])
+    floor_rss = statistics.median(memory[names[0]])
+    width = max(24, max(len(name) for name in names) + 4)
+    print("%d interleaved rounds, medians; first paint and peak RSS, ratios to %s" % (runs, baseline))
+    print("load average: %.2f %.2f %.2f" % os.getloadavg())
+    print("%-*s %9s %7s %9s %7s" % (width, "program", "ms", "ratio", "RSS KiB", "ratio"))
+    for name in names:
+        median = statistics.median(times[name])
+        rss = statistics.median(memory[name])
+        print("%-*s %9.1f %7.2f %9d %7.2f" % (width, name, median * 1e3, median / floor, rss, rss / floor_rss))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build-dir", required=True)
@@ -172,12 +204,7 @@ def main():
         processes, desktop = launch_cost.start_desktop(scratch)
         home = os.path.join(scratch, "home")
         os.makedirs(os.path.join(home, ".config"))
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LD_PRELOAD",
-                            "_FORCE_HEADLESS") and not k.startswith("XDG_")}
-        env.update(desktop, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), QT_QPA_PLATFORM="xcb",
-                   LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env = launch_cost.desktop_environment(desktop, home, LANG="C.UTF-8", LC_ALL="C.UTF-8")
         built, _ = launch_cost.start_cost.build_appimage(build_dir, scratch, "static", 1024 * 1024)
         appimage = os.path.join(home, "New.AppImage")
         os.rename(built, appimage)
@@ -191,40 +218,9 @@ def main():
             for name, argv in list(commands.items())[1:]:
                 commands[name + ", signed"] = [argv[0], signed]
 
-        def run(argv):
-            done = subprocess.run([watcher] + argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                  text=True, timeout=60)
-            if done.returncode != 0:
-                raise RuntimeError("%s: the watcher ended with %d" % (argv, done.returncode))
-            microseconds, rss = done.stdout.split()
-            return int(microseconds) / 1e6, int(rss)
-
-        for argv in commands.values():
-            run(argv)
-        times = {name: [] for name in commands}
-        memory = {name: [] for name in commands}
-        names = list(commands)
-        for i in range(args.runs):
-            order = names[i % len(names):] + names[:i % len(names)]
-            for name in order:
-                seconds, rss = run(commands[name])
-                times[name].append(seconds)
-                memory[name].append(rss)
-        floor = statistics.median(times[names[0]])
-        floor_rss = statistics.median(memory[names[0]])
-        print("%d interleaved rounds, medians; first paint and peak RSS, ratios to the QMessageBox program"
-              % args.runs)
-        print("load average: %.2f %.2f %.2f" % os.getloadavg())
-        print("%-32s %9s %7s %9s %7s" % ("program", "ms", "ratio", "RSS KiB", "ratio"))
-        for name in names:
-            median = statistics.median(times[name])
-            rss = statistics.median(memory[name])
-            print("%-32s %9.1f %7.2f %9d %7.2f" % (name, median * 1e3, median / floor, rss, rss / floor_rss))
+        paint_rounds(watcher, env, commands, args.runs, "the QMessageBox program")
     finally:
-        for process in processes:
-            process.terminate()
-            process.wait()
-        shutil.rmtree(scratch, ignore_errors=True)
+        launch_cost.stop_desktop(processes, scratch)
 
 
 if __name__ == "__main__":
