@@ -37,7 +37,7 @@ import urllib.request
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "fixtures"))
-from make_appimage import ElfSections  # noqa: E402
+from make_appimage import set_update_information  # noqa: E402
 
 ENV = {k: v for k, v in os.environ.items() if "proxy" not in k.lower()}
 
@@ -60,14 +60,6 @@ def make_appimage(args, output, version, seed, payload):
                     "--output", output, "--name", "Bench", "--version", version, "--seed", str(seed),
                     "--payload-size", str(payload), "--update-info", "zsync|" + "x" * 200],
                    check=True, stdout=subprocess.DEVNULL)
-
-
-def set_update_information(path, text):
-    with open(path, "r+b") as f:
-        head = bytearray(f.read(1 << 20))
-        section = ElfSections(head).find(".upd_info")
-        f.seek(section["offset"])
-        f.write(text.encode().ljust(section["size"], b"\0"))
 
 
 class Server:

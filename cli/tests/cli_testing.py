@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
 from signing_keys import GnupgHome  # noqa: E402,F401  (the signature tests take it from here)
@@ -107,6 +108,18 @@ class Server:
     def stop(self):
         self.process.kill()
         self.process.wait()
+
+
+class HomeWithServerTest(unittest.TestCase):
+    """A test case with a fresh home and an update server serving its "www" folder."""
+
+    def setUp(self):
+        self.home = Home()
+        self.server = Server(os.path.join(self.home.root, "www"))
+
+    def tearDown(self):
+        self.server.stop()
+        self.home.cleanup()
 
 
 def run_cli(home, *args, env=None, input_text=None, timeout=120):

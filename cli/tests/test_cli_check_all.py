@@ -12,23 +12,15 @@ import time
 import unittest
 import urllib.request
 
-from cli_testing import Home, Server, make_appimage, required_env, run_cli, zsyncmake
+from cli_testing import HomeWithServerTest, make_appimage, required_env, run_cli, zsyncmake
 
 sys.path.insert(0, os.path.dirname(required_env("FIXTURE_MAKE_APPIMAGE")))
-from make_appimage import ElfSections  # noqa: E402
+from make_appimage import set_update_information  # noqa: E402
 
 
 def without_elapsed(text):
     """libcurl's reasons say how long a refused connection took ("after 2 ms"), which varies."""
     return re.sub(r"after \d+ ms", "after some ms", text)
-
-
-def set_update_information(path, text):
-    with open(path, "r+b") as f:
-        head = bytearray(f.read(1 << 20))
-        section = ElfSections(head).find(".upd_info")
-        f.seek(section["offset"])
-        f.write(text.encode().ljust(section["size"], b"\0"))
 
 
 def server_stats(server):
@@ -37,15 +29,7 @@ def server_stats(server):
         return json.load(answer)
 
 
-class CheckAllTest(unittest.TestCase):
-    def setUp(self):
-        self.home = Home()
-        self.server = Server(os.path.join(self.home.root, "www"))
-
-    def tearDown(self):
-        self.server.stop()
-        self.home.cleanup()
-
+class CheckAllTest(HomeWithServerTest):
     def test_parallel_checks_print_what_sequential_checks_print_over_few_reused_connections(self):
         www = self.server.root
         downloads = self.home.path("Downloads")

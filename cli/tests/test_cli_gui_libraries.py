@@ -8,7 +8,7 @@ import glob
 import os
 import unittest
 
-from cli_testing import Home, Server, loaded_libraries, make_appimage, run_cli, zsyncmake
+from cli_testing import HomeWithServerTest, loaded_libraries, make_appimage, run_cli, zsyncmake
 
 # Loaded for Qt Gui and Widgets alone.
 QT_GUI_ONLY = ["libQt5Gui.so", "libQt5Widgets.so", "libQt5XcbQpa.so", "libGL.so", "libGLX.so", "libGLdispatch.so",
@@ -17,15 +17,7 @@ QT_GUI_ONLY = ["libQt5Gui.so", "libQt5Widgets.so", "libQt5XcbQpa.so", "libGL.so"
 ALSO_FROM_LIBAPPIMAGE = ["libX11.so", "libxcb.so", "libpng16.so", "libfreetype.so", "libharfbuzz.so"]
 
 
-class GuiLibrariesTest(unittest.TestCase):
-    def setUp(self):
-        self.home = Home()
-        self.server = Server(os.path.join(self.home.root, "www"))
-
-    def tearDown(self):
-        self.server.stop()
-        self.home.cleanup()
-
+class GuiLibrariesTest(HomeWithServerTest):
     def test_commands_load_no_gui_libraries(self):
         update_info = "zsync|%s/Tool.AppImage.zsync" % self.server.url
         old = make_appimage(self.home.path("Downloads", "Tool.AppImage"), update_info=update_info, name="Tool")

@@ -11,7 +11,7 @@ import os
 import shutil
 import unittest
 
-from cli_testing import CLI, Home, Server, loaded_libraries, make_appimage, parse_json, run_cli, sha1, zsyncmake
+from cli_testing import CLI, HomeWithServerTest, loaded_libraries, make_appimage, parse_json, run_cli, sha1, zsyncmake
 
 # What libappimage brings into the program (Qt Gui would bring the last two as well; the
 # program loads it no more).
@@ -31,15 +31,7 @@ def having(names, prefixes):
     return sorted(n for n in names if any(n.startswith(prefix) for prefix in prefixes))
 
 
-class LoadedLibrariesTest(unittest.TestCase):
-    def setUp(self):
-        self.home = Home()
-        self.server = Server(os.path.join(self.home.root, "www"))
-
-    def tearDown(self):
-        self.server.stop()
-        self.home.cleanup()
-
+class LoadedLibrariesTest(HomeWithServerTest):
     def assertNoneLoaded(self, names, what):
         found = sorted(n for n in names if any(n.startswith(prefix) for prefix in LIBAPPIMAGE_ONLY))
         self.assertEqual(found, [], what)

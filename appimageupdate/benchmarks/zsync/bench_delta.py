@@ -148,13 +148,9 @@ def timed(command, cwd):
 def with_update_information(old_path, path, update_information):
     """A copy of the old AppImage whose .upd_info section holds update_information."""
     sys.path.insert(0, os.path.join(ROOT, "tests", "fixtures"))
-    from make_appimage import ElfSections
+    from make_appimage import set_update_information
     shutil.copyfile(old_path, path)
-    with open(path, "r+b") as f:
-        head = bytearray(f.read(1 << 20))
-        section = ElfSections(head).find(".upd_info")
-        f.seek(section["offset"])
-        f.write(update_information.encode().ljust(section["size"], b"\0"))
+    set_update_information(path, update_information)
 
 
 def cli_update(cli, prepared, tmp, run_name):
