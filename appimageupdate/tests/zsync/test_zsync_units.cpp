@@ -4,6 +4,7 @@
 
 #include "testsupport.h"
 
+#include "common/hex.h"
 #include "io/sha1.h"
 #include "io/unixfile.h"
 #include "zsync/blockmatcher.h"
@@ -33,13 +34,7 @@ using appimage::update::FileDescriptor;
 namespace {
 
 std::string hex(const uint8_t* data, size_t size) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (size_t i = 0; i < size; ++i) {
-        s += digits[data[i] >> 4];
-        s += digits[data[i] & 15];
-    }
-    return s;
+    return skiffmate::lowercaseHex(data, size);
 }
 
 int shiftOf(uint32_t blocksize) {

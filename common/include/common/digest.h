@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <string>
 
+#include "common/hex.h"
+
 namespace skiffmate {
 
 enum class DigestAlgorithm { Md5, Sha1, Sha256 };
@@ -96,13 +98,8 @@ public:
 
     // The same in lowercase hexadecimal.
     std::string finishHex() {
-        static const char hex[] = "0123456789abcdef";
-        std::string text;
-        for (const unsigned char byte : finish()) {
-            text += hex[byte >> 4];
-            text += hex[byte & 0xf];
-        }
-        return text;
+        const auto digest = finish();
+        return lowercaseHex(reinterpret_cast<const unsigned char*>(digest.data()), digest.size());
     }
 
 private:

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/hex.h"
+
 namespace skiffmate {
 
 namespace detail {
@@ -80,16 +82,11 @@ inline std::string md5Hex(std::string_view data) {
     for (std::size_t offset = 0; offset < padded.size(); offset += 64)
         detail::md5Block(state, reinterpret_cast<const unsigned char*>(padded.data() + offset));
 
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const auto word : state) {
-        for (int i = 0; i < 4; ++i) {
-            const auto byte = (word >> (8 * i)) & 0xff;
-            hex += digits[byte >> 4];
-            hex += digits[byte & 0xf];
-        }
-    }
-    return hex;
+    unsigned char digest[16];
+    for (int w = 0; w < 4; ++w)
+        for (int i = 0; i < 4; ++i)
+            digest[4 * w + i] = static_cast<unsigned char>((state[w] >> (8 * i)) & 0xff);
+    return lowercaseHex(digest, sizeof digest);
 }
 
 } // namespace skiffmate
