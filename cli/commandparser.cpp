@@ -64,6 +64,15 @@ std::optional<int> CommandParser::parse(const QStringList& arguments) {
     return std::nullopt;
 }
 
+std::optional<int> CommandParser::parsePaths(const QStringList& arguments, QStringList& paths) {
+    if (const auto done = parse(arguments))
+        return done;
+    paths = _parser.positionalArguments();
+    if (paths.isEmpty())
+        return usageError(QObject::tr("no AppImage given"));
+    return std::nullopt;
+}
+
 QString CommandParser::helpText() const {
     // Qt's usage line names the program as it was started and lacks the subcommand.
     QString text = _parser.helpText();

@@ -22,6 +22,9 @@ public:
     // exit status when the command is already done: 0 after --help, 2 after a usage error
     // (reported on standard error). extraExitCodes adds lines to the help's exit status list.
     std::optional<int> parse(const QStringList& arguments);
+    // parse() for a command that takes one AppImage path at least: the positional arguments
+    // go to paths, and none is a usage error.
+    std::optional<int> parsePaths(const QStringList& arguments, QStringList& paths);
 
     QString helpText() const;
     // Reports a usage error as parse() does; returns 2.

@@ -59,11 +59,9 @@ int runIntegrateCommand(const QStringList& arguments) {
                                       "where they are."),
                           "PATH...");
     command.addFlag("force", QObject::tr("Replace a file that already occupies the target path."), "f");
-    if (const auto done = command.parse(arguments))
+    QStringList paths;
+    if (const auto done = command.parsePaths(arguments, paths))
         return *done;
-    const QStringList paths = command.parser().positionalArguments();
-    if (paths.isEmpty())
-        return command.usageError(QObject::tr("no AppImage given"));
     const bool force = command.parser().isSet("force");
 
     int status = EXIT_OK;

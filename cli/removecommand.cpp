@@ -18,11 +18,9 @@ int runRemoveCommand(const QStringList& arguments) {
                                       "unless --yes is given."),
                           "PATH...");
     command.addFlag("yes", QObject::tr("Do not ask for confirmation."), "y");
-    if (const auto done = command.parse(arguments))
+    QStringList paths;
+    if (const auto done = command.parsePaths(arguments, paths))
         return *done;
-    const QStringList paths = command.parser().positionalArguments();
-    if (paths.isEmpty())
-        return command.usageError(QObject::tr("no AppImage given"));
     const bool interactive = stdinIsTerminal();
     const bool confirmed = command.parser().isSet("yes");
     if (!confirmed && !interactive) {

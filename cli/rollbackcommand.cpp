@@ -13,11 +13,9 @@ int runRollbackCommand(const QStringList& arguments) {
                                       "replaced, with its menu entry; the version replaced now is kept in its "
                                       "stead, so a second rollback returns to it."),
                           "PATH...");
-    if (const auto done = command.parse(arguments))
+    QStringList paths;
+    if (const auto done = command.parsePaths(arguments, paths))
         return *done;
-    const QStringList paths = command.parser().positionalArguments();
-    if (paths.isEmpty())
-        return command.usageError(QObject::tr("no AppImage given"));
 
     int status = EXIT_OK;
     bool changed = false;

@@ -13,11 +13,9 @@ int runUnintegrateCommand(const QStringList& arguments) {
     CommandParser command("unintegrate",
                           QObject::tr("Removes the menu entries and icons of AppImages; the files themselves stay."),
                           "PATH...");
-    if (const auto done = command.parse(arguments))
+    QStringList paths;
+    if (const auto done = command.parsePaths(arguments, paths))
         return *done;
-    const QStringList paths = command.parser().positionalArguments();
-    if (paths.isEmpty())
-        return command.usageError(QObject::tr("no AppImage given"));
 
     int status = EXIT_OK;
     bool changed = false;
