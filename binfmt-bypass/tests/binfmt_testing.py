@@ -1,11 +1,8 @@
 """Shared tooling of the interpreter's tests: fixture AppImages, runs, report parsing."""
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
-import unittest
 
 
 def required_env(name):
@@ -17,6 +14,9 @@ def required_env(name):
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
 import fixture_runtimes  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+import scratch_testing  # noqa: E402
 
 # Exit status that CTest reads as "skipped" (SKIP_RETURN_CODE of the tests).
 SKIP_EXIT_CODE = 77
@@ -126,19 +126,10 @@ def file_identity(path):
     return "%d:%d" % (info.st_dev, info.st_ino)
 
 
-class TempDirTestCase(unittest.TestCase):
+class TempDirTestCase(scratch_testing.TempDirTestCase):
     """A private directory per test class, for AppImages and copies of the interpreter."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="skiffmate-binfmt-test-")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp, ignore_errors=True)
-
-    def new_dir(self):
-        return tempfile.mkdtemp(dir=self.tmp)
+    prefix = "skiffmate-binfmt-test-"
 
 
 def lib_line(level, message):

@@ -7,7 +7,6 @@
 
 Both modes run the same table of checks.
 """
-import json
 import os
 import shutil
 import signal
@@ -359,7 +358,9 @@ class Runner(bt.TempDirTestCase):
         # a system without IA-32 support, as a private binfmt_misc instance shows it to the
         # interpreter: every i386 program goes to a handler that is no program, which fails
         # their execution with "Exec format error" just as such a kernel does
-        results = run_without_i386_support(self.new_dir(), [self.appimages[v] for v in ("dyn32", "static32", "dyn64")])
+        results = fixture_runtimes.run_without_i386_support(
+            self.new_dir(), [[INTERPRETER, self.appimages[v], "--exit=4"] for v in ("dyn32", "static32", "dyn64")],
+            runner_env())
         for variant, (status, err) in zip(("dyn32", "static32"), results):
             with self.subTest(where="no IA-32 support", variant=variant):
                 self.assertEqual(status, 255)
@@ -409,28 +410,6 @@ class Runner(bt.TempDirTestCase):
                 self.assertEqual(done.returncode, 255)
                 self.assertEqual(done.stdout, b"")
                 self.assertIn(bt.lib_line("ERROR", "AppImage %s is not a regular file" % path), done.stderr.decode())
-
-
-def run_without_i386_support(work, appimages):
-    """Runs each AppImage (with --exit=4) through the interpreter in a private user and mount
-    namespace whose binfmt_misc instance refuses every i386 program; [status, stderr] each."""
-    refusing = bt.write_file(os.path.join(work, "no-ia32-support"), b"not a program\n")
-    script = ("import json, subprocess, sys\n"
-              "sys.path.insert(0, sys.argv[1])\n"
-              "import fixture_runtimes\n"
-              "subprocess.run(['mount', '-t', 'binfmt_misc', 'binfmt_misc', fixture_runtimes.BINFMT_MISC],"
-              " check=True)\n"
-              "fixture_runtimes.register_i386_handler(sys.argv[2], flags='F')\n"
-              "runs = [subprocess.run([sys.argv[3], a, '--exit=4'], capture_output=True, text=True)\n"
-              "        for a in sys.argv[4:]]\n"
-              "print(json.dumps([[r.returncode, r.stderr] for r in runs]))\n")
-    fixtures = os.path.dirname(os.path.abspath(fixture_runtimes.__file__))
-    ns = ["unshare", "--user", "--map-root-user", "--mount"]
-    done = subprocess.run(ns + [sys.executable, "-c", script, fixtures, refusing, INTERPRETER] + list(appimages),
-                          env=runner_env(), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120)
-    if done.returncode != 0:
-        raise unittest.SkipTest("no private binfmt_misc instance here: " + done.stderr[-300:])
-    return json.loads(done.stdout)
 
 
 def executed_image(pid, variant):

@@ -12,6 +12,9 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+import scratch_testing  # noqa: E402
+
 SKIP_EXIT_CODE = 77
 INSIDE_FLAG = "--inside-private-namespace"
 
@@ -197,14 +200,8 @@ def windowed_libraries(names):
     return sorted(n for n in names if re.match(r"lib(Qt5|appimage|skiffmate-shared|rsvg|cairo)", n))
 
 
-class TempDirTestCase(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.tmp = tempfile.mkdtemp(prefix="skiffmate-launcher-test-")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.tmp, ignore_errors=True)
+class TempDirTestCase(scratch_testing.TempDirTestCase):
+    prefix = "skiffmate-launcher-test-"
 
     def new_home(self):
         return Home(self.tmp)

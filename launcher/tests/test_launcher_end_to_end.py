@@ -2,7 +2,6 @@
 binfmt_misc instance has the interpreter registered by skiffmate-binfmt and whose
 /usr/bin/Skiffmate is the built launcher; the dialog is answered by the window probe."""
 import hashlib
-import json
 import os
 import re
 import socket
@@ -470,27 +469,10 @@ class LauncherEndToEnd(lt.TempDirTestCase):
         # a system without IA-32 support, as a binfmt_misc instance of a namespace of its own
         # shows it: every i386 program goes to a handler that is no program. Said before
         # anything is asked (the message box shows the same text as files that cannot be run).
-        refusing = os.path.join(home.path, "no-ia32-support")
-        with open(refusing, "w") as f:
-            f.write("not a program\n")
-        os.chmod(refusing, 0o755)
-        script = ("import json, subprocess, sys\n"
-                  "sys.path.insert(0, sys.argv[1])\n"
-                  "import fixture_runtimes\n"
-                  "subprocess.run(['mount', '-t', 'binfmt_misc', 'binfmt_misc', fixture_runtimes.BINFMT_MISC],"
-                  " check=True)\n"
-                  "fixture_runtimes.register_i386_handler(sys.argv[2], flags='F')\n"
-                  "done = subprocess.run(sys.argv[3:], capture_output=True, text=True)\n"
-                  "print(json.dumps([done.returncode, done.stderr]))\n")
-        fixtures = os.path.dirname(os.path.abspath(fixture_runtimes.__file__))
         with self.subTest(where="no IA-32 support"):
-            done = subprocess.run(["unshare", "--user", "--map-root-user", "--mount", sys.executable, "-c", script,
-                                   fixtures, refusing, lt.LAUNCHER, appimage, "--exit=7"],
-                                  env=home.env(headless=True), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                  text=True, timeout=120)
-            if done.returncode != 0:
-                self.skipTest("no binfmt_misc instance of a namespace's own here: " + done.stderr[-300:])
-            self.assertEqual(json.loads(done.stdout), [1, "Error: %s\n" % message])
+            results = fixture_runtimes.run_without_i386_support(home.path, [[lt.LAUNCHER, appimage, "--exit=7"]],
+                                                                home.env(headless=True))
+            self.assertEqual(results, [[1, "Error: %s\n" % message]])
             self.assert_not_ran(home)
             self.assertEqual(home.desktop_entries(), [])
 
