@@ -171,7 +171,7 @@ def interpreter_peak_rss_kib(interpreter, appimage, directory):
                                env=bt.clean_env(SKIFFMATE_DISABLE="1", FIXTURE_REPORT=report),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        bt.wait_for(lambda: os.path.exists(report) and b"LD_PRELOAD_after=" in bt.read_file(report), "the report")
+        bt.wait_for_report(report)
         with open("/proc/%d/status" % process.pid) as f:
             for line in f:
                 if line.startswith("VmHWM:"):

@@ -1,5 +1,6 @@
 """Shared tooling of the interpreter's tests: fixture AppImages, runs, report parsing."""
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -16,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import fixture_runtimes  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
-import scratch_testing  # noqa: E402
+import common_testing  # noqa: E402
 
 # Exit status that CTest reads as "skipped" (SKIP_RETURN_CODE of the tests).
 SKIP_EXIT_CODE = 77
@@ -39,13 +40,7 @@ def runtime_path(variant):
 
 
 def clean_env(**changes):
-    env = {k: v for k, v in os.environ.items() if k not in _SCRUBBED}
-    for key, value in changes.items():
-        if value is None:
-            env.pop(key, None)
-        else:
-            env[key] = value
-    return env
+    return common_testing.with_changes({k: v for k, v in os.environ.items() if k not in _SCRUBBED}, changes)
 
 
 def make_appimage(variant, directory, name="app.AppImage", *extra):
@@ -107,6 +102,25 @@ def wait_for(condition, what, limit=60.0):
         time.sleep(0.01)
 
 
+def wait_for_report(path):
+    """The test runtime's report at path, once it is whole (its last line written)."""
+    wait_for(lambda: os.path.exists(path) and b"LD_PRELOAD_after=" in read_file(path), "the runtime's report")
+    return Report(read_file(path).decode())
+
+
+def terminated(process, timeout=120):
+    """Ends a running process with SIGTERM and returns its standard error; a process that
+    does not end in time is killed."""
+    try:
+        process.send_signal(signal.SIGTERM)
+        _, err = process.communicate(timeout=timeout)
+        return err
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
 def process_state(pid):
     """The state letter of /proc/<pid>/stat, or None when the process is gone."""
     try:
@@ -126,7 +140,7 @@ def file_identity(path):
     return "%d:%d" % (info.st_dev, info.st_ino)
 
 
-class TempDirTestCase(scratch_testing.TempDirTestCase):
+class TempDirTestCase(common_testing.TempDirTestCase):
     """A private directory per test class, for AppImages and copies of the interpreter."""
 
     prefix = "skiffmate-binfmt-test-"

@@ -81,9 +81,7 @@ class JobControl(bt.TempDirTestCase):
         self.addCleanup(shell.close)
         # the command alone: bash would run the rest of a list as soon as the job stops
         shell.send("'%s' '%s' --sleep=600\n" % (interpreter, appimage))
-        bt.wait_for(lambda: os.path.exists(report) and b"LD_PRELOAD_after=" in bt.read_file(report),
-                    "the runtime's report")
-        runtime = int(bt.Report(bt.read_file(report).decode())["pid"])
+        runtime = int(bt.wait_for_report(report)["pid"])
         interpreter = bt.parent_pid(runtime)
         return shell, interpreter, runtime
 

@@ -3,7 +3,6 @@ import json
 import os
 import re
 import shutil
-import signal
 import stat
 import subprocess
 import sys
@@ -35,17 +34,11 @@ def run_and_look_at_the_copy(interpreter, appimage, directory):
                                stderr=subprocess.PIPE,
                                env=bt.clean_env(SKIFFMATE_DISABLE="1", DEBUG="", FIXTURE_REPORT=report_path))
     try:
-        bt.wait_for(lambda: os.path.exists(report_path) and b"LD_PRELOAD_after=" in bt.read_file(report_path),
-                    "the runtime's report")
-        report = bt.Report(bt.read_file(report_path).decode())
+        report = bt.wait_for_report(report_path)
         library = report["LD_PRELOAD"]
         seen = (stat.S_IMODE(os.stat(library).st_mode), bt.read_file(library)) if os.path.exists(library) else None
-        process.send_signal(signal.SIGTERM)
-        _, err = process.communicate(timeout=120)
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        err = bt.terminated(process)
     return process.returncode, report, err.decode(), seen
 
 

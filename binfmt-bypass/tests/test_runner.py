@@ -141,9 +141,7 @@ class Runner(bt.TempDirTestCase):
         process = subprocess.Popen(launch_argv(appimage, ["--sleep=600"]), env=runner_env(FIXTURE_REPORT=report_path),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, process_group=0)
         try:
-            bt.wait_for(lambda: os.path.exists(report_path)
-                        and b"LD_PRELOAD_after=" in bt.read_file(report_path), "the runtime's report")
-            child = int(bt.Report(bt.read_file(report_path).decode())["pid"])
+            child = int(bt.wait_for_report(report_path)["pid"])
 
             # the runtime is the interpreter's own child: binfmt_misc was not entered again
             self.assertEqual(bt.parent_pid(child), process.pid)
@@ -165,13 +163,8 @@ class Runner(bt.TempDirTestCase):
             self.assertIsNone(process.poll())
             process.send_signal(signal.SIGCONT)
             bt.wait_for(lambda: bt.process_state(child) not in ("T", None), "the child to continue")
-
-            process.send_signal(signal.SIGTERM)
-            _, err = process.communicate(timeout=120)
         finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+            err = bt.terminated(process)
         self.assertEqual(process.returncode, 15)
         self.assertIn(bt.lib_line("ERROR", "child exited with code 15"), err.decode())
 
@@ -220,9 +213,7 @@ class Runner(bt.TempDirTestCase):
                                    env=runner_env(FIXTURE_REPORT=report_path), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE, process_group=0, preexec_fn=preexec_fn)
         self.addCleanup(stop_process, process)
-        bt.wait_for(lambda: os.path.exists(report_path) and b"LD_PRELOAD_after=" in bt.read_file(report_path),
-                    "the runtime's report")
-        return process, int(bt.Report(bt.read_file(report_path).decode())["pid"])
+        return process, int(bt.wait_for_report(report_path)["pid"])
 
     def test_each_forwarded_signal_reaches_the_child(self):
         # (signal sent to the interpreter, a SIGCHLD of somebody else's sent before it): the

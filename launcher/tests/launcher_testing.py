@@ -13,7 +13,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
-import scratch_testing  # noqa: E402
+import common_testing  # noqa: E402
 
 SKIP_EXIT_CODE = 77
 INSIDE_FLAG = "--inside-private-namespace"
@@ -168,12 +168,7 @@ class Home:
             env["WINDOW_PROBE_SCREENSHOTS"] = os.path.join(SCREENSHOTS, screenshots + "-")
         if headless:
             env["_FORCE_HEADLESS"] = "1"
-        for key, value in changes.items():
-            if value is None:
-                env.pop(key, None)
-            else:
-                env[key] = value
-        return env
+        return common_testing.with_changes(env, changes)
 
 
 def run(argv, env, cwd=None, stdin=subprocess.DEVNULL):
@@ -200,7 +195,7 @@ def windowed_libraries(names):
     return sorted(n for n in names if re.match(r"lib(Qt5|appimage|skiffmate-shared|rsvg|cairo)", n))
 
 
-class TempDirTestCase(scratch_testing.TempDirTestCase):
+class TempDirTestCase(common_testing.TempDirTestCase):
     prefix = "skiffmate-launcher-test-"
 
     def new_home(self):

@@ -1,8 +1,19 @@
-"""A scratch folder per test class, shared by the Python tests of every folder."""
+"""What the Python tests of every folder share: a scratch folder per test class, and
+environments changed for one run."""
 
 import shutil
 import tempfile
 import unittest
+
+
+def with_changes(env, changes):
+    """env with changes made in place: a value of None removes the variable."""
+    for key, value in changes.items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
+    return env
 
 
 class TempDirTestCase(unittest.TestCase):
