@@ -2,6 +2,7 @@
 // byte, edits that keep every other line, and a FIFO that must not hold the reader.
 
 #include "common/configfile.h"
+#include "scratchdirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,7 @@ std::string valueOf(const std::string& text, const char* section, const char* ke
     return config::Settings(config::parse(text)).value(section, key).value_or("<absent>");
 }
 
-class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/configfile-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-    std::string dir;
-};
+class TempDir : public commontest::ScratchDirectoryTest {};
 
 } // namespace
 
@@ -126,7 +118,7 @@ TEST_F(TempDir, CreatesTheFileOnlyOnce) {
     EXPECT_FALSE(config::createFileOnce(path, "second\n"));
     EXPECT_EQ(config::readText(path.c_str()).value_or(""), "first\n");
     // no temporary file left
-    EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+    EXPECT_EQ(commontest::entryCount(dir), 1u);
 }
 
 TEST(ConfigFile, FilePath) {

@@ -3,6 +3,7 @@
 // and the MD5 it uses.
 
 #include "common/desktopregistration.h"
+#include "scratchdirectory.h"
 
 #include <appimage/appimage.h>
 
@@ -22,23 +23,23 @@
 
 namespace {
 
-class Registration : public ::testing::Test {
+class Registration : public commontest::ScratchDirectoryTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/registration-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ScratchDirectoryTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
         appImage = dir + "/A.AppImage";
         std::ofstream(appImage) << "x";
         id = "appimagekit_" + skiffmate::md5Hex("file://" + appImage);
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    void reset() { std::system(("rm -rf '" + dir + "/applications' && mkdir '" + dir + "/applications'").c_str()); }
+    void reset() {
+        commontest::removeTree(dir + "/applications");
+        commontest::makeDirectories(dir + "/applications");
+    }
     std::string applications() const { return dir + "/applications/"; }
 
-    std::string dir;
     std::string appImage;
     std::string id;
 };
@@ -61,7 +62,7 @@ TEST_F(Registration, SameAnswerAsLibAppImage) {
     };
     const auto file = [this](const std::string& relative) {
         const auto path = applications() + relative;
-        std::system(("mkdir -p \"$(dirname '" + path + "')\"").c_str());
+        commontest::makeDirectories(path.substr(0, path.rfind('/')));
         std::ofstream(path) << "[Desktop Entry]\n";
     };
     const Case cases[] = {

@@ -1,6 +1,7 @@
 // Only regular files open, and nothing in a file's place can hold the caller in open().
 
 #include "common/regularfile.h"
+#include "scratchdirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,7 @@
 
 namespace {
 
-class RegularFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/regularfile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        _dir = pattern;
-    }
-    void TearDown() override {
-        for (const char* name : {"file", "fifo", "link"})
-            ::unlink((_dir + "/" + name).c_str());
-        ::rmdir((_dir + "/dir").c_str());
-        ::rmdir(_dir.c_str());
-    }
-    std::string path(const char* name) const { return _dir + "/" + name; }
-
-    std::string _dir;
-};
+class RegularFile : public commontest::ScratchDirectoryTest {};
 
 TEST_F(RegularFile, OpensRegularFilesAndTheirLinks) {
     const skiffmate::FileDescriptor writer(::open(path("file").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
