@@ -13,9 +13,20 @@
 
 namespace {
 
-// The name forms open without blocking: a FIFO in a file's place must not hold the caller.
-int open_for_inspection(const std::string& filename) {
-    return ::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// Asks question of the named file, or answers failed when it cannot be opened (the size
+// question reports that without the name). It opens without blocking: a FIFO in a file's
+// place must not hold the caller.
+template <typename Answer>
+Answer ask_of_file(const std::string& filename, Answer (*question)(int), Answer failed, bool name_in_error = true) {
+    const skiffmate::FileDescriptor fd(::open(filename.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (name_in_error)
+            log_error("could not open file: %s\n", filename.c_str());
+        else
+            log_error("could not open file\n");
+        return failed;
+    }
+    return question(fd.get());
 }
 
 } // namespace
@@ -52,12 +63,7 @@ bool is_32bit_elf(int fd) {
 }
 
 bool is_32bit_elf(const std::string& filename) {
-    const skiffmate::FileDescriptor fd(open_for_inspection(filename));
-    if (!fd.valid()) {
-        log_error("could not open file: %s\n", filename.c_str());
-        return false;
-    }
-    return is_32bit_elf(fd.get());
+    return ask_of_file<bool>(filename, is_32bit_elf, false);
 }
 
 // Statically linked means: no PT_INTERP, so no dynamic loader that would honour LD_PRELOAD.
@@ -81,12 +87,7 @@ bool is_statically_linked_elf(int fd) {
 }
 
 bool is_statically_linked_elf(const std::string& filename) {
-    const skiffmate::FileDescriptor fd(open_for_inspection(filename));
-    if (!fd.valid()) {
-        log_error("could not open file: %s\n", filename.c_str());
-        return false;
-    }
-    return is_statically_linked_elf(fd.get());
+    return ask_of_file<bool>(filename, is_statically_linked_elf, false);
 }
 
 // A corrupt or hostile header must not yield a size outside what off_t can hold.
@@ -105,10 +106,5 @@ ssize_t elf_binary_size(int fd) {
 }
 
 ssize_t elf_binary_size(const std::string& filename) {
-    const skiffmate::FileDescriptor fd(open_for_inspection(filename));
-    if (!fd.valid()) {
-        log_error("could not open file\n");
-        return -1;
-    }
-    return elf_binary_size(fd.get());
+    return ask_of_file<ssize_t>(filename, elf_binary_size, -1, false);
 }
