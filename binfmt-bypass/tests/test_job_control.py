@@ -22,6 +22,11 @@ LAUNCHER = bt.required_env("BINFMT_TEST_LAUNCHER_PATH")
 PROMPT = "skiffmate-prompt$ "
 
 
+def wait_until_continued(*pids):
+    """Waits until every one of the processes runs again: neither stopped nor gone."""
+    bt.wait_for(lambda: all(bt.process_state(pid) not in ("T", None) for pid in pids), "the job to continue")
+
+
 class InteractiveShell:
     """bash -i as the session leader of a new pseudo-terminal, with job control."""
 
@@ -106,8 +111,7 @@ class JobControl(bt.TempDirTestCase):
                     shell.expect(re.escape(PROMPT))
 
                     shell.send("fg\n")
-                    bt.wait_for(lambda: bt.process_state(interpreter) not in ("T", None)
-                                and bt.process_state(runtime) not in ("T", None), "the job to continue")
+                    wait_until_continued(interpreter, runtime)
                     # the terminal is the job's again: Ctrl-C ends the runtime, whose end by
                     # SIGINT becomes the interpreter's status as before
                     shell.send("\x03")
@@ -123,8 +127,7 @@ class JobControl(bt.TempDirTestCase):
         shell.expect(r"\[1\]\+\s+Stopped.*--sleep=600")
         shell.expect(re.escape(PROMPT))
         shell.send("bg\n")
-        bt.wait_for(lambda: bt.process_state(interpreter) not in ("T", None)
-                    and bt.process_state(runtime) not in ("T", None), "the job to continue")
+        wait_until_continued(interpreter, runtime)
         # a job in the background: the shell takes commands while it runs, and its end by
         # SIGTERM becomes the status "wait" reports
         shell.send("echo \"running $((6 * 7))\"\n")
