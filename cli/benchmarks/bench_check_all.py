@@ -24,7 +24,6 @@ Usage (from the build directory):
 """
 
 import argparse
-import json
 import os
 import shutil
 import statistics
@@ -32,12 +31,14 @@ import subprocess
 import sys
 import tempfile
 import time
-import urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "fixtures"))
 from make_appimage import set_update_information  # noqa: E402
+
+sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
+from common_testing import UpdateServer  # noqa: E402
 
 ENV = {k: v for k, v in os.environ.items() if "proxy" not in k.lower()}
 
@@ -60,23 +61,6 @@ def make_appimage(args, output, version, seed, payload):
                     "--output", output, "--name", "Bench", "--version", version, "--seed", str(seed),
                     "--payload-size", str(payload), "--update-info", "zsync|" + "x" * 200],
                    check=True, stdout=subprocess.DEVNULL)
-
-
-class Server:
-    def __init__(self, root, stats):
-        self.process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "tests", "support", "update_server.py"),
-                                         "--root", root, "--port", "0", "--stats-file", stats],
-                                        stdout=subprocess.PIPE, env=ENV)
-        self.base = "http://127.0.0.1:%d/" % int(self.process.stdout.readline())
-        self.opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-
-    def stats(self):
-        with self.opener.open(self.base + "__stats") as answer:
-            return json.load(answer)
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 def timed(command, env, cwd, accept=(0,)):
@@ -104,7 +88,7 @@ def main():
         make_appimage(args, new, "2.0", 2, 300_000)
         subprocess.run(["zsyncmake", "-u", "../Bench.AppImage", "-o", os.path.join(work, "Bench.zsync"), new],
                        cwd=www, check=True, stdout=subprocess.DEVNULL)
-        server = Server(www, os.path.join(work, "stats.json"))
+        server = UpdateServer(www, "--stats-file", os.path.join(work, "stats.json"), env=ENV)
 
         home = os.path.join(work, "home")
         applications = os.path.join(home, "Applications")
@@ -118,8 +102,8 @@ def main():
             path = os.path.join(applications, "Bench-%04d.AppImage" % i)
             shutil.copyfile(old, path)
             os.chmod(path, 0o755)
-            set_update_information(path, "zsync|" + server.base + control)
-            urls.append(server.base + control)
+            set_update_information(path, "zsync|" + server.address(control))
+            urls.append(server.address(control))
             paths.append(path)
         env = dict(ENV, HOME=home, XDG_RUNTIME_DIR=home, _FORCE_HEADLESS="1", LANG="C.UTF-8")
         env.pop("XDG_DATA_HOME", None)

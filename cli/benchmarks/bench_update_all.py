@@ -26,7 +26,6 @@ Usage (from the build directory):
 
 import argparse
 import glob
-import json
 import os
 import shutil
 import statistics
@@ -34,10 +33,11 @@ import subprocess
 import sys
 import tempfile
 import time
-import urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
+from common_testing import UpdateServer  # noqa: E402
 
 
 def parse_args():
@@ -61,32 +61,6 @@ def make_appimage(args, output, version, seed, update_info):
     os.chmod(output, 0o755)
 
 
-class Server:
-    def __init__(self, root):
-        port_file = root + ".port"
-        self.process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "tests", "support", "update_server.py"),
-                                         "--root", root, "--port", "0", "--port-file", port_file],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 30
-        while not (os.path.exists(port_file) and open(port_file).read().strip()):
-            if time.monotonic() > deadline:
-                raise RuntimeError("the update server did not start")
-            time.sleep(0.05)
-        with open(port_file) as f:
-            self.port = int(f.read())
-
-    def url(self, name):
-        return "http://127.0.0.1:%d/%s" % (self.port, name)
-
-    def bytes_sent(self):
-        with urllib.request.urlopen(self.url("__stats")) as response:
-            return json.load(response)["bytes_sent"]
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-
-
 def main():
     args = parse_args()
     cli = os.path.join(args.build_dir, "bin", "cli", "skiffmate-cli")
@@ -101,14 +75,14 @@ def main():
         for d in (served, olds, applications, plains):
             os.makedirs(d)
         os.makedirs(runtime, mode=0o700)
-        server = Server(served)
+        server = UpdateServer(served)
         env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_") and "proxy" not in k.lower()}
         env.update(HOME=home, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="offscreen", _FORCE_HEADLESS="1",
                    LANG="C.UTF-8", no_proxy="127.0.0.1")
         try:
             names = ["Bench%d-x86_64.AppImage" % i for i in range(args.count)]
             for i, name in enumerate(names):
-                info = "zsync|" + server.url(name + ".zsync")
+                info = "zsync|" + server.address(name + ".zsync")
                 make_appimage(args, os.path.join(olds, name), "1.0", i, info)
                 make_appimage(args, os.path.join(served, name), "2.0", i, info)
                 subprocess.run(["zsyncmake", "-u", name, "-o", os.path.join(served, name + ".zsync"),
@@ -149,7 +123,7 @@ def main():
                 out = os.path.join(scratch, "zsync-out")
                 for name in names:
                     subprocess.run(["zsync", "-q", "-i", os.path.join(applications, name), "-o",
-                                    os.path.join(out, name), server.url(name + ".zsync")],
+                                    os.path.join(out, name), server.address(name + ".zsync")],
                                    check=True, cwd=out, env=env, stdout=subprocess.DEVNULL)
 
             parallel_args = ["--jobs", str(args.jobs)] if args.jobs else []
@@ -165,11 +139,11 @@ def main():
             for _ in range(args.runs):
                 for name, action in variants:
                     reset()
-                    before = server.bytes_sent()
+                    before = server.stats()["bytes_sent"]
                     started = time.monotonic()
                     action()
                     times[name].append(time.monotonic() - started)
-                    sent[name] = server.bytes_sent() - before
+                    sent[name] = server.stats()["bytes_sent"] - before
         finally:
             server.stop()
 

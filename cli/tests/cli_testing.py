@@ -17,9 +17,10 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "fixtures"))
 from signing_keys import GnupgHome  # noqa: E402,F401  (the signature tests take it from here)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+import common_testing  # noqa: E402
 
 CLI = os.environ.get("SKIFFMATE_CLI", "")
-SERVER_SCRIPT = os.environ.get("UPDATE_SERVER_SCRIPT", "")
 
 
 def required_env(name):
@@ -87,27 +88,8 @@ def zsyncmake(new_file, control_file, url):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-class Server:
+class Server(common_testing.UpdateServer):
     """tests/support/update_server.py on a free port."""
-
-    def __init__(self, root, *options):
-        self.root = root
-        os.makedirs(root, exist_ok=True)
-        port_file = os.path.join(root, "..", "port-%d" % id(self))
-        self.process = subprocess.Popen([sys.executable, SERVER_SCRIPT, "--root", root, "--port", "0",
-                                         "--port-file", port_file] + list(options),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 20
-        while not (os.path.exists(port_file) and read_text(port_file).strip()):
-            if time.monotonic() > deadline or self.process.poll() is not None:
-                raise RuntimeError("update server did not start")
-            time.sleep(0.05)
-        self.port = int(read_text(port_file).strip())
-        self.url = "http://127.0.0.1:%d" % self.port
-
-    def stop(self):
-        self.process.kill()
-        self.process.wait()
 
 
 class HomeWithServerTest(unittest.TestCase):

@@ -14,9 +14,10 @@ import subprocess
 import sys
 import time
 import unittest
-import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+import common_testing  # noqa: E402
 from daemon_testing import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
 
 APP = "App-x86_64.AppImage"
@@ -28,24 +29,13 @@ def closed_port():
         return s.getsockname()[1]
 
 
-class Server:
+class Server(common_testing.UpdateServer):
     """tests/support/update_server.py serving a directory."""
 
     def __init__(self, *options, name="skiffmated-server"):
-        self.root = os.path.join(os.environ.get("TMPDIR", "/tmp"), "%s-%d" % (name, os.getpid()))
-        shutil.rmtree(self.root, ignore_errors=True)
-        os.makedirs(self.root)
-        port_file = self.root + ".port"
-        if os.path.exists(port_file):
-            os.unlink(port_file)
-        self.process = subprocess.Popen([sys.executable, os.environ["UPDATE_SERVER"], "--root", self.root,
-                                         "--port", "0", "--port-file", port_file] + list(options),
-                                        stdout=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(port_file) and open(port_file).read().strip(), what="the update server")
-        self.port = int(open(port_file).read())
-
-    def url(self, path):
-        return "http://127.0.0.1:%d/%s" % (self.port, path)
+        root = os.path.join(os.environ.get("TMPDIR", "/tmp"), "%s-%d" % (name, os.getpid()))
+        shutil.rmtree(root, ignore_errors=True)
+        super().__init__(root, *options)
 
     def publish(self, appimage):
         """Makes appimage the version the server offers."""
@@ -55,12 +45,10 @@ class Server:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=self.root)
 
     def requests(self):
-        with urllib.request.urlopen(self.url("__stats")) as response:
-            return json.load(response)["requests"]
+        return self.stats()["requests"]
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
+        super().stop()
         shutil.rmtree(self.root, ignore_errors=True)
 
 
@@ -68,7 +56,7 @@ class Updates(DaemonTestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server()
-        cls.v1 = fixture_appimage(update_info="zsync|" + cls.server.url(APP + ".zsync"))
+        cls.v1 = fixture_appimage(update_info="zsync|" + cls.server.address(APP + ".zsync"))
         cls.v2 = fixture_appimage(version="2.0")
         cls.unreachable = fixture_appimage(
             update_info="zsync|http://127.0.0.1:%d/%s.zsync" % (closed_port(), APP))
@@ -156,13 +144,13 @@ class Updates(DaemonTestCase):
         with open(os.path.join(releases, "index.json"), "w") as f:
             json.dump([{"tag_name": "v2", "draft": False, "prerelease": False,
                         "assets": [{"name": "Sourced-2-x86_64.AppImage", "size": os.path.getsize(newer),
-                                    "browser_download_url": self.server.url("files/Sourced-2-x86_64.AppImage")}]}],
+                                    "browser_download_url": self.server.address("files/Sourced-2-x86_64.AppImage")}]}],
                       f)
         store = os.path.join(self.home.data, "skiffmate", "release-sources.json")
         os.makedirs(os.path.dirname(store), exist_ok=True)
         with open(store, "w") as f:
             json.dump({"version": 1, "sources": [{"key": "desktop:sourced.desktop", "source": "github:o/sourced"}]}, f)
-        os.environ["SKIFFMATE_GITHUB_API_URL"] = self.server.url("github")
+        os.environ["SKIFFMATE_GITHUB_API_URL"] = self.server.address("github")
         self.addCleanup(os.environ.pop, "SKIFFMATE_GITHUB_API_URL", None)
         return plain
 
@@ -188,7 +176,7 @@ class Updates(DaemonTestCase):
                 self.tearDown()
                 self.setUp()
                 for name in names:
-                    info = "zsync|" + self.server.url(name + ".zsync")
+                    info = "zsync|" + self.server.address(name + ".zsync")
                     offered = "%s-2.0-x86_64.AppImage" % name
                     target = os.path.join(self.server.root, offered)
                     shutil.copyfile(fixture_appimage(name=name, version="2.0", update_info=info), target)
@@ -206,7 +194,7 @@ class Updates(DaemonTestCase):
         self.server.publish(self.v2)
         marked = 'Tom & Jerry <b>x <img src="x.png">'
         long_names = ["%d-%s" % (n, "L" * 200) for n in range(6)]
-        info = "zsync|" + self.server.url(APP + ".zsync")
+        info = "zsync|" + self.server.address(APP + ".zsync")
         for label, names in (("markup", [marked]), ("long names", long_names + [marked])):
             with self.subTest(label):
                 self.tearDown()
@@ -265,7 +253,7 @@ class Updates(DaemonTestCase):
         stalled = Server("--stall-after", "20", name="skiffmated-stalled")
         try:
             stalled.publish(self.v2)
-            self.place(fixture_appimage(update_info="zsync|" + stalled.url(APP + ".zsync")))
+            self.place(fixture_appimage(update_info="zsync|" + stalled.address(APP + ".zsync")))
             daemon = self.start_ready_daemon()
             daemon.wait_for("checking 1 AppImages for updates")
             wait_until(lambda: stalled.requests() > 0, what="the check's request")
@@ -287,11 +275,10 @@ class Updates(DaemonTestCase):
                 endless = Server("--fault-only", ".zsync", "--endless-control-file", kind, name="skiffmated-endless")
                 try:
                     for index in range(3):
-                        self.place(fixture_appimage(update_info="zsync|" + endless.url("%d.zsync" % index)),
+                        self.place(fixture_appimage(update_info="zsync|" + endless.address("%d.zsync" % index)),
                                    "Endless%d.AppImage" % index)
                     daemon = self.checked_daemon()
-                    with urllib.request.urlopen(endless.url("__stats")) as response:
-                        stats = json.load(response)
+                    stats = endless.stats()
                     with open("/proc/%d/status" % daemon.process.pid) as f:
                         peak = [line.split(":")[1].strip() for line in f if line.startswith("VmHWM")]
                     print(kind, "sent", stats["bytes_sent"], "bytes for", stats["requests"], "checks; peak", peak)

@@ -44,19 +44,15 @@ class UpdateServer:
         arguments of make_appimage.py for the version offered (signing)."""
         self.www = os.path.join(root, "www")
         os.makedirs(self.www)
-        self.process = subprocess.Popen([lt.required_env("PYTHON3"), lt.required_env("UPDATE_SERVER_SCRIPT"),
-                                         "--root", self.www, "--port", "0"] + list(options),
-                                        stdout=subprocess.PIPE, text=True)
-        port = self.process.stdout.readline().strip()
-        self.update_information = "zsync|http://127.0.0.1:%s/Demo.AppImage.zsync" % port
+        self._server = lt.common_testing.UpdateServer(self.www, *options)
+        self.update_information = "zsync|" + self._server.address("Demo.AppImage.zsync")
         offered = lt.make_appimage(os.path.join(self.www, "Demo-2.0.AppImage"), name="Skiff Demo", version="2.0",
                                    update_information=self.update_information, extra_arguments=offered)
         subprocess.run(["zsyncmake", "-o", os.path.join(self.www, "Demo.AppImage.zsync"), "-u",
                         "Demo-2.0.AppImage", offered], check=True, stdout=subprocess.DEVNULL)
 
     def stop(self):
-        self.process.kill()
-        self.process.wait()
+        self._server.stop()
 
 
 class Languages(lt.TempDirTestCase):

@@ -15,6 +15,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.environ["DAEMON_TESTS"])
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import common_testing  # noqa: E402
 from daemon_testing import DaemonTestCase, Home, SKIFFMATED, fixture_appimage, wait_until  # noqa: E402
 
 CLI = os.environ["SKIFFMATE_CLI"]
@@ -37,17 +39,7 @@ class GuiHome(Home):
         return env
 
 
-class Server:
-    def __init__(self, root):
-        self.root = root
-        os.makedirs(root)
-        port_file = root + ".port"
-        self.process = subprocess.Popen([sys.executable, os.environ["UPDATE_SERVER"], "--root", root, "--port", "0",
-                                         "--port-file", port_file], stdout=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(port_file) and open(port_file).read().strip(), what="the update server")
-        with open(port_file) as f:
-            self.url = "http://127.0.0.1:%s" % f.read().strip()
-
+class Server(common_testing.UpdateServer):
     def publish(self, name, version, update_info):
         """Offers version of the application name; returns the file offered."""
         file_name = "%s-%s-x86_64.AppImage" % (name, version)
@@ -57,10 +49,6 @@ class Server:
         subprocess.run(["zsyncmake", "-u", file_name, "-o", os.path.join(self.root, name + ".zsync"), path],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=self.root)
         return path
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 def sha1(path):
