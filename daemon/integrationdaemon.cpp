@@ -3,6 +3,7 @@
 #include "daemonsettings.h"
 #include "descriptorsweep.h"
 #include "executablemode.h"
+#include "integrationdecisions.h"
 #include "log.h"
 #include "shared.h"
 
@@ -23,6 +24,8 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace decisions = integrationdecisions;
 
 namespace {
 
@@ -59,6 +62,40 @@ bool entryIsCurrent(const QString& pathToAppImage) {
         return false;
     return desktopFileHasBeenUpdatedSinceLastUpdate(pathToAppImage);
 }
+
+// The facts of a settled file, read from the file system and the integration library.
+class SettledFile : public decisions::FileFacts {
+public:
+    SettledFile(const QString& path, const QList<QString>& watchedDirectories)
+        : info(path), _path(path), _watched(watchedDirectories.begin(), watchedDirectories.end()) {}
+
+    bool exists() override { return info.exists(); }
+    bool isRegularFile() override { return info.isFile(); }
+    bool isReadable() override {
+        if (::access(QFile::encodeName(_path).constData(), R_OK) == 0)
+            return true;
+        readError = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    bool isAppImage() override { return ::isAppImage(_path); }
+    bool isExecutable() override { return info.isExecutable(); }
+    ExecutableOutcome makeExecutable() override {
+        const auto outcome = makeExecutableWithin(_path, _watched);
+        if (outcome == ExecutableOutcome::Failed)
+            executableError = QString::fromLocal8Bit(strerror(errno));
+        return outcome;
+    }
+    bool entryIsCurrent() override { return ::entryIsCurrent(_path); }
+    bool leftOutByUser() override { return isUnintegratedByUser(_path); }
+
+    const QFileInfo info;
+    QString readError;
+    QString executableError;
+
+private:
+    const QString _path;
+    const QSet<QString> _watched;
+};
 
 bool isUnder(const QString& path, const QString& directory) {
     return QFileInfo(path).absolutePath() == directory;
@@ -152,27 +189,18 @@ void IntegrationDaemon::handleEvents(const QVector<InotifyWatcher::Event>& event
 }
 
 void IntegrationDaemon::handleFileEvent(const QString& path, quint32 mask) {
-    const auto now = _clock.elapsed();
-
-    if (mask & (IN_DELETE | IN_MOVED_FROM)) {
-        fileGone(path);
-        return;
-    }
-    if (mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) {
-        _settling.note(path, SettleTracker::Activity::Closed, now);
-    } else if (mask & IN_CREATE) {
-        // Links come into being complete; only a file created by open() gets closed later.
+    bool createdComplete = false;
+    if (mask & IN_CREATE) {
         struct stat status {};
-        const bool complete = ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
-                              (S_ISLNK(status.st_mode) || status.st_nlink > 1);
-        _settling.note(path, complete ? SettleTracker::Activity::Closed : SettleTracker::Activity::Writing, now);
-    } else if (mask & IN_MODIFY) {
-        _settling.note(path, SettleTracker::Activity::Writing, now);
-    } else if (mask & IN_ATTRIB) {
-        // Our own chmod of an integrated AppImage needs nothing; a file made readable does.
-        if (!_integrated.contains(path) || _settling.contains(path))
-            _settling.note(path, SettleTracker::Activity::Touched, now);
+        createdComplete = ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+                          (S_ISLNK(status.st_mode) || status.st_nlink > 1);
     }
+    const auto change =
+        decisions::fileChange(mask, createdComplete, _integrated.contains(path), _settling.contains(path));
+    if (change == decisions::FileChange::Gone)
+        fileGone(path);
+    else if (const auto activity = decisions::settleActivity(change))
+        _settling.note(path, *activity, _clock.elapsed());
 }
 
 void IntegrationDaemon::scheduleReconcile() {
@@ -256,10 +284,12 @@ void IntegrationDaemon::scanDirectory(const QString& directory) {
         const auto path = dir.filePath(name);
         // Files that changed just now may still be written; the rest are complete.
         const auto modified = QFileInfo(path).lastModified().toUTC();
-        if (modified.isValid() && modified.msecsTo(nowUtc) < _settling.settleMs())
-            _settling.note(path, SettleTracker::Activity::Touched, now);
-        else
+        if (decisions::completeAtScan(modified.isValid() ? std::optional<qint64>(modified.msecsTo(nowUtc))
+                                                         : std::nullopt,
+                                      _settling.settleMs()))
             enqueue(path);
+        else
+            _settling.note(path, SettleTracker::Activity::Touched, now);
     }
 }
 
@@ -270,9 +300,11 @@ void IntegrationDaemon::directoryGone(const QString& directory) {
     for (const auto& path : integrated) {
         // Entries of AppImages that are still there (a directory removed from the
         // configuration) stay: they still start their application.
-        if (isUnder(path, directory) && !QFileInfo::exists(path))
+        if (!isUnder(path, directory))
+            continue;
+        if (decisions::whenDirectoryIsLeft(QFileInfo::exists(path)) == decisions::LeftDirectory::EntryGoes)
             fileGone(path);
-        else if (isUnder(path, directory))
+        else
             _integrated.remove(path);
     }
 }
@@ -338,58 +370,44 @@ void IntegrationDaemon::processFile(const QString& path) {
 }
 
 void IntegrationDaemon::inspectAndIntegrate(const QString& path) {
-    const QFileInfo info(path);
-    const auto name = info.fileName();
+    SettledFile facts(path, _appImageDirectories.keys());
+    const auto decision = decisions::decide(facts, looksLikeAppImageName(facts.info.fileName()));
+    if (decision.notMadeExecutable)
+        daemonlog::detail(QStringLiteral("cannot make %1 executable: %2").arg(path, facts.executableError));
 
-    if (!info.exists()) {
-        fileGone(path);
-        return;
-    }
-    if (!info.isFile()) {
-        daemonlog::detail(QStringLiteral("skipping %1: not a regular file").arg(path));
-        return;
-    }
-    if (::access(QFile::encodeName(path).constData(), R_OK) != 0) {
-        const auto text = QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-        if (looksLikeAppImageName(name))
-            daemonlog::warning(text);
-        else
-            daemonlog::detail(text);
-        return;
-    }
-    if (!isAppImage(path)) {
-        if (looksLikeAppImageName(name))
-            daemonlog::warning(QStringLiteral("%1 is not an AppImage; not integrated").arg(path));
-        removeEntryOfReplacedFile(path);
-        return;
-    }
-
-    if (!info.isExecutable()) {
-        const auto keys = _appImageDirectories.keys();
-        const QSet<QString> watched(keys.begin(), keys.end());
-        switch (makeExecutableWithin(path, watched)) {
-            case ExecutableOutcome::Executable:
-                break;
-            case ExecutableOutcome::LinkTargetElsewhere:
-                // A link may name any file of the user's: its mode is theirs to change.
-                daemonlog::warning(QStringLiteral("%1 links to %2, which is not executable and lies outside the "
-                                                  "watched directories; not integrated")
-                                       .arg(path, info.canonicalFilePath()));
-                return;
-            case ExecutableOutcome::Failed:
-                daemonlog::detail(
-                    QStringLiteral("cannot make %1 executable: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
-                break;
+    switch (decision.verdict) {
+        case decisions::Verdict::Gone:
+            fileGone(path);
+            return;
+        case decisions::Verdict::NotRegular:
+            daemonlog::detail(QStringLiteral("skipping %1: not a regular file").arg(path));
+            return;
+        case decisions::Verdict::Unreadable: {
+            const auto text = QStringLiteral("cannot read %1: %2").arg(path, facts.readError);
+            if (decision.warn)
+                daemonlog::warning(text);
+            else
+                daemonlog::detail(text);
+            return;
         }
-    }
-
-    if (entryIsCurrent(path)) {
-        _integrated.insert(path);
-        return;
-    }
-    if (isUnintegratedByUser(path)) {
-        daemonlog::detail(QStringLiteral("leaving %1 out of the menu, as its user chose").arg(path));
-        return;
+        case decisions::Verdict::NotAnAppImage:
+            if (decision.warn)
+                daemonlog::warning(QStringLiteral("%1 is not an AppImage; not integrated").arg(path));
+            removeEntryOfReplacedFile(path);
+            return;
+        case decisions::Verdict::LinkTargetElsewhere:
+            daemonlog::warning(QStringLiteral("%1 links to %2, which is not executable and lies outside the "
+                                              "watched directories; not integrated")
+                                   .arg(path, facts.info.canonicalFilePath()));
+            return;
+        case decisions::Verdict::Current:
+            _integrated.insert(path);
+            return;
+        case decisions::Verdict::LeftOutByUser:
+            daemonlog::detail(QStringLiteral("leaving %1 out of the menu, as its user chose").arg(path));
+            return;
+        case decisions::Verdict::Integrate:
+            break;
     }
     if (integrateAppImage(path, path) == INTEGRATION_SUCCESSFUL) {
         daemonlog::info(QStringLiteral("integrated %1").arg(path));
@@ -414,7 +432,8 @@ void IntegrationDaemon::removeEntryOfReplacedFile(const QString& path) {
 void IntegrationDaemon::fileGone(const QString& path) {
     _settling.forget(path);
     const bool wasIntegrated = _integrated.remove(path);
-    if (!wasIntegrated && !(looksLikeAppImageName(QFileInfo(path).fileName()) && hasAlreadyBeenIntegrated(path)))
+    if (!decisions::entryGoesWithFile(wasIntegrated, looksLikeAppImageName(QFileInfo(path).fileName()),
+                                      [&path] { return hasAlreadyBeenIntegrated(path); }))
         return;
 
     if (unregisterAppImage(path))
@@ -427,18 +446,19 @@ void IntegrationDaemon::fileGone(const QString& path) {
 }
 
 void IntegrationDaemon::finishBurst() {
+    const auto end = decisions::burstEnd(_settling.nextDeadline() >= 0, _cachesStale, _initialScanDone);
     // More files are only waiting out their settle time: one refresh after them.
-    if (_settling.nextDeadline() >= 0)
+    if (!end.over)
         return;
     _batch.reset();
 
-    if (_cachesStale) {
+    if (end.refreshCaches) {
         _cachesStale = false;
         ++_cacheRefreshes;
         daemonlog::detail(QStringLiteral("refreshing desktop caches"));
         updateDesktopDatabaseAndIconCaches();
     }
-    if (!_initialScanDone) {
+    if (end.initialScanFinished) {
         _initialScanDone = true;
         daemonlog::detail(QStringLiteral("initial scan finished: %1 AppImages integrated").arg(_integrated.size()));
         Q_EMIT initialScanFinished();
