@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "common/binfmthandlers.h"
+#include "common/configfile.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ QString yesNo(bool value) {
 // runs (its socket is in the runtime directory), otherwise as the autostart entry does, out of
 // the terminal's session so that closing the terminal does not end it.
 QString daemonStartHint(const QSettings& config) {
-    if (!config.value("Skiffmate/enable_daemon", true).toBool())
+    if (!config.value(skiffmate::config::keys::enableDaemon.path, true).toBool())
         return QObject::tr("It is switched off by enable_daemon = false in the configuration file.");
     const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     const QString command = QFileInfo(runtime.filePath("systemd/private")).exists()

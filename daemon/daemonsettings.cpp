@@ -1,5 +1,6 @@
 #include "daemonsettings.h"
 #include "log.h"
+#include "common/configfile.h"
 
 #include <QObject>
 #include <QSettings>
@@ -8,10 +9,10 @@
 
 DaemonSettings readDaemonSettings(const QSettings& config) {
     DaemonSettings settings;
-    settings.enableDaemon = config.value(QStringLiteral("Skiffmate/enable_daemon"), true).toBool();
-    settings.checkForUpdates = config.value(QStringLiteral("skiffmated/check_for_updates"), true).toBool();
+    settings.enableDaemon = config.value(skiffmate::config::keys::enableDaemon.path, true).toBool();
+    settings.checkForUpdates = config.value(skiffmate::config::keys::checkForUpdates.path, true).toBool();
 
-    const auto intervalKey = QStringLiteral("skiffmated/update_check_interval");
+    const QString intervalKey = skiffmate::config::keys::updateCheckInterval.path;
     if (config.contains(intervalKey)) {
         const auto text = config.value(intervalKey).toString();
         bool ok = false;

@@ -1,6 +1,7 @@
 #include "watchplan.h"
 #include "log.h"
 #include "shared.h"
+#include "common/configfile.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -32,7 +33,7 @@ QString nearestExistingAncestor(const QString& path) {
 // daemonDirectoriesToWatch leaves out); relative ones cannot be watched.
 QStringList configuredDirectories(const QSettings& config) {
     QStringList result;
-    const auto value = settingsText(config.value(QStringLiteral("skiffmated/additional_directories_to_watch")));
+    const auto value = settingsText(config.value(skiffmate::config::keys::additionalDirectoriesToWatch.path));
     for (const auto& piece : value.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const auto path = expandTilde(piece);
         if (QFileInfo(path).isAbsolute())

@@ -1,6 +1,7 @@
 #include "launchdecision.h"
 
 #include "shared.h"
+#include "common/configfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ bool runsWithoutQuestion(const QString& pathToAppImage, bool headless) {
         if (isInDirectory(pathToAppImage, directory))
             return true;
     }
-    return !config->value("Skiffmate/ask_to_move", true).toBool();
+    return !config->value(skiffmate::config::keys::askToMove.path, true).toBool();
 }
 
 void createConfigFileOnFirstStart() {

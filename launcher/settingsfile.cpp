@@ -37,29 +37,30 @@ QString text(const std::optional<std::string>& value) {
 LauncherSettings loadLauncherSettings() {
     const auto file = config::readFile(QFile::encodeName(getConfigFilePath()).constData());
     LauncherSettings settings;
-    settings.destination = text(file.value("Skiffmate", "destination"));
-    settings.askToMove = config::switchValue(file, "Skiffmate", "ask_to_move", true);
-    settings.enableDaemon = config::switchValue(file, "Skiffmate", "enable_daemon", true);
-    settings.monitorMountedFilesystems = config::switchValue(file, "skiffmated", "monitor_mounted_filesystems", false);
+    settings.destination = text(file.value(config::keys::destination));
+    settings.askToMove = config::switchValue(file, config::keys::askToMove, true);
+    settings.enableDaemon = config::switchValue(file, config::keys::enableDaemon, true);
+    settings.monitorMountedFilesystems = config::switchValue(file, config::keys::monitorMountedFilesystems, false);
     settings.additionalDirectories =
-        text(file.value("skiffmated", "additional_directories_to_watch")).split(':', Qt::SkipEmptyParts);
+        text(file.value(config::keys::additionalDirectoriesToWatch)).split(':', Qt::SkipEmptyParts);
     return settings;
 }
 
 bool saveLauncherSettings(const LauncherSettings& settings, const LauncherSettings& loaded, QString* error) {
     std::vector<config::Change> changes;
     if (settings.askToMove != loaded.askToMove)
-        changes.push_back({"Skiffmate", "ask_to_move", boolText(settings.askToMove)});
+        changes.push_back(config::change(config::keys::askToMove, boolText(settings.askToMove)));
     if (settings.destination != loaded.destination)
-        changes.push_back({"Skiffmate", "destination", optionalText(settings.destination)});
+        changes.push_back(config::change(config::keys::destination, optionalText(settings.destination)));
     if (settings.enableDaemon != loaded.enableDaemon)
-        changes.push_back({"Skiffmate", "enable_daemon", boolText(settings.enableDaemon)});
+        changes.push_back(config::change(config::keys::enableDaemon, boolText(settings.enableDaemon)));
     if (settings.additionalDirectories != loaded.additionalDirectories) {
-        changes.push_back(
-            {"skiffmated", "additional_directories_to_watch", optionalText(settings.additionalDirectories.join(':'))});
+        changes.push_back(config::change(config::keys::additionalDirectoriesToWatch,
+                                         optionalText(settings.additionalDirectories.join(':'))));
     }
     if (settings.monitorMountedFilesystems != loaded.monitorMountedFilesystems)
-        changes.push_back({"skiffmated", "monitor_mounted_filesystems", boolText(settings.monitorMountedFilesystems)});
+        changes.push_back(
+            config::change(config::keys::monitorMountedFilesystems, boolText(settings.monitorMountedFilesystems)));
     if (changes.empty())
         return true;
 

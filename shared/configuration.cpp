@@ -74,7 +74,7 @@ QString expandTilde(QString path) {
 
 QDir integratedAppImagesDestination() {
     const std::unique_ptr<QSettings> config(getConfig());
-    static const QString key = QStringLiteral("Skiffmate/destination");
+    static const QString key = skiffmate::config::keys::destination.path;
 
     // An empty value would be the working directory, wherever the program was started.
     if (config->contains(key) && !settingsText(config->value(key)).trimmed().isEmpty())

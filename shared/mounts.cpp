@@ -4,6 +4,7 @@
 #include "mounts.h"
 
 #include "configuration.h"
+#include "common/configfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -127,13 +128,13 @@ QSet<QString> additionalAppImagesLocations(bool includeAllMountPoints) {
 }
 
 bool shallMonitorMountedFilesystems(const QSettings* config) {
-    return config->value("skiffmated/monitor_mounted_filesystems", "false").toBool();
+    return config->value(skiffmate::config::keys::monitorMountedFilesystems.path, "false").toBool();
 }
 
 QDirSet getAdditionalDirectoriesFromConfig(const QSettings* config) {
     QDirSet directories;
 
-    const auto value = settingsText(config->value("skiffmated/additional_directories_to_watch", ""));
+    const auto value = settingsText(config->value(skiffmate::config::keys::additionalDirectoriesToWatch.path, ""));
 
     for (const auto& piece : value.split(':', Qt::KeepEmptyParts)) {
         if (piece.isEmpty())

@@ -147,7 +147,7 @@ std::string expandTilde(const std::string& path) {
 }
 
 std::string integrationDestination(const skiffmate::config::Settings& settings) {
-    const auto destination = settings.value("Skiffmate", "destination");
+    const auto destination = settings.value(skiffmate::config::keys::destination);
     if (destination && !skiffmate::config::detail::trimmed(*destination).empty())
         return expandTilde(*destination);
     const char* home = std::getenv("HOME");
@@ -156,11 +156,12 @@ std::string integrationDestination(const skiffmate::config::Settings& settings) 
 
 std::vector<std::string> otherWatchedDirectories(const skiffmate::config::Settings& settings) {
     std::vector<std::string> directories{"/Applications"};
-    if (skiffmate::config::switchValue(settings, "skiffmated", "monitor_mounted_filesystems", false)) {
+    if (skiffmate::config::switchValue(settings, skiffmate::config::keys::monitorMountedFilesystems, false)) {
         for (auto& directory : mountedApplicationsDirectories())
             directories.push_back(std::move(directory));
     }
-    for (const auto& piece : split(settings.value("skiffmated", "additional_directories_to_watch").value_or(""), ':')) {
+    for (const auto& piece :
+         split(settings.value(skiffmate::config::keys::additionalDirectoriesToWatch).value_or(""), ':')) {
         const auto path = expandTilde(piece);
         if (!path.empty() && path.front() == '/')
             directories.push_back(path);

@@ -42,7 +42,7 @@ bool skiffmate::runsWithoutQuestion(const std::string& pathToAppImage) {
     if (!exists(configPath))
         return false;
     const auto settings = config::readFile(configPath.c_str());
-    if (!config::switchValue(settings, "Skiffmate", "ask_to_move", true))
+    if (!config::switchValue(settings, config::keys::askToMove, true))
         return true;
     if (isInDirectory(pathToAppImage, integrationDestination(settings)))
         return true;

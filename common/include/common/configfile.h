@@ -41,6 +41,31 @@ struct Change {
     std::optional<std::string> value;
 };
 
+// A key of the file: its section and name for this reader and writer, and the same as one
+// "section/name" path for QSettings.
+struct Key {
+    const char* section;
+    const char* name;
+    const char* path;
+};
+
+// Every key the programs read or write, in one table.
+namespace keys {
+inline constexpr Key askToMove{"Skiffmate", "ask_to_move", "Skiffmate/ask_to_move"};
+inline constexpr Key destination{"Skiffmate", "destination", "Skiffmate/destination"};
+inline constexpr Key enableDaemon{"Skiffmate", "enable_daemon", "Skiffmate/enable_daemon"};
+inline constexpr Key additionalDirectoriesToWatch{"skiffmated", "additional_directories_to_watch",
+                                                  "skiffmated/additional_directories_to_watch"};
+inline constexpr Key monitorMountedFilesystems{"skiffmated", "monitor_mounted_filesystems",
+                                               "skiffmated/monitor_mounted_filesystems"};
+inline constexpr Key checkForUpdates{"skiffmated", "check_for_updates", "skiffmated/check_for_updates"};
+inline constexpr Key updateCheckInterval{"skiffmated", "update_check_interval", "skiffmated/update_check_interval"};
+} // namespace keys
+
+inline Change change(const Key& key, std::optional<std::string> value) {
+    return {key.section, key.name, std::move(value)};
+}
+
 namespace detail {
 
 inline bool isBlank(char c) {
@@ -158,6 +183,7 @@ public:
         }
         return std::nullopt;
     }
+    std::optional<std::string> value(const Key& key) const { return value(key.section, key.name); }
 
     const std::vector<Setting>& all() const { return _all; }
 
@@ -181,8 +207,8 @@ inline bool switchValue(std::string_view value) {
 }
 
 // The switch's value, or fallback when the key is absent.
-inline bool switchValue(const Settings& settings, std::string_view section, std::string_view key, bool fallback) {
-    const auto value = settings.value(section, key);
+inline bool switchValue(const Settings& settings, const Key& key, bool fallback) {
+    const auto value = settings.value(key);
     return value ? switchValue(*value) : fallback;
 }
 
@@ -279,25 +305,25 @@ inline std::string edit(std::string_view original, const std::vector<Change>& ch
 // its commented-out line.
 inline std::string defaultText(int askToMove, std::string_view destination, int enableDaemon,
                                std::string_view additionalDirectories, int monitorMountedFilesystems) {
-    const auto switchLine = [](int value, const char* key, const char* commentedDefault) -> std::string {
-        if (value < 0)
-            return commentedDefault;
-        return std::string(key) + " = " + (value != 0 ? "true" : "false") + "\n";
+    const auto line = [](const Key& key, std::string_view value) {
+        return std::string(key.name) + " = " + std::string(value) + "\n";
     };
-    std::string text = "[Skiffmate]\n";
-    text += switchLine(askToMove, "ask_to_move", "# ask_to_move = true\n");
-    if (destination.empty())
-        text += "# destination = ~/Applications\n";
-    else
-        text += "destination = " + std::string(destination) + "\n";
-    text += switchLine(enableDaemon, "enable_daemon", "# enable_daemon = true\n");
-    text += "\n\n[skiffmated]\n";
-    if (additionalDirectories.empty())
-        text += "# additional_directories_to_watch = ~/otherApplications:/even/more/applications\n";
-    else
-        text += "additional_directories_to_watch = " + std::string(additionalDirectories) + "\n";
-    text +=
-        switchLine(monitorMountedFilesystems, "monitor_mounted_filesystems", "# monitor_mounted_filesystems = false\n");
+    const auto switchLine = [&line](int value, const Key& key, bool fallback) -> std::string {
+        if (value < 0)
+            return "# " + line(key, fallback ? "true" : "false");
+        return line(key, value != 0 ? "true" : "false");
+    };
+    const auto textLine = [&line](std::string_view value, const Key& key, std::string_view example) {
+        return value.empty() ? "# " + line(key, example) : line(key, value);
+    };
+    std::string text = std::string("[") + keys::askToMove.section + "]\n";
+    text += switchLine(askToMove, keys::askToMove, true);
+    text += textLine(destination, keys::destination, "~/Applications");
+    text += switchLine(enableDaemon, keys::enableDaemon, true);
+    text += std::string("\n\n[") + keys::additionalDirectoriesToWatch.section + "]\n";
+    text += textLine(additionalDirectories, keys::additionalDirectoriesToWatch,
+                     "~/otherApplications:/even/more/applications");
+    text += switchLine(monitorMountedFilesystems, keys::monitorMountedFilesystems, false);
     return text;
 }
 
