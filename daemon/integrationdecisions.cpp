@@ -1,5 +1,7 @@
 #include "integrationdecisions.h"
 
+#include <utility>
+
 #include <sys/inotify.h>
 
 namespace integrationdecisions {
@@ -23,16 +25,15 @@ FileChange fileChange(quint32 mask, bool createdComplete, bool integrated, bool 
 }
 
 std::optional<SettleTracker::Activity> settleActivity(FileChange change) {
-    switch (change) {
-        case FileChange::Writing:
-            return SettleTracker::Activity::Writing;
-        case FileChange::Closed:
-            return SettleTracker::Activity::Closed;
-        case FileChange::Touched:
-            return SettleTracker::Activity::Touched;
-        case FileChange::Gone:
-        case FileChange::Nothing:
-            break;
+    // Gone and Nothing keep nothing waiting
+    static constexpr std::pair<FileChange, SettleTracker::Activity> waiting[] = {
+        {FileChange::Writing, SettleTracker::Activity::Writing},
+        {FileChange::Closed, SettleTracker::Activity::Closed},
+        {FileChange::Touched, SettleTracker::Activity::Touched},
+    };
+    for (const auto& [kind, activity] : waiting) {
+        if (kind == change)
+            return activity;
     }
     return std::nullopt;
 }

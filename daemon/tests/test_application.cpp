@@ -39,4 +39,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_daemonapplication.moc"
+#include "test_application.moc"
