@@ -90,13 +90,8 @@ public:
             return std::nullopt;
         h.type = static_cast<std::uint16_t>(file.value(raw + 16, 2));
         h.machine = static_cast<std::uint16_t>(file.value(raw + 18, 2));
-        if (h.is64) {
-            h.programHeaderOffset = file.value(raw + 32, 8);
-            h.sectionHeaderOffset = file.value(raw + 40, 8);
-        } else {
-            h.programHeaderOffset = file.value(raw + 28, 4);
-            h.sectionHeaderOffset = file.value(raw + 32, 4);
-        }
+        h.programHeaderOffset = file.word(raw, 32, 28);
+        h.sectionHeaderOffset = file.word(raw, 40, 32);
         const unsigned char* sizes = raw + (h.is64 ? 54 : 42);
         h.programHeaderEntrySize = static_cast<std::uint16_t>(file.value(sizes, 2));
         h.programHeaderCount = static_cast<std::uint16_t>(file.value(sizes + 2, 2));
@@ -267,27 +262,23 @@ private:
         ElfSectionHeader section;
         section.name = static_cast<std::uint32_t>(value(raw, 4));
         section.type = static_cast<std::uint32_t>(value(raw + 4, 4));
-        if (_header.is64) {
-            section.offset = value(raw + 24, 8);
-            section.size = value(raw + 32, 8);
-        } else {
-            section.offset = value(raw + 16, 4);
-            section.size = value(raw + 20, 4);
-        }
+        section.offset = word(raw, 24, 16);
+        section.size = word(raw, 32, 20);
         return section;
     }
 
     ElfProgramHeader programHeaderAt(const unsigned char* raw) const {
         ElfProgramHeader program;
         program.type = static_cast<std::uint32_t>(value(raw, 4));
-        if (_header.is64) {
-            program.offset = value(raw + 8, 8);
-            program.fileSize = value(raw + 32, 8);
-        } else {
-            program.offset = value(raw + 4, 4);
-            program.fileSize = value(raw + 16, 4);
-        }
+        program.offset = word(raw, 8, 4);
+        program.fileSize = word(raw, 32, 16);
         return program;
+    }
+
+    // An address-sized field (Elf64_Off, Elf32_Word, ...): 8 bytes at offset64 in a 64-bit
+    // file, 4 bytes at offset32 in a 32-bit one.
+    std::uint64_t word(const unsigned char* raw, int offset64, int offset32) const {
+        return _header.is64 ? value(raw + offset64, 8) : value(raw + offset32, 4);
     }
 
     // A field of bytes width in the file's byte order.
