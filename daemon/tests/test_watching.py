@@ -16,6 +16,16 @@ from daemon_testing import DaemonTestCase, copy_in, fixture_appimage, wait_until
 
 
 class Watching(DaemonTestCase):
+    def integrated_by_a_daemon_run(self, name):
+        """An AppImage in the destination that a daemon integrated and then ended with."""
+        os.makedirs(self.home.applications)
+        path = os.path.join(self.home.applications, name)
+        copy_in(fixture_appimage(), path)
+        daemon = self.start_ready_daemon()
+        self.assertIntegrated(path)
+        self.assertEqual(daemon.stop(), 0)
+        return path
+
     def test_present_at_start_integrated_made_executable_and_stale_entries_removed(self):
         os.makedirs(self.home.applications)
         app = os.path.join(self.home.applications, "Present.AppImage")
@@ -39,12 +49,7 @@ class Watching(DaemonTestCase):
         self.assertNotIn(app, daemon.open_files())
 
     def test_already_current_entries_are_left_alone_at_restart(self):
-        os.makedirs(self.home.applications)
-        app = os.path.join(self.home.applications, "Kept.AppImage")
-        copy_in(fixture_appimage(), app)
-        first = self.start_ready_daemon()
-        self.assertIntegrated(app)
-        self.assertEqual(first.stop(), 0)
+        app = self.integrated_by_a_daemon_run("Kept.AppImage")
         second = self.start_ready_daemon()
         self.assertEqual(second.count("integrated "), 0)
         self.assertIn(app, self.home.entries())
@@ -223,12 +228,7 @@ class Watching(DaemonTestCase):
     def test_cut_entry_is_repaired_at_start(self):
         """An entry cut off while it was written (by an older version, which wrote in place)
         is written again at the next start, though it is newer than its AppImage."""
-        os.makedirs(self.home.applications)
-        path = os.path.join(self.home.applications, "Cut.AppImage")
-        copy_in(fixture_appimage(), path)
-        first = self.start_ready_daemon()
-        self.assertIntegrated(path)
-        self.assertEqual(first.stop(), 0)
+        path = self.integrated_by_a_daemon_run("Cut.AppImage")
         entry = self.home.entries()[path]
         with open(entry) as f:
             whole = f.read()
