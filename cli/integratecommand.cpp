@@ -2,7 +2,7 @@
 
 #include "commandparser.h"
 #include "commands.h"
-#include "exitcodes.h"
+#include "eachpath.h"
 #include "terminal.h"
 
 #include "shared.h"
@@ -64,58 +64,39 @@ int runIntegrateCommand(const QStringList& arguments) {
         return *done;
     const bool force = command.parser().isSet("force");
 
-    int status = EXIT_OK;
-    bool changed = false;
     const IntegrationBatch batch;
-    for (const auto& path : paths) {
+    return forEachPath(paths, [force](const QString& path, PathRun& run) {
         const QFileInfo file(path);
-        if (!file.exists()) {
-            printError(QObject::tr("%1: no such file").arg(path));
-            status = EXIT_ERROR;
-            continue;
-        }
-        if (!file.isFile() || !isAppImage(path)) {
-            printError(QObject::tr("%1: not an AppImage").arg(path));
-            status = EXIT_ERROR;
-            continue;
-        }
-        if (const auto problem = incompleteAppImageProblem(path)) {
-            printError(*problem);
-            status = EXIT_ERROR;
-            continue;
-        }
+        if (!file.exists())
+            return run.fail(QObject::tr("%1: no such file").arg(path));
+        if (!file.isFile() || !isAppImage(path))
+            return run.fail(QObject::tr("%1: not an AppImage").arg(path));
+        if (const auto problem = incompleteAppImageProblem(path))
+            return run.fail(*problem);
         const QString source = file.absoluteFilePath();
         QString target = source;
         bool copied = false;
         if (!staysInPlace(source)) {
             target = buildPathToIntegratedAppImage(source);
             const QString problem = bringToTarget(source, target, force, copied);
-            if (!problem.isEmpty()) {
-                printError(QObject::tr("%1: %2").arg(path, problem));
-                status = EXIT_ERROR;
-                continue;
-            }
+            if (!problem.isEmpty())
+                return run.fail(QObject::tr("%1: %2").arg(path, problem));
         }
         makeExecutable(target);
         if (!installDesktopFileAndIcons(target, true)) {
             // The file goes back where it was, unless a copy was made, which goes instead.
             if (target != source && (copied ? QFile::remove(target) : moveFileAtomically(target, source)))
                 target = source;
-            printError(QObject::tr("%1: the menu entry could not be installed").arg(target));
-            status = EXIT_ERROR;
-            continue;
+            return run.fail(QObject::tr("%1: the menu entry could not be installed").arg(target));
         }
         // Integrated by the user's own hand: the daemon may look after it again.
         forgetUnintegrated(target);
-        changed = true;
+        run.entriesChanged();
         if (target == source)
             printLine(QObject::tr("Integrated %1").arg(target));
         else if (copied)
             printLine(QObject::tr("Integrated %1 as a copy at %2 (the original could not be moved)").arg(path, target));
         else
             printLine(QObject::tr("Integrated %1, moved to %2").arg(path, target));
-    }
-    if (changed)
-        updateDesktopDatabaseAndIconCaches();
-    return status;
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "commandparser.h"
 #include "commands.h"
+#include "eachpath.h"
 #include "exitcodes.h"
 #include "terminal.h"
 
@@ -29,30 +30,22 @@ int runRemoveCommand(const QStringList& arguments) {
         return EXIT_ERROR;
     }
 
-    int status = EXIT_OK;
-    for (const auto& path : paths) {
+    return forEachPath(paths, [interactive, confirmed](const QString& path, PathRun& run) {
         const QFileInfo file(path);
         const QString absolutePath = file.absoluteFilePath();
         const bool exists = file.exists() || file.isSymLink();
-        if (!exists && !hasAlreadyBeenIntegrated(absolutePath)) {
-            printError(QObject::tr("%1: no such file").arg(path));
-            status = EXIT_ERROR;
-            continue;
-        }
+        if (!exists && !hasAlreadyBeenIntegrated(absolutePath))
+            return run.fail(QObject::tr("%1: no such file").arg(path));
         // the removal's own rule, told before anything is asked
-        if (exists && !isAppImage(path)) {
-            printError(QObject::tr("%1: not an AppImage").arg(path));
-            status = EXIT_ERROR;
-            continue;
-        }
+        if (exists && !isAppImage(path))
+            return run.fail(QObject::tr("%1: not an AppImage").arg(path));
         if (exists && !confirmed) {
             const QString question = QObject::tr("Delete this AppImage?") + "\n  " + file.fileName() + "\n  " +
                                      absolutePath + "\n" + QObject::tr("It will be moved to the trash.");
             if (!askYesNo(question, false)) {
                 // As apt does when told no: nothing done is not success.
                 printLine(QObject::tr("Kept %1").arg(path));
-                status = EXIT_ERROR;
-                continue;
+                return run.failQuietly();
             }
         }
         // Only where the file system has no trash: asked on a terminal, never assumed.
@@ -73,19 +66,15 @@ int runRemoveCommand(const QStringList& arguments) {
                 printLine(QObject::tr("%1 no longer exists; its menu entry was removed").arg(path));
                 break;
             case RemovalResult::CANCELLED:
-                printError(QObject::tr("%1: its file system has no trash; it was not deleted").arg(path));
-                status = EXIT_ERROR;
+                run.fail(QObject::tr("%1: its file system has no trash; it was not deleted").arg(path));
                 break;
             case RemovalResult::FAILED:
-                printError(QObject::tr("%1: could not be moved to the trash: %2").arg(path, outcome.message));
-                status = EXIT_ERROR;
+                run.fail(QObject::tr("%1: could not be moved to the trash: %2").arg(path, outcome.message));
                 break;
             case RemovalResult::NOT_APPIMAGE:
                 // replaced by something else since it was asked about
-                printError(QObject::tr("%1: not an AppImage").arg(path));
-                status = EXIT_ERROR;
+                run.fail(QObject::tr("%1: not an AppImage").arg(path));
                 break;
         }
-    }
-    return status;
+    });
 }

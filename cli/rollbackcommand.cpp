@@ -2,7 +2,7 @@
 
 #include "commandparser.h"
 #include "commands.h"
-#include "exitcodes.h"
+#include "eachpath.h"
 #include "terminal.h"
 
 #include "shared.h"
@@ -17,24 +17,14 @@ int runRollbackCommand(const QStringList& arguments) {
     if (const auto done = command.parsePaths(arguments, paths))
         return *done;
 
-    int status = EXIT_OK;
-    bool changed = false;
-    for (const auto& path : paths) {
-        if (!isAppImage(path)) {
-            printError(QObject::tr("%1: not an AppImage").arg(path));
-            status = EXIT_ERROR;
-            continue;
-        }
+    return forEachPath(paths, [](const QString& path, PathRun& run) {
+        if (!isAppImage(path))
+            return run.fail(QObject::tr("%1: not an AppImage").arg(path));
         const PlacedUpdate placed = restorePreviousVersion(path);
-        changed |= placed.integrated;
-        if (!placed.failure.isEmpty()) {
-            printError(QObject::tr("%1: %2").arg(path, placed.failure));
-            status = EXIT_ERROR;
-            continue;
-        }
+        if (placed.integrated)
+            run.entriesChanged();
+        if (!placed.failure.isEmpty())
+            return run.fail(QObject::tr("%1: %2").arg(path, placed.failure));
         printLine(QObject::tr("%1: the previous version is back as %2").arg(path, placed.appImagePath));
-    }
-    if (changed)
-        updateDesktopDatabaseAndIconCaches();
-    return status;
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "commandparser.h"
 #include "commands.h"
-#include "exitcodes.h"
+#include "eachpath.h"
 #include "terminal.h"
 
 #include "shared.h"
@@ -17,27 +17,16 @@ int runUnintegrateCommand(const QStringList& arguments) {
     if (const auto done = command.parsePaths(arguments, paths))
         return *done;
 
-    int status = EXIT_OK;
-    bool changed = false;
-    for (const auto& path : paths) {
+    return forEachPath(paths, [](const QString& path, PathRun& run) {
         // Entries are found by the AppImage's absolute path, which also works for a file that is gone.
         const QString absolutePath = QFileInfo(path).absoluteFilePath();
-        if (!hasAlreadyBeenIntegrated(absolutePath)) {
-            printError(QObject::tr("%1: not integrated").arg(path));
-            status = EXIT_ERROR;
-            continue;
-        }
-        if (!unregisterAppImage(absolutePath)) {
-            printError(QObject::tr("%1: the menu entry could not be removed").arg(path));
-            status = EXIT_ERROR;
-            continue;
-        }
+        if (!hasAlreadyBeenIntegrated(absolutePath))
+            return run.fail(QObject::tr("%1: not integrated").arg(path));
+        if (!unregisterAppImage(absolutePath))
+            return run.fail(QObject::tr("%1: the menu entry could not be removed").arg(path));
         // The daemon would otherwise give a file in a watched directory its entry back.
         rememberUnintegrated(absolutePath);
-        changed = true;
+        run.entriesChanged();
         printLine(QObject::tr("Removed the menu entry of %1").arg(absolutePath));
-    }
-    if (changed)
-        updateDesktopDatabaseAndIconCaches();
-    return status;
+    });
 }
