@@ -46,10 +46,8 @@ int runCheckCommand(const QStringList& arguments) {
                                         "newFileDate, signature."));
     command.setExtraExitStatusLines(
         {"  100  " + QObject::tr("updates are available (and no check failed)"), interruptedExitStatusLine()});
-    if (const auto done = command.parse(arguments))
-        return *done;
     int status = EXIT_OK;
-    const auto targets = selectTargets(command, status);
+    const auto targets = selectTargets(command, arguments, status);
     if (!targets)
         return status;
 

@@ -20,7 +20,11 @@ void addTargetOptions(CommandParser& command) {
                            "N", QString::number(DEFAULT_PARALLEL_JOBS)));
 }
 
-std::optional<Targets> selectTargets(CommandParser& command, int& exitStatus) {
+std::optional<Targets> selectTargets(CommandParser& command, const QStringList& arguments, int& exitStatus) {
+    if (const auto done = command.parse(arguments)) {
+        exitStatus = *done;
+        return std::nullopt;
+    }
     Targets targets;
     auto& parser = command.parser();
     bool numeric = false;

@@ -18,8 +18,9 @@ struct Targets {
     bool all = false;
 };
 
-// The targets, or an exit status after a usage error or a missing file (reported).
-std::optional<Targets> selectTargets(CommandParser& command, int& exitStatus);
+// Parses the command's arguments and returns the targets; or an exit status after --help, a
+// usage error or a missing file (reported).
+std::optional<Targets> selectTargets(CommandParser& command, const QStringList& arguments, int& exitStatus);
 
 // How many AppImages are checked or updated at once unless --jobs says otherwise.
 constexpr int DEFAULT_PARALLEL_JOBS = 4;

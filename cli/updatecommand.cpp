@@ -102,10 +102,8 @@ int runUpdateCommand(const QStringList& arguments) {
                     QObject::tr("Accept a new version signed by another key than the installed one. Without it, "
                                 "a signed AppImage is only replaced by a version signed by the same key."));
     command.setExtraExitStatusLines({interruptedExitStatusLine()});
-    if (const auto done = command.parse(arguments))
-        return *done;
     int status = EXIT_OK;
-    const auto targets = selectTargets(command, status);
+    const auto targets = selectTargets(command, arguments, status);
     if (!targets)
         return status;
     if (targets->paths.isEmpty() && targets->all) {
