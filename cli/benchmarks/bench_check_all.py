@@ -35,7 +35,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "fixtures"))
-from make_appimage import set_update_information  # noqa: E402
+from make_appimage import build, set_update_information  # noqa: E402
 
 sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
 from common_testing import UpdateServer  # noqa: E402
@@ -56,11 +56,8 @@ def parse_args():
 
 
 def make_appimage(args, output, version, seed, payload):
-    subprocess.run([sys.executable, os.path.join(SOURCE, "tests", "fixtures", "make_appimage.py"),
-                    "--runtime", os.path.join(args.build_dir, "bin", "fixtures", "fixture-runtime-static64"),
-                    "--output", output, "--name", "Bench", "--version", version, "--seed", str(seed),
-                    "--payload-size", str(payload), "--update-info", "zsync|" + "x" * 200],
-                   check=True, stdout=subprocess.DEVNULL)
+    build(os.path.join(args.build_dir, "bin", "fixtures", "fixture-runtime-static64"), output, name="Bench",
+          version=version, seed=seed, payload_size=payload, update_info="zsync|" + "x" * 200)
 
 
 def timed(command, env, cwd, accept=(0,)):

@@ -39,6 +39,9 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "support"))
 from common_testing import UpdateServer  # noqa: E402
 
+sys.path.insert(0, os.path.join(SOURCE, "tests", "fixtures"))
+from make_appimage import build  # noqa: E402
+
 
 def parse_args():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -53,12 +56,8 @@ def parse_args():
 
 
 def make_appimage(args, output, version, seed, update_info):
-    subprocess.run([sys.executable, os.path.join(SOURCE, "tests", "fixtures", "make_appimage.py"),
-                    "--runtime", os.path.join(args.build_dir, "bin", "fixtures", "fixture-runtime-dyn64"),
-                    "--output", output, "--name", "Bench%d" % seed, "--version", version, "--seed", str(seed),
-                    "--payload-size", str(args.payload), "--update-info", update_info],
-                   check=True, stdout=subprocess.DEVNULL)
-    os.chmod(output, 0o755)
+    build(os.path.join(args.build_dir, "bin", "fixtures", "fixture-runtime-dyn64"), output, name="Bench%d" % seed,
+          version=version, seed=seed, payload_size=args.payload, update_info=update_info)
 
 
 def main():
