@@ -11,22 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
-
 namespace {
-
-// Where an AppImage that already lies in the destination or a watched directory stays: the
-// launcher runs those without moving them, and the daemon integrates them in place.
-bool staysInPlace(const QString& absolutePath) {
-    if (isInDirectory(absolutePath, integratedAppImagesDestination()))
-        return true;
-    const std::unique_ptr<QSettings> config(getConfig());
-    for (const auto& directory : daemonDirectoriesToWatch(config.get())) {
-        if (isInDirectory(absolutePath, directory))
-            return true;
-    }
-    return false;
-}
 
 // Brings the AppImage to target: a rename where possible, a copy where the original cannot
 // be moved (read-only media, a folder the user may not change). Empty on success.
@@ -76,7 +61,8 @@ int runIntegrateCommand(const QStringList& arguments) {
         const QString source = file.absoluteFilePath();
         QString target = source;
         bool copied = false;
-        if (!staysInPlace(source)) {
+        // one in the destination or a watched directory is integrated where it lies
+        if (!liesInDestinationOrWatchedDirectory(source)) {
             target = buildPathToIntegratedAppImage(source);
             const QString problem = bringToTarget(source, target, force, copied);
             if (!problem.isEmpty())

@@ -1,7 +1,7 @@
 #include "launchdecision.h"
 
-#include "shared.h"
 #include "common/configfile.h"
+#include "shared.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,16 +9,9 @@
 #include <memory>
 
 bool runsWithoutQuestion(const QString& pathToAppImage, bool headless) {
-    if (headless || hasAlreadyBeenIntegrated(pathToAppImage))
+    if (headless || hasAlreadyBeenIntegrated(pathToAppImage) || liesInDestinationOrWatchedDirectory(pathToAppImage))
         return true;
-    if (isInDirectory(pathToAppImage, integratedAppImagesDestination()))
-        return true;
-
     const std::unique_ptr<QSettings> config(getConfig());
-    for (const auto& directory : daemonDirectoriesToWatch(config.get())) {
-        if (isInDirectory(pathToAppImage, directory))
-            return true;
-    }
     return !config->value(skiffmate::config::keys::askToMove.path, true).toBool();
 }
 

@@ -4,20 +4,24 @@
 
 #include "appimagetype_p.h"
 #include "atomicfile.h"
+#include "configuration.h"
 #include "desktopentry.h"
 #include "imagecompleteness.h"
 #include "integrationchecks_p.h"
 #include "integrationfiles_p.h"
 #include "libappimage_p.h"
 #include "messagepresenter_p.h"
+#include "mounts.h"
 #include "notifications.h"
 #include "outsidefiles.h"
 #include "registrationprobe_p.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/desktopregistration.h"
@@ -116,6 +120,17 @@ bool hasAlreadyBeenIntegrated(const QString& pathToAppImage) {
 
 bool isInDirectory(const QString& pathToAppImage, const QDir& directory) {
     return directory == QFileInfo(pathToAppImage).absoluteDir();
+}
+
+bool liesInDestinationOrWatchedDirectory(const QString& pathToAppImage) {
+    if (isInDirectory(pathToAppImage, integratedAppImagesDestination()))
+        return true;
+    const std::unique_ptr<QSettings> config(getConfig());
+    for (const auto& directory : daemonDirectoriesToWatch(config.get())) {
+        if (isInDirectory(pathToAppImage, directory))
+            return true;
+    }
+    return false;
 }
 
 bool isAppImage(const QString& path) {

@@ -20,5 +20,8 @@ IntegrationState integrateAppImage(const QString& pathToAppImage, const QString&
 bool hasAlreadyBeenIntegrated(const QString& pathToAppImage);
 // directory equals the absolute directory of the file (QDir equality).
 bool isInDirectory(const QString& pathToAppImage, const QDir& directory);
+// Whether the AppImage lies in the integration destination or in a directory the daemon
+// watches: such files are integrated and run where they are, never moved.
+bool liesInDestinationOrWatchedDirectory(const QString& pathToAppImage);
 bool isAppImage(const QString& path);
 bool unregisterAppImage(const QString& pathToAppImage);
