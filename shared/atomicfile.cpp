@@ -5,6 +5,7 @@
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
 #include "common/regularfile.h"
+#include "common/rename.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,7 +163,7 @@ public:
             return fail(error, systemError(target));
         const auto targetPath = QFile::encodeName(target);
         const bool renamed = replace ? ::rename(_path.constData(), targetPath.constData()) == 0
-                                     : renameWithoutReplacing(targetPath);
+                                     : skiffmate::renameWithoutReplacing(_path.constData(), targetPath.constData());
         if (!renamed)
             return fail(error, systemError(target));
         // The directory is not flushed: after a crash the rename may be lost, which leaves the
@@ -172,18 +173,6 @@ public:
     }
 
 private:
-    bool renameWithoutReplacing(const QByteArray& target) {
-        if (::renameat2(AT_FDCWD, _path.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-            return true;
-        if (errno != EINVAL && errno != ENOSYS)
-            return false;
-        // File systems without RENAME_NOREPLACE: a hard link fails on an existing target too.
-        if (::link(_path.constData(), target.constData()) != 0)
-            return false;
-        ::unlink(_path.constData());
-        return true;
-    }
-
     QByteArray _directory;
     QByteArray _path;
     PendingSlot* _slot = nullptr;
@@ -249,8 +238,8 @@ bool copyFileAtomically(const QString& source, const QString& target, QString* e
 bool moveFileAtomically(const QString& source, const QString& target, QString* error) {
     const auto sourcePath = QFile::encodeName(source);
     const auto targetPath = QFile::encodeName(target);
-    bool renamed = ::renameat2(AT_FDCWD, sourcePath.constData(), AT_FDCWD, targetPath.constData(),
-                               RENAME_NOREPLACE) == 0;
+    bool renamed =
+        ::renameat2(AT_FDCWD, sourcePath.constData(), AT_FDCWD, targetPath.constData(), RENAME_NOREPLACE) == 0;
     if (!renamed && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without RENAME_NOREPLACE.
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {

@@ -7,6 +7,8 @@
 #include "io/unixfile.h"
 #include "trust/signaturecheck.h"
 
+#include "common/rename.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -86,19 +88,6 @@ std::string backupPathFor(const std::string& directory, const std::string& name)
     while (size > 0 && size < name.size() && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
         --size;
     return (directory == "/" ? "" : directory) + "/" + name.substr(0, size) + BACKUP_SUFFIX;
-}
-
-// Puts from at to, failing with EEXIST when to exists (also when it appeared meanwhile).
-bool renameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // File systems without RENAME_NOREPLACE: link() refuses an existing name too.
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return false;
-    ::unlink(from.c_str());
-    return true;
 }
 
 UpdateResult failure(const std::string& message, const StatusCallback& onStatus) {
@@ -267,8 +256,9 @@ UpdateResult installUpdate(const std::string& pathToAppImage, const CheckResult&
         }
         result.backupPath = backupPath;
     }
-    const bool renamed = replacesItself ? ::rename(temporary.path().c_str(), targetPath.c_str()) == 0
-                                        : renameWithoutReplacing(temporary.path(), targetPath);
+    const bool renamed = replacesItself
+                             ? ::rename(temporary.path().c_str(), targetPath.c_str()) == 0
+                             : skiffmate::renameWithoutReplacing(temporary.path().c_str(), targetPath.c_str());
     if (!renamed) {
         const int error = errno;
         if (backupByRename)
