@@ -17,8 +17,7 @@ AppImageFileCheck checkAppImageFile(const QString& path) {
     if (!fd.valid())
         return {false, QObject::tr("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
 
-    const auto type = skiffmate::appImageType(fd.get(), QFile::encodeName(path).constData());
-    if (type != 1 && type != 2)
+    if (!skiffmate::isAppImageFile(fd.get(), QFile::encodeName(path).constData()))
         return {false, QObject::tr("Not an AppImage: %1").arg(path)};
     // said before anything is asked: running it would end in "Exec format error" alone
     if (skiffmate::isI386Program(fd.get()) && skiffmate::systemRefusesI386Programs())

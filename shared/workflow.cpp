@@ -2,8 +2,8 @@
 
 #include "workflow.h"
 
-#include "appimagetype_p.h"
 #include "atomicfile.h"
+#include "common/appimagetype.h"
 #include "configuration.h"
 #include "desktopentry.h"
 #include "imagecompleteness.h"
@@ -139,8 +139,7 @@ bool isAppImage(const QString& path) {
     const auto file = skiffmate::openRegularFile(pathUtf8.constData());
     if (!file.valid())
         return false;
-    const auto type = appImageType(file.get(), pathUtf8.constData());
-    return type == 1 || type == 2;
+    return skiffmate::isAppImageFile(file.get(), pathUtf8.constData());
 }
 
 bool unregisterAppImage(const QString& pathToAppImage) {

@@ -28,8 +28,7 @@ bool skiffmate::isRunnableAppImage(const std::string& path) {
     const auto fd = skiffmate::openRegularFile(path.c_str());
     if (!fd.valid())
         return false;
-    const auto type = skiffmate::appImageType(fd.get(), path.c_str());
-    if (type != 1 && type != 2)
+    if (!skiffmate::isAppImageFile(fd.get(), path.c_str()))
         return false;
     return !skiffmate::isI386Program(fd.get()) || !skiffmate::systemRefusesI386Programs();
 }

@@ -52,4 +52,10 @@ inline int appImageType(int fd, const char* path) {
     return -1;
 }
 
+// The one answer to "is this an AppImage" for every program: a type 1 or 2 by the rules above.
+inline bool isAppImageFile(int fd, const char* path) {
+    const int type = appImageType(fd, path);
+    return type == 1 || type == 2;
+}
+
 } // namespace skiffmate
