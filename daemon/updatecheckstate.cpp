@@ -1,12 +1,10 @@
 #include "updatecheckstate.h"
+#include "jsonfile.h"
 #include "log.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -27,23 +25,16 @@ QString updateCheckStateFilePath() {
 }
 
 QDateTime readLastUpdateCheck() {
-    QFile file(updateCheckStateFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const auto object = QJsonDocument::fromJson(file.readAll()).object();
+    const auto object = readJsonFile(updateCheckStateFilePath());
     return QDateTime::fromString(object.value(LAST_CHECK_KEY).toString(), Qt::ISODate);
 }
 
 bool writeLastUpdateCheck(const QDateTime& when) {
     const auto path = updateCheckStateFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        daemonlog::warning(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!writeJsonFile(path, QJsonObject{{LAST_CHECK_KEY, when.toUTC().toString(Qt::ISODate)}}, &reason)) {
+        daemonlog::warning(QStringLiteral("cannot write %1: %2").arg(path, reason));
         return false;
     }
-    QJsonObject object;
-    object.insert(LAST_CHECK_KEY, when.toUTC().toString(Qt::ISODate));
-    file.write(QJsonDocument(object).toJson());
-    return file.commit();
+    return true;
 }

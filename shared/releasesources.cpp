@@ -1,14 +1,12 @@
 #include "releasesources.h"
+#include "jsonfile.h"
 
 #include <appimage/update.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -22,11 +20,8 @@ QString storePath() {
 }
 
 QList<ReleaseSource> readStore() {
-    QFile file(storePath());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxStoreBytes)
-        return {};
     QList<ReleaseSource> sources;
-    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object().value("sources").toArray();
+    const QJsonArray entries = readJsonFile(storePath(), maxStoreBytes).value("sources").toArray();
     for (const auto& value : entries) {
         const QJsonObject entry = value.toObject();
         ReleaseSource source{entry.value("key").toString(), entry.value("source").toString(),
@@ -43,12 +38,10 @@ bool writeStore(const QList<ReleaseSource>& sources, QString* error) {
     for (const auto& source : sources)
         entries.append(QJsonObject{{"key", source.key}, {"source", source.source}, {"path", source.lastPath}});
     const QString path = storePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{"version", 1}, {"sources", entries}}).toJson()) < 0 || !file.commit()) {
+    QString reason;
+    if (!writeJsonFile(path, QJsonObject{{"version", 1}, {"sources", entries}}, &reason)) {
         if (error)
-            *error = QObject::tr("could not write %1: %2").arg(path, file.errorString());
+            *error = QObject::tr("could not write %1: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -21,6 +21,7 @@
 #include "imagecompleteness.h"
 #include "integratedappimages.h"
 #include "integrationbatch.h"
+#include "jsonfile.h"
 #include "mounts.h"
 #include "naming.h"
 #include "notifications.h"
