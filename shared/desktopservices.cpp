@@ -3,6 +3,7 @@
 #include "desktopservices_p.h"
 
 #include "common/loadablemodule.h"
+#include "standarderror_p.h"
 
 #include <iostream>
 #include <string>
@@ -14,11 +15,11 @@ namespace {
 // Loaded once, by the first caller; the others wait for it (a function-local static).
 const skiffmate::LoadedModule<Table>& loaded() {
     static const auto module = [] {
-        auto result = skiffmate::loadModule<Table>(reinterpret_cast<const void*>(&moveToTrash),
-                                                   SKIFFMATE_DESKTOP_SERVICES_MODULE,
-                                                   SKIFFMATE_DESKTOP_SERVICES_ENTRY, TABLE_VERSION);
+        auto result =
+            skiffmate::loadModule<Table>(reinterpret_cast<const void*>(&moveToTrash), SKIFFMATE_DESKTOP_SERVICES_MODULE,
+                                         SKIFFMATE_DESKTOP_SERVICES_ENTRY, TABLE_VERSION);
         if (result.table == nullptr)
-            std::cerr << "[Skiffmate] Warning: the desktop services could not be loaded: " << result.error << std::endl;
+            standarderror::warning("the desktop services could not be loaded: " + result.error);
         return result;
     }();
     return module;

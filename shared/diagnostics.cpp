@@ -1,6 +1,7 @@
 // The destination of other programs' chatter: never standard output.
 
 #include "diagnostics.h"
+#include "standarderror_p.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -20,7 +21,7 @@ DiagnosticSink& sink() {
 
 void writeToStandardError(DiagnosticLevel, const std::string& source, const std::string& text) {
     if (verboseDiagnostics())
-        std::cerr << "[" << source << "] " << text << std::endl;
+        qCDebug(sharedLog, "[%s] %s", source.c_str(), text.c_str());
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // standard output, which belongs to the user's command or to the application an "Integrate
 // and run" starts next; by default it is dropped. It is shown on standard error with
 // --verbose (setVerboseDiagnostics) or while the DEBUG environment variable is set, as the
-// interpreter's debug lines are.
+// interpreter's debug lines are, through the logging category skiffmate.shared
+// ("skiffmate.shared: [source] text"; QT_LOGGING_RULES may silence or route it).
 
 #include <functional>
 #include <string>

@@ -6,6 +6,7 @@
 #include "libappimagetable_p.h"
 
 #include "common/loadablemodule.h"
+#include "standarderror_p.h"
 
 #include <iostream>
 #include <string>
@@ -22,7 +23,7 @@ void forwardLog(int level, const char* message) {
 }
 
 void warn(const std::string& text) {
-    std::cerr << "[Skiffmate] Warning: " << text << std::endl;
+    standarderror::warning(text);
 }
 
 const LibAppImageTable* load() {

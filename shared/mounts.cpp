@@ -3,8 +3,9 @@
 
 #include "mounts.h"
 
-#include "configuration.h"
 #include "common/configfile.h"
+#include "configuration.h"
+#include "standarderror_p.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -143,13 +144,13 @@ QDirSet getAdditionalDirectoriesFromConfig(const QSettings* config) {
         const auto path = expandTilde(piece);
 
         if (QDir::isRelativePath(path)) {
-            std::cerr << "Warning: path " << path.toStdString() << " can not be resolved, skipping" << std::endl;
+            standarderror::writeLine("Warning: path " + path.toStdString() + " can not be resolved, skipping");
             continue;
         }
 
         const QDir directory(path);
         if (!directory.exists()) {
-            std::cerr << "Warning: could not find directory " << path.toStdString() << ", skipping" << std::endl;
+            standarderror::writeLine("Warning: could not find directory " + path.toStdString() + ", skipping");
             continue;
         }
 

@@ -4,6 +4,7 @@
 #include "notifications.h"
 
 #include "messagepresenter_p.h"
+#include "standarderror_p.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -22,15 +23,13 @@ const MessagePresenter* presenterOrWarning() {
     const auto* presenter = installedPresenter.load();
     const auto* application = QCoreApplication::instance();
     if (presenter == nullptr && application != nullptr && application->inherits("QApplication")) {
-        std::cerr << "[Skiffmate] Warning: this program has not set up message boxes; the message follows on "
-                     "the console"
-                  << std::endl;
+        standarderror::warning("this program has not set up message boxes; the message follows on the console");
     }
     return presenter;
 }
 
 void writeConsoleLine(const QString& title, const QString& message) {
-    std::cerr << title.toStdString() << ": " << message.toStdString() << std::endl;
+    standarderror::writeLine(title.toStdString() + ": " + message.toStdString());
 }
 
 } // namespace

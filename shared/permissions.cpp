@@ -3,6 +3,7 @@
 #include "permissions.h"
 
 #include "common/spawn.h"
+#include "standarderror_p.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ namespace {
 
 bool statOrComplain(const QString& path, struct stat& status) {
     if (::stat(path.toUtf8().constData(), &status) != 0) {
-        std::cerr << "Failed to call stat() on " << path.toStdString() << std::endl;
+        standarderror::writeLine("Failed to call stat() on " + path.toStdString());
         return false;
     }
     return true;

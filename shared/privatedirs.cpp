@@ -1,6 +1,7 @@
 // Where a Skiffmate program finds its own files, installed or in a build tree.
 
 #include "privatedirs.h"
+#include "standarderror_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 const QString privateLibDirRelative = QStringLiteral("lib/x86_64-linux-gnu/skiffmate");
 
 void warn(const std::string& text) {
-    std::cerr << "[Skiffmate] Warning: " << text << std::endl;
+    standarderror::warning(text);
 }
 
 // Where the program was started from. Once its file has been replaced or removed (an

@@ -1,6 +1,7 @@
 // One top-level handler per program for the errors nobody below handles.
 
 #include "programmain.h"
+#include "standarderror_p.h"
 
 #include <exception>
 #include <iostream>
@@ -9,7 +10,7 @@ int runProgramMain(const std::function<int()>& body) {
     try {
         return body();
     } catch (const std::exception& error) {
-        std::cerr << "[Skiffmate] Error: " << error.what() << std::endl;
+        standarderror::error(error.what());
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include "fallbackicons.h"
 
 #include "privatedirs.h"
+#include "standarderror_p.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -24,14 +25,14 @@ QIcon loadIconWithFallback(const QString& iconName) {
     // Both warnings are fixed texts, byte for byte (test_privatedirs compares them): no blank
     // after "Warning:" here and none before the icon name below. Not typos; keep them.
     if (!QDir(fallbackDir).exists()) {
-        std::cerr << "[Skiffmate] Warning:"
-                  << "fallback icons could not be loaded: directory could not be found" << std::endl;
+        standarderror::writeLine(
+            "[Skiffmate] Warning:fallback icons could not be loaded: directory could not be found");
         return {};
     }
 
     const auto iconPath = QDir(fallbackDir).filePath(iconName + ".svg");
     if (!QFileInfo(iconPath).isFile()) {
-        std::cerr << "[Skiffmate] Warning: can't find fallback icon for name" << iconName.toStdString() << std::endl;
+        standarderror::warning("can't find fallback icon for name" + iconName.toStdString());
         return {};
     }
 
