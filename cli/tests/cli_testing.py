@@ -92,16 +92,31 @@ class Server(common_testing.UpdateServer):
     """tests/support/update_server.py on a free port."""
 
 
-class HomeWithServerTest(unittest.TestCase):
-    """A test case with a fresh home and an update server serving its "www" folder."""
+class HomeTest(unittest.TestCase):
+    """A test case with a fresh home; the update servers it starts stop with it."""
 
     def setUp(self):
         self.home = Home()
-        self.server = Server(os.path.join(self.home.root, "www"))
+        self.servers = []
 
     def tearDown(self):
-        self.server.stop()
+        for server in self.servers:
+            server.stop()
         self.home.cleanup()
+
+    def start_server(self, *options, folder="www"):
+        """An update server serving folder of the home."""
+        server = Server(os.path.join(self.home.root, folder), *options)
+        self.servers.append(server)
+        return server
+
+
+class HomeWithServerTest(HomeTest):
+    """A test case with a fresh home and an update server serving its "www" folder."""
+
+    def setUp(self):
+        super().setUp()
+        self.server = self.start_server()
 
 
 def run_cli(home, *args, env=None, input_text=None, timeout=120):

@@ -10,27 +10,22 @@ import os
 import shutil
 import unittest
 
-from cli_testing import Home, Server, make_appimage, parse_json, run_cli
+from cli_testing import HomeWithServerTest, make_appimage, parse_json, run_cli
 
 
 def release(tag, assets, prerelease=False):
     return {"tag_name": tag, "draft": False, "prerelease": prerelease, "assets": assets}
 
 
-class SourcesTest(unittest.TestCase):
+class SourcesTest(HomeWithServerTest):
     def setUp(self):
-        self.home = Home()
-        self.server = Server(os.path.join(self.home.root, "www"))
+        super().setUp()
         self.env = self.home.env(SKIFFMATE_GITHUB_API_URL=self.server.url + "/github")
         self.old = make_appimage(self.home.path("Downloads", "Tool.AppImage"), version="1.0", name="Tool")
         self.new = make_appimage(os.path.join(self.server.root, "files", "Tool-2-x86_64.AppImage"), version="2.0",
                                  name="Tool", seed=2)
         with open(self.new, "rb") as f:
             self.digest = "sha256:" + hashlib.sha256(f.read()).hexdigest()
-
-    def tearDown(self):
-        self.server.stop()
-        self.home.cleanup()
 
     def publish(self, repo, releases):
         folder = os.path.join(self.server.root, "github", "repos", "o", repo, "releases")

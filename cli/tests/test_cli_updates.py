@@ -11,7 +11,7 @@ import subprocess
 import time
 import unittest
 
-from cli_testing import CLI, Home, PtyRun, Server, make_appimage, parse_json, read_text, run_cli, sha1, zsyncmake
+from cli_testing import CLI, HomeTest, PtyRun, make_appimage, parse_json, read_text, run_cli, sha1, zsyncmake
 
 
 class Release:
@@ -45,20 +45,9 @@ def part_files(directory):
     return [f for f in os.listdir(directory) if ".part" in f]
 
 
-class UpdateCommandsTest(unittest.TestCase):
-    def setUp(self):
-        self.home = Home()
-        self.servers = []
-
-    def tearDown(self):
-        for server in self.servers:
-            server.stop()
-        self.home.cleanup()
-
+class UpdateCommandsTest(HomeTest):
     def server(self, *options):
-        server = Server(os.path.join(self.home.root, "www-%d" % len(self.servers)), *options)
-        self.servers.append(server)
-        return server
+        return self.start_server(*options, folder="www-%d" % len(self.servers))
 
     def test_check_statuses_json_and_exit_codes(self):
         server = self.server()
