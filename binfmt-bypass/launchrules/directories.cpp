@@ -1,6 +1,7 @@
 #include "directories.h"
 
 #include "common/configfile.h"
+#include "common/split.h"
 
 #include <cstdlib>
 #include <memory>
@@ -10,18 +11,7 @@
 
 namespace {
 
-// The pieces of text between separators, empty ones included.
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto end = text.find(separator, start);
-        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return pieces;
-        start = end + 1;
-    }
-}
+using skiffmate::split;
 
 std::string workingDirectory() {
     const std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/split.h"
+
 namespace appimage {
 namespace update {
 
@@ -30,18 +32,7 @@ inline bool hasScheme(const std::string& url, const char* scheme) {
     return url.size() > length && url[length] == ':' && lowercase(url.substr(0, length)) == scheme;
 }
 
-// The parts of text between separators, empty ones kept.
-inline std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto found = text.find(separator, start);
-        parts.push_back(text.substr(start, found == std::string::npos ? std::string::npos : found - start));
-        if (found == std::string::npos)
-            return parts;
-        start = found + 1;
-    }
-}
+using skiffmate::split;
 
 // The "|"-separated fields of update information, empty ones kept.
 inline std::vector<std::string> splitFields(const std::string& text) {
