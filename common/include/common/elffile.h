@@ -152,20 +152,18 @@ public:
 
     // Section header index, or nothing when the index or the table lies outside.
     std::optional<ElfSectionHeader> section(std::uint64_t index) const {
-        if (index >= _header.sectionHeaderCount || !sectionTableFits())
-            return std::nullopt;
         unsigned char raw[64] = {};
-        if (!readAt(_header.sectionHeaderOffset + index * _header.sectionHeaderEntrySize, raw, sectionHeaderSize()))
+        if (!readRecord(index, _header.sectionHeaderCount, sectionTableFits(), _header.sectionHeaderOffset,
+                        _header.sectionHeaderEntrySize, sectionHeaderSize(), raw))
             return std::nullopt;
         return sectionHeaderAt(raw);
     }
 
     // Program header index, or nothing when the index or the table lies outside.
     std::optional<ElfProgramHeader> programHeader(std::uint64_t index) const {
-        if (index >= _header.programHeaderCount || !programTableFits())
-            return std::nullopt;
-        unsigned char raw[56] = {};
-        if (!readAt(_header.programHeaderOffset + index * _header.programHeaderEntrySize, raw, programHeaderSize()))
+        unsigned char raw[64] = {};
+        if (!readRecord(index, _header.programHeaderCount, programTableFits(), _header.programHeaderOffset,
+                        _header.programHeaderEntrySize, programHeaderSize(), raw))
             return std::nullopt;
         return programHeaderAt(raw);
     }
@@ -273,6 +271,13 @@ private:
         program.offset = word(raw, 8, 4);
         program.fileSize = word(raw, 32, 16);
         return program;
+    }
+
+    // Record index of a table of count records of entrySize bytes from offset, its first
+    // recordSize bytes read into raw; false when the index or the table lies outside.
+    bool readRecord(std::uint64_t index, std::uint16_t count, bool tableFits, std::uint64_t offset,
+                    std::uint16_t entrySize, std::uint64_t recordSize, unsigned char* raw) const {
+        return index < count && tableFits && readAt(offset + index * entrySize, raw, recordSize);
     }
 
     // An address-sized field (Elf64_Off, Elf32_Word, ...): 8 bytes at offset64 in a 64-bit
