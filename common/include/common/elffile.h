@@ -152,20 +152,14 @@ public:
 
     // Section header index, or nothing when the index or the table lies outside.
     std::optional<ElfSectionHeader> section(std::uint64_t index) const {
-        unsigned char raw[64] = {};
-        if (!readRecord(index, _header.sectionHeaderCount, sectionTableFits(), _header.sectionHeaderOffset,
-                        _header.sectionHeaderEntrySize, sectionHeaderSize(), raw))
-            return std::nullopt;
-        return sectionHeaderAt(raw);
+        return record(index, _header.sectionHeaderCount, sectionTableFits(), _header.sectionHeaderOffset,
+                      _header.sectionHeaderEntrySize, sectionHeaderSize(), &ElfFile::sectionHeaderAt);
     }
 
     // Program header index, or nothing when the index or the table lies outside.
     std::optional<ElfProgramHeader> programHeader(std::uint64_t index) const {
-        unsigned char raw[64] = {};
-        if (!readRecord(index, _header.programHeaderCount, programTableFits(), _header.programHeaderOffset,
-                        _header.programHeaderEntrySize, programHeaderSize(), raw))
-            return std::nullopt;
-        return programHeaderAt(raw);
+        return record(index, _header.programHeaderCount, programTableFits(), _header.programHeaderOffset,
+                      _header.programHeaderEntrySize, programHeaderSize(), &ElfFile::programHeaderAt);
     }
 
     // Every program header, the table read in one go; nothing when it lies outside.
@@ -274,10 +268,15 @@ private:
     }
 
     // Record index of a table of count records of entrySize bytes from offset, its first
-    // recordSize bytes read into raw; false when the index or the table lies outside.
-    bool readRecord(std::uint64_t index, std::uint16_t count, bool tableFits, std::uint64_t offset,
-                    std::uint16_t entrySize, std::uint64_t recordSize, unsigned char* raw) const {
-        return index < count && tableFits && readAt(offset + index * entrySize, raw, recordSize);
+    // recordSize bytes parsed; nothing when the index or the table lies outside.
+    template <typename Record>
+    std::optional<Record> record(std::uint64_t index, std::uint16_t count, bool tableFits, std::uint64_t offset,
+                                 std::uint16_t entrySize, std::uint64_t recordSize,
+                                 Record (ElfFile::*parse)(const unsigned char*) const) const {
+        unsigned char raw[64] = {};
+        if (index >= count || !tableFits || !readAt(offset + index * entrySize, raw, recordSize))
+            return std::nullopt;
+        return (this->*parse)(raw);
     }
 
     // An address-sized field (Elf64_Off, Elf32_Word, ...): 8 bytes at offset64 in a 64-bit
