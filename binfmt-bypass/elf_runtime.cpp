@@ -29,6 +29,14 @@ Answer ask_of_file(const std::string& filename, Answer (*question)(int), Answer 
     return question(fd.get());
 }
 
+// Asks question of the runtime's ELF headers read from fd, or answers failed when they
+// cannot be read (said in the log).
+template <typename Answer>
+Answer ask_of_runtime(int fd, Answer (*question)(const skiffmate::ElfFile&), Answer failed) {
+    const auto elf = read_runtime_elf(fd);
+    return elf ? question(*elf) : failed;
+}
+
 } // namespace
 
 std::optional<skiffmate::ElfFile> read_runtime_elf(int fd) {
@@ -82,8 +90,7 @@ bool is_statically_linked_elf(const skiffmate::ElfFile& elf) {
 }
 
 bool is_statically_linked_elf(int fd) {
-    const auto elf = read_runtime_elf(fd);
-    return elf && is_statically_linked_elf(*elf);
+    return ask_of_runtime<bool>(fd, is_statically_linked_elf, false);
 }
 
 bool is_statically_linked_elf(const std::string& filename) {
@@ -101,8 +108,7 @@ ssize_t elf_binary_size(const skiffmate::ElfFile& elf) {
 }
 
 ssize_t elf_binary_size(int fd) {
-    const auto elf = read_runtime_elf(fd);
-    return elf ? elf_binary_size(*elf) : -1;
+    return ask_of_runtime<ssize_t>(fd, elf_binary_size, -1);
 }
 
 ssize_t elf_binary_size(const std::string& filename) {
