@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include "common/filedescriptor.h"
+#include "common/noncopyable.h"
 
 // Runs the AppImage and returns the interpreter's exit status: the AppImage's exit code, the
 // number of the signal that ended it, or 255. Once the runtime has started, the signals below
@@ -39,13 +40,10 @@ std::string find_preload_library(bool is_32bit);
 // Owner of a temporary copy of an embedded preload library image, closed and deleted on
 // destruction by the process that made it (a forked child leaves it to its parent). Throws
 // std::runtime_error when the copy cannot be made.
-class TemporaryPreloadLibFile {
+class TemporaryPreloadLibFile : skiffmate::NonCopyable {
 public:
     TemporaryPreloadLibFile(const unsigned char* lib_contents, std::streamsize lib_contents_size);
     ~TemporaryPreloadLibFile();
-
-    TemporaryPreloadLibFile(const TemporaryPreloadLibFile&) = delete;
-    TemporaryPreloadLibFile& operator=(const TemporaryPreloadLibFile&) = delete;
 
     std::string path() const;
 

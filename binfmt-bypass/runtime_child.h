@@ -2,6 +2,8 @@
 // page tables, and supervised by the interpreter until it ends.
 #pragma once
 
+#include "common/noncopyable.h"
+
 #include <signal.h>
 #include <sys/types.h>
 
@@ -13,12 +15,10 @@
 //   child itself, and the wait would find none.
 // The destructor brings back the mask and the disposition from before, unless keep() was
 // called.
-class SupervisorSignals {
+class SupervisorSignals : skiffmate::NonCopyable {
 public:
     SupervisorSignals();
     ~SupervisorSignals();
-    SupervisorSignals(const SupervisorSignals&) = delete;
-    SupervisorSignals& operator=(const SupervisorSignals&) = delete;
 
     // The signals passed on to the child.
     const sigset_t& forwarded() const { return _forwarded; }

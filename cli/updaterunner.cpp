@@ -3,6 +3,7 @@
 #include "releasesources.h"
 
 #include "common/filedescriptor.h"
+#include "common/noncopyable.h"
 
 #include <cerrno>
 #include <csignal>
@@ -18,7 +19,7 @@ namespace {
 // Blocks SIGINT and SIGTERM for this thread and the threads it starts, and reads them from
 // a descriptor instead, so that no handler runs in the middle of library code. The old
 // mask comes back afterwards; signals read here are consumed.
-class SignalDescriptor {
+class SignalDescriptor : skiffmate::NonCopyable {
 public:
     SignalDescriptor() {
         sigemptyset(&_signals);
@@ -32,8 +33,6 @@ public:
             close(_fd);
         pthread_sigmask(SIG_SETMASK, &_previousMask, nullptr);
     }
-    SignalDescriptor(const SignalDescriptor&) = delete;
-    SignalDescriptor& operator=(const SignalDescriptor&) = delete;
 
     // Waits up to timeoutMs, or until the eventfd finishedEvent counts a finished job (its
     // count is taken); true when a signal arrived.

@@ -3,20 +3,19 @@
 // One update check of one AppImage through the updater library, with the release source set
 // for it. Check only: nothing is downloaded but the description of the newest version.
 
+#include "common/noncopyable.h"
+
 #include <QString>
 
 #include <memory>
 
 #include <appimage/update.h>
 
-class AppImageUpdateCheck {
+class AppImageUpdateCheck : skiffmate::NonCopyable {
 public:
     explicit AppImageUpdateCheck(const QString& pathToAppImage);
     // Cancels a running check and waits for it.
     ~AppImageUpdateCheck();
-
-    AppImageUpdateCheck(const AppImageUpdateCheck&) = delete;
-    AppImageUpdateCheck& operator=(const AppImageUpdateCheck&) = delete;
 
     // Blocks; meant for a worker thread.
     appimage::update::Updater::CheckResult run();

@@ -4,6 +4,7 @@
 
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
+#include "common/noncopyable.h"
 #include "common/regularfile.h"
 #include "common/rename.h"
 
@@ -108,7 +109,7 @@ bool fail(QString* error, const QString& message) {
 // exists also by the signal handler. The hidden name keeps watchers (the daemon, menus)
 // away from it, and it carries no part of the target's name, so no registration check
 // mistakes a leftover for an entry.
-class TemporaryFile {
+class TemporaryFile : skiffmate::NonCopyable {
 public:
     explicit TemporaryFile(const QString& target) : _directory(QFile::encodeName(QFileInfo(target).absolutePath())) {
         acquireHandler();
@@ -148,9 +149,6 @@ public:
             _slot->state.store(0, std::memory_order_release);
         releaseHandler();
     }
-
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool valid() const { return _fd.valid(); }
     int fd() const { return _fd.get(); }

@@ -7,6 +7,7 @@
 #include "io/unixfile.h"
 #include "trust/signaturecheck.h"
 
+#include "common/noncopyable.h"
 #include "common/rename.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ namespace update {
 namespace {
 
 // A file created next to the target that is removed again unless it was renamed into place.
-class TemporaryFile {
+class TemporaryFile : skiffmate::NonCopyable {
 public:
     explicit TemporaryFile(const std::string& pattern) {
         std::vector<char> name(pattern.begin(), pattern.end());
@@ -45,8 +46,6 @@ public:
         if (!_path.empty())
             ::unlink(_path.c_str());
     }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool valid() const { return _fd.valid(); }
     int fd() const { return _fd.get(); }

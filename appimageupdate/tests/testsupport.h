@@ -3,6 +3,8 @@
 // Shared pieces of the updater tests: fixture AppImages, zsyncmake, and the local
 // update server (tests/support/update_server.py) as a scoped process.
 
+#include "common/noncopyable.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -27,13 +29,11 @@ bool writeFile(const QString& path, const QByteArray& data);
 // All names in a directory, hidden ones included, sorted.
 QStringList entries(const QString& directory);
 
-class UpdateServer {
+class UpdateServer : skiffmate::NonCopyable {
 public:
     // Serves root; extra arguments are update_server.py options (faults, TLS).
     explicit UpdateServer(const QString& root, const QStringList& arguments = {});
     ~UpdateServer();
-    UpdateServer(const UpdateServer&) = delete;
-    UpdateServer& operator=(const UpdateServer&) = delete;
 
     bool start();
     quint16 port() const { return _port; }

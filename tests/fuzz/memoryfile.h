@@ -2,6 +2,8 @@
 // file name: "/proc/self/fd/N" opens it like any file.
 #pragma once
 
+#include "common/noncopyable.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +13,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-class MemoryFile {
+class MemoryFile : skiffmate::NonCopyable {
 public:
     explicit MemoryFile(const char* name) : _fd(memfd_create(name, MFD_CLOEXEC)) {
         if (_fd < 0) {
@@ -20,9 +22,6 @@ public:
         }
     }
     ~MemoryFile() { close(_fd); }
-
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
 
     void replace(const uint8_t* data, size_t size) const {
         if (ftruncate(_fd, 0) != 0) {

@@ -4,6 +4,7 @@
 #include "io/text.h"
 
 #include "common/loadablemodule.h"
+#include "common/noncopyable.h"
 
 #include <curl/curl.h>
 
@@ -192,7 +193,7 @@ std::string describeFailure(CURLcode code, const char* detail) {
 // connections open, so the next request to the same server (the ranges of one download,
 // many checks on one worker thread) needs no new connection or TLS handshake. A request
 // made from within another one's callback gets a handle of its own.
-class ThreadHandle {
+class ThreadHandle : skiffmate::NonCopyable {
 public:
     ThreadHandle() {
         if (busy()) {
@@ -217,8 +218,6 @@ public:
         curl_easy_reset(_handle);
         busy() = false;
     }
-    ThreadHandle(const ThreadHandle&) = delete;
-    ThreadHandle& operator=(const ThreadHandle&) = delete;
 
     CURL* get() const { return _handle; }
 

@@ -5,6 +5,7 @@
 
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
+#include "common/noncopyable.h"
 #include "common/regularfile.h"
 
 #include <atomic>
@@ -49,12 +50,10 @@ struct FileIdentity {
 // thread of its own, a short pause between), so that the fsync before the file is used finds
 // little left to write instead of all of it. A write error the kernel reports to one of these
 // syncs is not reported again to the caller's fsync on the same descriptor: stop() returns it.
-class BackgroundSync {
+class BackgroundSync : skiffmate::NonCopyable {
 public:
     explicit BackgroundSync(int fd);
     ~BackgroundSync();
-    BackgroundSync(const BackgroundSync&) = delete;
-    BackgroundSync& operator=(const BackgroundSync&) = delete;
 
     // Waits for a sync under way and ends the thread; the errno of the first failed sync, or 0.
     int stop();

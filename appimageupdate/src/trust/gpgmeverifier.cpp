@@ -4,6 +4,7 @@
 #include "io/unixfile.h"
 
 #include "common/loadablemodule.h"
+#include "common/noncopyable.h"
 
 #include <gpgme.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 // A GnuPG home that exists as long as this object: nothing is read from or written to the
 // user's keyring, and nothing stays behind.
-class TemporaryGnupgHome {
+class TemporaryGnupgHome : skiffmate::NonCopyable {
 public:
     TemporaryGnupgHome() {
         const char* tmp = std::getenv("TMPDIR");
@@ -46,8 +47,6 @@ public:
             std::filesystem::remove_all(_path, ignored);
         }
     }
-    TemporaryGnupgHome(const TemporaryGnupgHome&) = delete;
-    TemporaryGnupgHome& operator=(const TemporaryGnupgHome&) = delete;
 
     const std::string& path() const { return _path; }
 

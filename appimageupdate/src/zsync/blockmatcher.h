@@ -5,6 +5,7 @@
 // missing so that only those are downloaded.
 
 #include "candidatescan.h"
+#include "common/noncopyable.h"
 #include "controlfile.h"
 
 #include <atomic>
@@ -35,13 +36,11 @@ struct SearchOptions {
     uint64_t handOverAfter = 1 << 20;
 };
 
-class BlockMatcher {
+class BlockMatcher : skiffmate::NonCopyable {
 public:
     // The control file must hold its block records. outputFd: the new file, written with pwrite.
     BlockMatcher(const ControlFile& controlFile, int outputFd, const SearchOptions& search = {});
     ~BlockMatcher();
-    BlockMatcher(const BlockMatcher&) = delete;
-    BlockMatcher& operator=(const BlockMatcher&) = delete;
 
     // Rolls over the readable descriptor from where it stands, byte by byte, and copies every
     // target block found in it. In regular files of some size, worker threads take over

@@ -8,6 +8,7 @@
 // order and still decides alone what matches and where to look next.
 
 #include "candidatescan.h"
+#include "common/noncopyable.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -22,7 +23,7 @@ namespace appimage {
 namespace update {
 namespace zsync {
 
-class ParallelSearch {
+class ParallelSearch : skiffmate::NonCopyable {
 public:
     struct Candidate {
         uint32_t offset; // position in the segment
@@ -46,8 +47,6 @@ public:
     ParallelSearch(int fd, off_t offset, bool afterData, const CandidateScan::Setup& setup,
                    CandidateScan::Method method, Check check, unsigned workers, size_t segmentPositions);
     ~ParallelSearch();
-    ParallelSearch(const ParallelSearch&) = delete;
-    ParallelSearch& operator=(const ParallelSearch&) = delete;
 
     // Whether any worker thread could be started; without one, next() must not be called.
     bool started() const { return !_threads.empty(); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/hex.h"
+#include "common/noncopyable.h"
 
 namespace skiffmate {
 
@@ -61,7 +62,7 @@ inline const LibcryptoFunctions* libcrypto() {
 
 // One digest computation. valid() is false when libcrypto or the algorithm is unavailable;
 // add() and finish() then do nothing and finish() returns an empty string.
-class Digest {
+class Digest : skiffmate::NonCopyable {
 public:
     explicit Digest(DigestAlgorithm algorithm) : _functions(detail::libcrypto()) {
         if (_functions == nullptr)
@@ -76,8 +77,6 @@ public:
         if (_context != nullptr)
             _functions->mdCtxFree(_context);
     }
-    Digest(const Digest&) = delete;
-    Digest& operator=(const Digest&) = delete;
 
     bool valid() const { return _valid; }
 

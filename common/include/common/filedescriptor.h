@@ -2,6 +2,8 @@
 
 // Owner of a file descriptor: closes it when the owner goes out of scope.
 
+#include "common/noncopyable.h"
+
 #include <cerrno>
 #include <utility>
 
@@ -9,7 +11,7 @@
 
 namespace skiffmate {
 
-class FileDescriptor {
+class FileDescriptor : skiffmate::NonCopyable {
 public:
     explicit FileDescriptor(int fd = -1) noexcept : _fd(fd) {}
     ~FileDescriptor() { close(); }
@@ -19,8 +21,6 @@ public:
             reset(other.release());
         return *this;
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int get() const noexcept { return _fd; }
     bool valid() const noexcept { return _fd >= 0; }

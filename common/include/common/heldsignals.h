@@ -6,11 +6,13 @@
 // program had before. Handlers are process-wide, so this holds on every thread, also in a
 // program whose other threads leave these signals unblocked. One holder at a time.
 
+#include "common/noncopyable.h"
+
 #include <csignal>
 
 namespace skiffmate {
 
-class HeldSignals {
+class HeldSignals : skiffmate::NonCopyable {
 public:
     HeldSignals() noexcept {
         pending() = 0;
@@ -26,8 +28,6 @@ public:
         if (const int signal = pending())
             raise(signal);
     }
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
 
     // The first signal held back so far, 0 when none.
     static int held() noexcept { return pending(); }

@@ -4,6 +4,7 @@
 
 #include "common/filedescriptor.h"
 #include "common/fileio.h"
+#include "common/noncopyable.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -21,12 +22,10 @@ extern char** environ;
 namespace skiffmate {
 
 // Owner of a posix_spawn file-action list.
-class SpawnFileActions {
+class SpawnFileActions : skiffmate::NonCopyable {
 public:
     SpawnFileActions() { posix_spawn_file_actions_init(&_actions); }
     ~SpawnFileActions() { posix_spawn_file_actions_destroy(&_actions); }
-    SpawnFileActions(const SpawnFileActions&) = delete;
-    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
 
     posix_spawn_file_actions_t* get() { return &_actions; }
 
