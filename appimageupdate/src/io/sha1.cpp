@@ -35,7 +35,9 @@ std::string Sha1::hexDigest() {
 bool Sha1::addRange(int fd, std::uint64_t begin, std::uint64_t end, const std::atomic<bool>* cancel) {
     if (begin >= end)
         return true;
-    std::vector<char> buffer(std::min<std::uint64_t>(end - begin, 1 << 20));
+    // A quarter MiB reads as fast as more and keeps the update's peak memory down (it runs
+    // while the search's tables and libcurl are all held).
+    std::vector<char> buffer(std::min<std::uint64_t>(end - begin, 256 << 10));
     while (begin < end) {
         if (cancel && cancel->load())
             return false;
