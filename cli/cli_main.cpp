@@ -13,6 +13,8 @@
 
 #include <iostream>
 
+#include <malloc.h>
+
 namespace {
 
 struct Subcommand {
@@ -79,6 +81,9 @@ int dispatch(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The update's threads allocate little and briefly; an arena of their own each kept their
+    // freed pages mapped (about 1 MB at the search's peak), one shared arena reuses them.
+    mallopt(M_ARENA_MAX, 1);
     // The integration library shows its messages as boxes when a display is usable; a
     // terminal program wants them as lines on standard error, display or not.
     qputenv("_FORCE_HEADLESS", "1");
