@@ -235,8 +235,8 @@ def run_size(args, size):
         os.makedirs(www)
         old_path, kind, cases = make_cases(args, www, tmp, size)
         server = Server(args.server, www)
-        print("\n== old file: %s, %d bytes; block size %d; %d runs per client"
-              % (kind, os.path.getsize(old_path), BLOCK, args.runs))
+        print("\n== old file: %s, %d bytes; block size %d; %d runs per client; load average %.1f %.1f %.1f"
+              % ((kind, os.path.getsize(old_path), BLOCK, args.runs) + os.getloadavg()))
         try:
             for name, (digest, changed, regions) in cases.items():
                 control = os.path.getsize(os.path.join(www, name + ".zsync"))
@@ -276,7 +276,8 @@ def run_size(args, size):
                 allowance = 1.1 * changed + regions * BLOCK
                 ours_t, ours_b, ours_m = results["ours"]
                 theirs_t, theirs_b, theirs_m = results["zsync"]
-                print("\n%s: %d changed bytes in %d regions (allowance %d bytes)" % (name, changed, regions, allowance))
+                print("\n%s: %d changed bytes in %d regions (allowance %d bytes); load average %.1f"
+                      % (name, changed, regions, allowance, os.getloadavg()[0]))
                 print("  ours : %10d bytes downloaded = %.3f x changed (%.3f of allowance), %.3f s, peak %s KiB"
                       % (ours_b, ours_b / changed, ours_b / allowance, ours_t, ours_m))
                 print("  zsync: %10d bytes downloaded = %.3f x changed (%.3f of allowance), %.3f s, peak %s KiB"
@@ -288,7 +289,8 @@ def run_size(args, size):
                     cli_t, _, cli_m = results[client]
                     print("  skiffmate-cli update (%s): %.3f s, peak %s KiB; time / zsync = %.2f%s"
                           % (args.cli[i], cli_t, cli_m, cli_t / theirs_t,
-                             "; peak / zsync = %.2f" % (cli_m / theirs_m) if cli_m and theirs_m else ""))
+                             "; peak / zsync = %.2f%s" % (cli_m / theirs_m, " (aim at 1 GB: <= 2)" if size >= 1e9 else "")
+                          if cli_m and theirs_m else ""))
                 if name == "different-100pct":
                     out = os.path.join(tmp, "whole-output")
                     whole_t = median_run([args.floor_client, "whole", url, out], tmp, args.runs)
