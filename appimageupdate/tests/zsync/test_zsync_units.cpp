@@ -480,6 +480,9 @@ TEST(InOrderSha1, TakesTheDigestFromPiecesInOrder) {
         {"a gap filled later", {}, {{0, 5000}, {9000, 300000}, {5000, 9000}}, {}, true},
         {"a gap filled later, out of band", {}, {{0, 5000}, {9000, 300000}}, {{5000, 9000}}, true},
         {"rewritten from the start", {}, {{0, 5000}, {0, 300000}}, {}, true},
+        // Read back in more than one piece of the reading buffer.
+        {"all found locally", {{0, 300000}}, {}, {}, true},
+        {"a long gap found locally", {{0, 290000}}, {{290000, 300000}}, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
