@@ -26,6 +26,8 @@ Usage (from the build directory):
 
 import argparse
 import glob
+import hashlib
+import json
 import os
 import shutil
 import statistics
@@ -53,6 +55,11 @@ def parse_args():
     args = p.parse_args()
     args.build_dir = os.path.abspath(args.build_dir)
     return args
+
+
+def digest(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
 
 
 def make_appimage(args, output, version, seed, update_info):
@@ -87,36 +94,43 @@ def main():
                 subprocess.run(["zsyncmake", "-u", name, "-o", os.path.join(served, name + ".zsync"),
                                 os.path.join(served, name)], check=True, cwd=served,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                shutil.copy2(os.path.join(olds, name), os.path.join(applications, name))
-            # integrated where they lie (the destination), so an update replaces them in place
-            subprocess.run([cli, "integrate"] + [os.path.join(applications, n) for n in names], env=env,
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             size = os.path.getsize(os.path.join(served, names[0]))
 
+            def cli_run(arguments):
+                done = subprocess.run([cli] + arguments, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                      text=True)
+                if done.returncode != 0:
+                    raise RuntimeError("skiffmate-cli %s failed:\n%s" % (arguments[0], done.stdout))
+                return done.stdout
+
+            def integrated_paths():
+                return [entry["path"] for entry in json.loads(cli_run(["list", "--json"]))]
+
+            # An update places the new version under its integrated name, so the old files
+            # come back as freshly integrated ones, wherever the last run left their entries.
             def reset():
-                for name in names:
-                    shutil.copy2(os.path.join(olds, name), os.path.join(applications, name))
-                    shutil.copy2(os.path.join(olds, name), os.path.join(plains, name))
-                for leftover in glob.glob(os.path.join(applications, "*.zs-old")) + \
+                paths = integrated_paths()
+                if paths:
+                    cli_run(["unintegrate"] + paths)
+                for leftover in glob.glob(os.path.join(applications, "*")) + \
                         glob.glob(os.path.join(plains, "*.zs-old")) + \
                         glob.glob(os.path.join(scratch, "zsync-out", "*")):
                     os.unlink(leftover)
+                for name in names:
+                    shutil.copy2(os.path.join(olds, name), os.path.join(applications, name))
+                    shutil.copy2(os.path.join(olds, name), os.path.join(plains, name))
+                cli_run(["integrate"] + [os.path.join(applications, n) for n in names])
                 os.makedirs(os.path.join(scratch, "zsync-out"), exist_ok=True)
 
-            def updated_by_cli(directory):
-                for name in names:
-                    with open(os.path.join(directory, name), "rb") as a, \
-                            open(os.path.join(served, name), "rb") as b:
-                        if a.read() != b.read():
-                            raise RuntimeError("%s was not updated" % name)
+            def same_as_served(paths):
+                served_digests = sorted(digest(os.path.join(served, name)) for name in names)
+                if sorted(digest(path) for path in paths) != served_digests:
+                    raise RuntimeError("not every AppImage was updated: %s" % ", ".join(paths))
 
             def run_cli(extra, plain=False):
                 targets = [os.path.join(plains, n) for n in names] if plain else ["--all"]
-                done = subprocess.run([cli, "update"] + targets + extra, env=env, stdout=subprocess.PIPE,
-                                      stderr=subprocess.STDOUT, text=True)
-                if done.returncode != 0:
-                    raise RuntimeError("skiffmate-cli update failed:\n" + done.stdout)
-                updated_by_cli(plains if plain else applications)
+                cli_run(["update"] + targets + extra)
+                same_as_served([os.path.join(plains, n) for n in names] if plain else integrated_paths())
 
             def run_zsync():
                 out = os.path.join(scratch, "zsync-out")
