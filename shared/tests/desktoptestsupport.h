@@ -3,6 +3,8 @@
 // Helpers for the desktop integration tests: a throwaway home, fixture AppImages, message
 // recording in both display modes, mounts in a private namespace, and reading entries back.
 
+#include "common/noncopyable.h"
+
 #include <QMap>
 #include <QMessageBox>
 #include <QObject>
@@ -38,12 +40,10 @@ QString stagedHelperLog();
 
 // Sets HOME and the XDG data, config and cache directories to fresh directories for its
 // lifetime.
-class ThrowawayHome {
+class ThrowawayHome : skiffmate::NonCopyable {
 public:
     ThrowawayHome();
     ~ThrowawayHome();
-    ThrowawayHome(const ThrowawayHome&) = delete;
-    ThrowawayHome& operator=(const ThrowawayHome&) = delete;
 
     QString path() const { return _dir.path(); }
     QString dataDir() const { return _dir.path() + "/data"; }
@@ -84,13 +84,11 @@ private:
 };
 
 // A mount that is undone when the object goes away.
-class ScopedMount {
+class ScopedMount : skiffmate::NonCopyable {
 public:
     ScopedMount(const QString& source, const QString& target, const char* fsType, unsigned long flags,
                 const char* data = nullptr);
     ~ScopedMount();
-    ScopedMount(const ScopedMount&) = delete;
-    ScopedMount& operator=(const ScopedMount&) = delete;
 
     bool ok() const { return _ok; }
 
@@ -104,12 +102,10 @@ std::unique_ptr<ScopedMount> bindReadOnly(const QString& path);
 
 // Lowers the capabilities that let root ignore file permissions, for its lifetime, so that
 // permission-denied cases behave for root as for everybody else.
-class FilePermissionsEnforced {
+class FilePermissionsEnforced : skiffmate::NonCopyable {
 public:
     FilePermissionsEnforced();
     ~FilePermissionsEnforced();
-    FilePermissionsEnforced(const FilePermissionsEnforced&) = delete;
-    FilePermissionsEnforced& operator=(const FilePermissionsEnforced&) = delete;
 
 private:
     bool _lowered = false;

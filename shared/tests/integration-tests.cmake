@@ -8,7 +8,7 @@ add_library(skiffmate-desktop-testsupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktoptestsupport.cpp)
 target_include_directories(skiffmate-desktop-testsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(skiffmate-desktop-testsupport
-    PUBLIC skiffmate-shared-widgets Qt5::Test Qt5::Widgets
+    PUBLIC skiffmate-shared-widgets Skiffmate::common Qt5::Test Qt5::Widgets
     PRIVATE PkgConfig::SKIFFMATE_DESKTOPTEST_GIO)
 
 set(SKIFFMATE_DESKTOPTEST_ENV

@@ -2,6 +2,8 @@
 
 // SHA-1 (OpenSSL libcrypto), as zsync control files state it: lowercase hex.
 
+#include "common/noncopyable.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +14,10 @@
 namespace appimage {
 namespace update {
 
-class Sha1 {
+class Sha1 : skiffmate::NonCopyable {
 public:
     Sha1();
     ~Sha1();
-    Sha1(const Sha1&) = delete;
-    Sha1& operator=(const Sha1&) = delete;
 
     void add(const void* data, std::size_t size);
     // Adds bytes [begin, end) of an open descriptor, read with pread. False on a read error,
