@@ -104,27 +104,36 @@ UpdateResult cancelledResult() {
     return result;
 }
 
+// A result only when the digest taken of the new file is not the one stated: empty, as
+// the digest functions leave it, when the reading was cancelled.
+std::optional<UpdateResult> refusedDigest(const std::string& taken, const std::string& stated,
+                                          const std::atomic<bool>* cancel, const std::string& mismatch,
+                                          const StatusCallback& onStatus) {
+    if (taken.empty() && cancel && cancel->load())
+        return cancelledResult();
+    if (taken != stated)
+        return failure(mismatch, onStatus);
+    return std::nullopt;
+}
+
 // The checksums the source stated for the new file; a result only when it is refused.
 std::optional<UpdateResult> verifyChecksums(int fd, const Release& release, const DownloadResult& downloaded,
                                             const std::atomic<bool>* cancel, const StatusCallback& onStatus) {
     if (!release.sha1.empty()) {
         // One pass over the new file: the downloader's own checksum when it computed one.
         const std::string newSha1 = downloaded.sha1.empty() ? sha1OfDescriptor(fd, cancel) : downloaded.sha1;
-        if (newSha1.empty() && cancel && cancel->load())
-            return cancelledResult();
-        if (newSha1 != release.sha1)
-            return failure("The downloaded file is damaged (its SHA-1 checksum does not match); "
-                           "the update was not installed.",
-                           onStatus);
+        if (auto refused = refusedDigest(newSha1, release.sha1, cancel,
+                                         "The downloaded file is damaged (its SHA-1 checksum does not match); "
+                                         "the update was not installed.",
+                                         onStatus))
+            return refused;
     }
     if (!release.sha256.empty()) {
-        const std::string newSha256 = sha256OfDescriptor(fd, cancel);
-        if (newSha256.empty() && cancel && cancel->load())
-            return cancelledResult();
-        if (newSha256 != release.sha256)
-            return failure("The downloaded file does not match the SHA-256 digest the release states; "
-                           "the update was not installed.",
-                           onStatus);
+        if (auto refused = refusedDigest(sha256OfDescriptor(fd, cancel), release.sha256, cancel,
+                                         "The downloaded file does not match the SHA-256 digest the release "
+                                         "states; the update was not installed.",
+                                         onStatus))
+            return refused;
     }
     if (release.sha1.empty() && release.sha256.empty() && onStatus)
         onStatus("The source states no checksum for the new version; it was checked for its size only.");
