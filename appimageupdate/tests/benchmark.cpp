@@ -90,9 +90,8 @@ int main(int argc, char** argv) {
     QString v1, v2;
     std::printf("building two %lld MiB AppImages and the control file...\n", sizeMiB);
     std::fflush(stdout);
-    if (!testsupport::makeVersions(dir.filePath("app"), "zsync|" + server.url("App-x86_64.AppImage.zsync"), &v1, &v2,
-                                   {"--payload-size", QString::number(sizeMiB * 1024 * 1024)}) ||
-        !testsupport::publish(v2, root))
+    if (!testsupport::makeServedVersions(dir.filePath("app"), server, root, &v1, &v2,
+                                         {"--payload-size", QString::number(sizeMiB * 1024 * 1024)}))
         return 1;
     const qint64 fileSize = QFile(v2).size();
     const long rssBefore = maxRssKiB(RUSAGE_SELF);

@@ -21,6 +21,17 @@
 using appimage::update::Updater;
 using appimage::update::qt::QtUpdater;
 
+namespace {
+
+// An update window on screen, as a user opens it, and the results it finishes with.
+struct ShownUpdater {
+    explicit ShownUpdater(const QString& path) : updater(path) { updater.show(); }
+    QtUpdater updater;
+    QSignalSpy finished{&updater, &QDialog::finished};
+};
+
+} // namespace
+
 
 class QtUpdaterTest : public QObject {
     Q_OBJECT
@@ -75,9 +86,7 @@ void QtUpdaterTest::initTestCase() {
     QVERIFY(_stallingServer->start());
     QVERIFY(_corruptingServer->start());
 
-    QVERIFY(testsupport::makeVersions(_dir.filePath("app"), "zsync|" + _server->url("App-x86_64.AppImage.zsync"), &_v1,
-                                      &_v2));
-    QVERIFY(testsupport::publish(_v2, _root));
+    QVERIFY(testsupport::makeServedVersions(_dir.filePath("app"), *_server, _root, &_v1, &_v2));
     QString unused;
     QVERIFY(testsupport::makeVersions(
         _dir.filePath("stall"), "zsync|" + _stallingServer->url("App-x86_64.AppImage.zsync"), &_stallingV1, &unused));
@@ -216,9 +225,8 @@ void QtUpdaterTest::cancelMidDownload() {
     const QString path = localCopy(_stallingV1);
     QVERIFY(!path.isEmpty());
     const QByteArray before = testsupport::readFile(path);
-    QtUpdater updater(path);
-    QSignalSpy finished(&updater, &QDialog::finished);
-    updater.show();
+    ShownUpdater shown(path);
+    auto& [updater, finished] = shown;
     QCOMPARE(checkOnThread(updater), QString("update-available"));
 
     QTest::mouseClick(child<QPushButton>(updater, "updateButton"), Qt::LeftButton);
@@ -234,9 +242,8 @@ void QtUpdaterTest::cancelMidDownload() {
 
 void QtUpdaterTest::cancelBeforeDownload() {
     const QString path = localCopy(_v1);
-    QtUpdater updater(path);
-    QSignalSpy finished(&updater, &QDialog::finished);
-    updater.show();
+    ShownUpdater shown(path);
+    auto& [updater, finished] = shown;
     QCOMPARE(checkOnThread(updater), QString("update-available"));
     QTest::mouseClick(child<QPushButton>(updater, "cancelButton"), Qt::LeftButton);
     QCOMPARE(finished.count(), 1);
@@ -247,9 +254,8 @@ void QtUpdaterTest::cancelBeforeDownload() {
 void QtUpdaterTest::failedDownload() {
     const QString path = localCopy(_corruptedV1);
     const QByteArray before = testsupport::readFile(path);
-    QtUpdater updater(path);
-    QSignalSpy finished(&updater, &QDialog::finished);
-    updater.show();
+    ShownUpdater shown(path);
+    auto& [updater, finished] = shown;
     QCOMPARE(checkOnThread(updater), QString("update-available"));
     QTest::mouseClick(child<QPushButton>(updater, "updateButton"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(child<QStackedWidget>(updater, "pages")->currentIndex(), 1, 60000);

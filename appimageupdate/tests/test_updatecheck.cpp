@@ -85,9 +85,7 @@ void UpdateCheckTest::initTestCase() {
     QVERIFY(_server->start());
     qputenv(appimage::update::GITHUB_API_URL_VARIABLE, _server->url("api").toUtf8());
 
-    QVERIFY(testsupport::makeVersions(_dir.filePath("app"), "zsync|" + _server->url("App-x86_64.AppImage.zsync"), &_v1,
-                                      &_v2));
-    QVERIFY(testsupport::publish(_v2, _root));
+    QVERIFY(testsupport::makeServedVersions(_dir.filePath("app"), *_server, _root, &_v1, &_v2));
     // The releases offer a build whose update information names the GitHub source.
     QString ghV1, ghV2;
     QVERIFY(testsupport::makeVersions(_dir.filePath("gh-app"), GITHUB_LATEST, &ghV1, &ghV2));

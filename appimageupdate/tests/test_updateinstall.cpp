@@ -68,9 +68,7 @@ void UpdateInstallTest::initTestCase() {
     QVERIFY(QDir().mkpath(_root));
     _server = std::make_unique<testsupport::UpdateServer>(_root);
     QVERIFY(_server->start());
-    QVERIFY(testsupport::makeVersions(_dir.filePath("app"), "zsync|" + _server->url("App-x86_64.AppImage.zsync"), &_v1,
-                                      &_v2));
-    QVERIFY(testsupport::publish(_v2, _root));
+    QVERIFY(testsupport::makeServedVersions(_dir.filePath("app"), *_server, _root, &_v1, &_v2));
 }
 
 void UpdateInstallTest::init() {

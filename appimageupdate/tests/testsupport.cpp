@@ -154,4 +154,11 @@ bool publish(const QString& newVersion, const QString& root) {
            zsyncmake(target, QLatin1String(APPIMAGE_NAME), target + QStringLiteral(".zsync"));
 }
 
+bool makeServedVersions(const QString& dir, const UpdateServer& server, const QString& root, QString* v1, QString* v2,
+                        const QStringList& arguments) {
+    return makeVersions(dir, "zsync|" + server.url(QLatin1String(APPIMAGE_NAME) + QStringLiteral(".zsync")), v1, v2,
+                        arguments) &&
+           publish(*v2, root);
+}
+
 } // namespace testsupport

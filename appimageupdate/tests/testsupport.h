@@ -70,6 +70,11 @@ bool makeVersions(const QString& dir, const QString& updateInformation, QString*
 // whose URL is the relative "<name>".
 bool publish(const QString& newVersion, const QString& root);
 
+// makeVersions and publish together: version 1 points to the control file of version 2,
+// which is published in root, the directory server serves.
+bool makeServedVersions(const QString& dir, const UpdateServer& server, const QString& root, QString* v1, QString* v2,
+                        const QStringList& arguments = {});
+
 // A test CA (ca/ca.pem) and a server certificate for 127.0.0.1 signed by it
 // (ca/server.pem, ca/server.key), made with openssl once per folder.
 bool makeCertificates(const QString& ca);
