@@ -1,6 +1,7 @@
 #include "updateallwindow.h"
 
 #include "caches.h"
+#include "titlelabel.h"
 #include "updateallrow.h"
 
 #include <appimage/update/qt-ui.h>
@@ -24,11 +25,7 @@ UpdateAllWindow::UpdateAllWindow(const QStringList& pathsToAppImages, QWidget* p
     _pool.setMaxThreadCount(PARALLEL_JOBS);
 
     auto* layout = new QVBoxLayout(this);
-    _summary = new QLabel(this);
-    _summary->setObjectName(QStringLiteral("summaryLabel"));
-    QFont titleFont = _summary->font();
-    titleFont.setPointSize(12);
-    _summary->setFont(titleFont);
+    _summary = newTitleLabel(this, QStringLiteral("summaryLabel"));
     layout->addWidget(_summary);
 
     // Rows in a scrolled list: one row or fifty, the window keeps a size that fits a screen.

@@ -20,6 +20,7 @@
 #include "appimagelabel.h"
 #include "caches.h"
 #include "releasesources.h"
+#include "titlelabel.h"
 #include "ui_updatedialog.h"
 #include "updateplacement.h"
 
@@ -152,11 +153,7 @@ void UpdateDialog::buildDonePage() {
     _donePage = new QWidget(_ui->stackedWidget);
     _donePage->setObjectName(QStringLiteral("donePage"));
     auto* layout = new QVBoxLayout(_donePage);
-    _doneTitleLabel = new QLabel(_donePage);
-    _doneTitleLabel->setObjectName(QStringLiteral("doneTitleLabel"));
-    QFont titleFont = _doneTitleLabel->font();
-    titleFont.setPointSize(12);
-    _doneTitleLabel->setFont(titleFont);
+    _doneTitleLabel = newTitleLabel(_donePage, QStringLiteral("doneTitleLabel"));
     _doneMessageLabel = new QLabel(_donePage);
     _doneMessageLabel->setObjectName(QStringLiteral("doneMessageLabel"));
     _doneMessageLabel->setWordWrap(true);
