@@ -6,6 +6,7 @@
 #include "io/unixfile.h"
 
 #include "common/loadablemodule.h"
+#include "common/releasewith.h"
 
 #include <sqfs/block.h>
 #include <sqfs/compressor.h>
@@ -25,12 +26,8 @@ namespace update {
 
 namespace {
 
-struct SqfsDeleter {
-    void operator()(void* object) const { sqfs_destroy(object); }
-};
-struct SqfsFree {
-    void operator()(void* memory) const { sqfs_free(memory); }
-};
+using SqfsDeleter = skiffmate::ReleaseWith<sqfs_destroy>;
+using SqfsFree = skiffmate::ReleaseWith<sqfs_free>;
 using Inode = std::unique_ptr<sqfs_inode_generic_t, SqfsFree>;
 
 // libsquashfs reads through this: offsets count from the image's start. The descriptor

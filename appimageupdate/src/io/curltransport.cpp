@@ -5,6 +5,7 @@
 
 #include "common/loadablemodule.h"
 #include "common/noncopyable.h"
+#include "common/releasewith.h"
 
 #include <curl/curl.h>
 
@@ -21,22 +22,10 @@ namespace http {
 
 namespace {
 
-struct CurlEasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-struct CurlSlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct CurlUrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct CurlStringDeleter {
-    void operator()(char* s) const { curl_free(s); }
-};
-using CurlEasy = std::unique_ptr<CURL, CurlEasyDeleter>;
-using CurlSlist = std::unique_ptr<curl_slist, CurlSlistDeleter>;
-using CurlUrl = std::unique_ptr<CURLU, CurlUrlDeleter>;
-using CurlString = std::unique_ptr<char, CurlStringDeleter>;
+using CurlEasy = std::unique_ptr<CURL, skiffmate::ReleaseWith<curl_easy_cleanup>>;
+using CurlSlist = std::unique_ptr<curl_slist, skiffmate::ReleaseWith<curl_slist_free_all>>;
+using CurlUrl = std::unique_ptr<CURLU, skiffmate::ReleaseWith<curl_url_cleanup>>;
+using CurlString = std::unique_ptr<char, skiffmate::ReleaseWith<curl_free>>;
 
 // Set once by connect(), before the first request.
 const TransportHost* host = nullptr;

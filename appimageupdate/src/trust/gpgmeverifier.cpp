@@ -5,6 +5,7 @@
 
 #include "common/loadablemodule.h"
 #include "common/noncopyable.h"
+#include "common/releasewith.h"
 
 #include <gpgme.h>
 
@@ -54,18 +55,9 @@ private:
     std::string _path;
 };
 
-struct ContextDeleter {
-    void operator()(gpgme_ctx_t ctx) const { gpgme_release(ctx); }
-};
-struct DataDeleter {
-    void operator()(gpgme_data_t data) const { gpgme_data_release(data); }
-};
-struct KeyDeleter {
-    void operator()(gpgme_key_t key) const { gpgme_key_unref(key); }
-};
-using Context = std::unique_ptr<gpgme_context, ContextDeleter>;
-using Data = std::unique_ptr<gpgme_data, DataDeleter>;
-using Key = std::unique_ptr<_gpgme_key, KeyDeleter>;
+using Context = std::unique_ptr<gpgme_context, skiffmate::ReleaseWith<gpgme_release>>;
+using Data = std::unique_ptr<gpgme_data, skiffmate::ReleaseWith<gpgme_data_release>>;
+using Key = std::unique_ptr<_gpgme_key, skiffmate::ReleaseWith<gpgme_key_unref>>;
 
 Data dataOf(const std::string& text) {
     gpgme_data_t data = nullptr;
