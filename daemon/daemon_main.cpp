@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
             else
                 daemonlog::detail(text);
         });
+        // libappimage's libraries would stay mapped for the daemon's whole life after its
+        // first integration: a helper process does that part of each burst.
+        runLibAppImageInHelperProcess();
         bool ok = false;
         const auto settleMs = parser.value(settleOption).toLongLong(&ok);
         if (!ok || settleMs < 0) {

@@ -14,3 +14,9 @@ public:
     IntegrationBatch(const IntegrationBatch&) = delete;
     IntegrationBatch& operator=(const IntegrationBatch&) = delete;
 };
+
+// For programs that run for long (the daemon): libappimage's operations are done in a
+// helper process, one per batch (or per operation outside a batch), so that libappimage and
+// the image libraries behind it are never mapped into the program, where they would stay.
+// Call before the first integration. Short-lived programs keep it in their own process.
+void runLibAppImageInHelperProcess();

@@ -1,0 +1,117 @@
+// skiffmate-libappimage-helper: does libappimage's operations for a long-running program
+// (the daemon), so that libappimage and the image libraries behind it are mapped in this
+// short-lived process instead of staying in the program for good. It answers the requests
+// that arrive on descriptor 3 (libappimagewire_p.h) one after the other and ends when the
+// program closes its end.
+
+#include "libappimagetable_p.h"
+#include "libappimagewire_p.h"
+
+#include "common/loadablemodule.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+
+namespace {
+
+constexpr int CHANNEL = 3;
+
+using libappimagewire::Message;
+
+void sendLog(int level, const char* message) {
+    libappimagewire::send(CHANNEL, {libappimagewire::LOG, std::to_string(level), message != nullptr ? message : ""});
+}
+
+// The module beside this program, loaded at the first request, as the library loads it.
+const LibAppImageTable* table() {
+    static const LibAppImageTable* const loaded = [] {
+        std::string error;
+        const auto* functions = skiffmate::loadModuleTable<LibAppImageTable>(
+            reinterpret_cast<const void*>(&sendLog), SKIFFMATE_LIBAPPIMAGE_MODULE_FILE, SKIFFMATE_LIBAPPIMAGE_ENTRY,
+            SKIFFMATE_LIBAPPIMAGE_TABLE_VERSION, error);
+        if (functions == nullptr)
+            std::cerr << "[Skiffmate] Warning: libappimage could not be loaded: " << error << std::endl;
+        else
+            functions->setLogger(&sendLog);
+        return functions;
+    }();
+    return loaded;
+}
+
+struct MallocDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+
+Message buffer(bool found, char* content, std::size_t size) {
+    const std::unique_ptr<char, MallocDeleter> owned(content);
+    if (!found || owned == nullptr)
+        return {libappimagewire::RESULT, "0"};
+    return {libappimagewire::RESULT, "1", std::string(owned.get(), size)};
+}
+
+// The operation's result, or "result" alone for a request this build does not know.
+Message perform(const Message& request) {
+    const auto* f = table();
+    const auto& op = request[0];
+    const auto arg = [&request](std::size_t i) { return request[i].c_str(); };
+    const auto failedInt = Message{libappimagewire::RESULT, "-1"};
+    if ((op == "registerInSystem" || op == "unregisterInSystem") && request.size() == 3) {
+        if (f == nullptr)
+            return failedInt;
+        const bool verbose = request[2] == "1";
+        const int status =
+            op == "registerInSystem" ? f->registerInSystem(arg(1), verbose) : f->unregisterInSystem(arg(1), verbose);
+        return {libappimagewire::RESULT, std::to_string(status)};
+    }
+    if (op == "registerInDataHome" && request.size() == 3)
+        return f == nullptr ? failedInt
+                            : Message{libappimagewire::RESULT, std::to_string(f->registerInDataHome(arg(1), arg(2)))};
+    if (op == "getMd5" && request.size() == 2) {
+        const std::unique_ptr<char, MallocDeleter> md5(f != nullptr ? f->getMd5(arg(1)) : nullptr);
+        return md5 == nullptr ? Message{libappimagewire::RESULT, "0"} : Message{libappimagewire::RESULT, "1", md5.get()};
+    }
+    if (op == "listFiles" && request.size() == 2) {
+        char** files = f != nullptr ? f->listFiles(arg(1)) : nullptr;
+        if (files == nullptr)
+            return {libappimagewire::RESULT, "0"};
+        Message result{libappimagewire::RESULT, "1"};
+        for (char** file = files; *file != nullptr; ++file)
+            result.emplace_back(*file);
+        f->stringListFree(files);
+        return result;
+    }
+    if (op == "readFile" && request.size() == 3) {
+        char* content = nullptr;
+        unsigned long size = 0;
+        const bool found = f != nullptr && f->readFileIntoBufferFollowingSymlinks(arg(1), arg(2), &content, &size);
+        return buffer(found, content, size);
+    }
+    if (op == "readMainDesktopEntry" && request.size() == 3) {
+        char* content = nullptr;
+        std::size_t size = 0;
+        const auto limit = std::strtoull(arg(2), nullptr, 10);
+        const bool found = f != nullptr && f->readMainDesktopEntry(arg(1), limit, &content, &size);
+        return buffer(found, content, size);
+    }
+    return {libappimagewire::RESULT};
+}
+
+} // namespace
+
+int main() {
+    if (::fcntl(CHANNEL, F_GETFD) < 0) {
+        std::cerr << "[Skiffmate] Warning: skiffmate-libappimage-helper is started by the integration library only"
+                  << std::endl;
+        return 2;
+    }
+    Message request;
+    while (libappimagewire::receive(CHANNEL, request)) {
+        if (request.empty() || !libappimagewire::send(CHANNEL, perform(request)))
+            return 1;
+    }
+    return 0;
+}
