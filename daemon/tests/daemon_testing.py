@@ -196,6 +196,28 @@ class Daemon:
         self.process.stderr.close()
 
 
+def child_processes(pid):
+    """The pids of the processes whose parent is pid."""
+    children = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % name) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        # the fields after the command name, which is in parentheses and may hold any byte
+        if int(stat[stat.rindex(")") + 2:].split()[1]) == pid:
+            children.append(int(name))
+    return children
+
+
+def libappimage_mapped(pid):
+    with open("/proc/%d/maps" % pid) as f:
+        return any("/libappimage.so" in line or "skiffmate-libappimage" in line for line in f)
+
+
 def wait_until(predicate, timeout=DEFAULT_TIMEOUT, what="condition"):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:

@@ -9,7 +9,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from daemon_testing import DaemonTestCase, copy_in, fixture_appimage, wait_until  # noqa: E402
+from daemon_testing import (DaemonTestCase, child_processes, copy_in, fixture_appimage,  # noqa: E402
+                            libappimage_mapped, wait_until)
 
 
 class Lifecycle(DaemonTestCase):
@@ -51,21 +52,19 @@ class Lifecycle(DaemonTestCase):
         self.assertIntegrated(appimage)
         self.assertEqual(daemon.stop(), 0)
 
-    def test_restart_over_integrated_appimages_loads_no_libappimage(self):
-        # Whether an AppImage is integrated and its entry current is told without libappimage
-        # (which maps librsvg, cairo and pango, and loses memory on every lookup); the module
-        # comes when there is something to integrate.
+    def test_libappimage_never_mapped_into_the_daemon(self):
+        # libappimage maps librsvg, cairo and pango and cannot be unloaded: the daemon leaves
+        # it to a helper process per burst, which ends with the burst. Whether an AppImage is
+        # integrated and its entry current is told without libappimage at all.
         appimages = [os.path.join(self.home.applications, "Kept%d.AppImage" % index) for index in range(3)]
         first = self.start_ready_daemon()
         for appimage in appimages:
             copy_in(fixture_appimage(), appimage)
         for appimage in appimages:
             self.assertIntegrated(appimage)
+        wait_until(lambda: child_processes(first.process.pid) == [], what="the helper ended with the burst")
+        self.assertFalse(libappimage_mapped(first.process.pid))
         self.assertEqual(first.stop(), 0)
-
-        def libappimage_mapped(pid):
-            with open("/proc/%d/maps" % pid) as f:
-                return any("/libappimage.so" in line or "skiffmate-libappimage" in line for line in f)
 
         daemon = self.start_daemon()
         daemon.wait_for(r"initial scan finished: 3 AppImages integrated")
@@ -73,7 +72,10 @@ class Lifecycle(DaemonTestCase):
         self.assertEqual(daemon.count(r"integrated .*Kept"), 0)
         copy_in(fixture_appimage(), os.path.join(self.home.applications, "New.AppImage"))
         self.assertIntegrated(os.path.join(self.home.applications, "New.AppImage"))
-        self.assertTrue(libappimage_mapped(daemon.process.pid))
+        os.remove(appimages[0])
+        self.assertNotIntegrated(appimages[0])
+        wait_until(lambda: child_processes(daemon.process.pid) == [], what="the helper ended with the burst")
+        self.assertFalse(libappimage_mapped(daemon.process.pid))
         self.assertEqual(daemon.stop(), 0)
 
     def test_signals_end_it_cleanly(self):

@@ -4,6 +4,7 @@ package upgrade), links in a watched folder to files elsewhere, and SIGTERM whil
 on something that never comes."""
 
 import fcntl
+import glob
 import os
 import re
 import shutil
@@ -13,7 +14,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from daemon_testing import DaemonTestCase, SKIFFMATED, copy_in, fixture_appimage, wait_until  # noqa: E402
+from daemon_testing import (DaemonTestCase, SKIFFMATED, child_processes, copy_in, fixture_appimage,  # noqa: E402
+                            wait_until)
 
 
 def action_programs(entry):
@@ -141,6 +143,125 @@ class Signals(DaemonTestCase):
                 self.assertIn(status, (0, -sig), daemon.log())
                 self.assertTrue(self.lock_is_free())
                 daemon.close()
+
+
+# Stands in for the libappimage helper: passes every request to the real helper and its
+# answers back, but dies (SIGKILL) once the real helper has done the registration asked for,
+# before the answer reaches the daemon: the staging directory is then fully written.
+DYING_HELPER = r"""#!/usr/bin/env python3
+import os, signal, socket, struct, subprocess, sys
+real = os.path.join(os.path.dirname(os.path.abspath(__file__)), "real-helper")
+daemon = socket.socket(fileno=os.dup(3))
+ours, theirs = socket.socketpair()
+os.dup2(theirs.fileno(), 3)
+child = subprocess.Popen([real], pass_fds=(3,))
+theirs.close()
+os.close(3)
+
+def read_exact(sock, n):
+    data = b""
+    while len(data) < n:
+        chunk = sock.recv(n - len(data))
+        if not chunk:
+            sys.exit(0)
+        data += chunk
+    return data
+
+def read_message(sock):
+    count, = struct.unpack("=I", read_exact(sock, 4))
+    raw = struct.pack("=I", count)
+    fields = []
+    for _ in range(count):
+        length_bytes = read_exact(sock, 4)
+        length, = struct.unpack("=I", length_bytes)
+        field = read_exact(sock, length)
+        raw += length_bytes + field
+        fields.append(field)
+    return fields, raw
+
+while True:
+    request, raw = read_message(daemon)
+    ours.sendall(raw)
+    while True:
+        reply, raw = read_message(ours)
+        if reply[0] == b"result" and request[0] == b"registerInDataHome":
+            os.kill(os.getpid(), signal.SIGKILL)
+        daemon.sendall(raw)
+        if reply[0] == b"result":
+            break
+"""
+
+
+class LibAppImageHelper(DaemonTestCase):
+    """The daemon's libappimage helper process that cannot start or dies during a burst."""
+
+    def private_library(self):
+        # The integration library and its private folder copied: the library finds its
+        # helper beside itself (by its real path), so the copy gets the stand-ins.
+        shared = os.path.join(os.path.dirname(os.path.dirname(SKIFFMATED)), "shared")
+        lib = os.path.join(self.home.root, "lib")
+        private = os.path.join(lib, "skiffmate")
+        os.makedirs(private)
+        shutil.copy(os.path.realpath(os.path.join(shared, "libskiffmate-shared.so")),
+                    os.path.join(lib, "libskiffmate-shared.so.0"))
+        for module in glob.glob(os.path.join(shared, "skiffmate", "*.so")):
+            shutil.copy(module, private)
+        self.real_helper = os.path.join(shared, "skiffmate", "skiffmate-libappimage-helper")
+        self.helper = os.path.join(private, "skiffmate-libappimage-helper")
+        self.tmp = os.path.join(self.home.root, "tmp")
+        os.makedirs(self.tmp)
+        return ("env", "LD_LIBRARY_PATH=" + lib, "TMPDIR=" + self.tmp)
+
+    def place_helper(self, text=None):
+        if os.path.exists(self.helper):
+            os.remove(self.helper)
+        if text is None:
+            shutil.copy(self.real_helper, self.helper)
+            return
+        shutil.copy(self.real_helper, os.path.join(os.path.dirname(self.helper), "real-helper"))
+        with open(self.helper, "w") as f:
+            f.write(text)
+        os.chmod(self.helper, 0o755)
+
+    def assertNothingHalfWritten(self):
+        self.assertEqual(os.listdir(self.tmp), [])
+        self.assertEqual(self.home.integration_files(), [])
+
+    def test_helper_that_cannot_start_or_dies_leaves_nothing_and_the_next_burst_works(self):
+        wrapper = self.private_library()
+        cases = [
+            ("missing", None, r"\[Skiffmate\] Warning: the libappimage helper could not be started: .*"
+                              r"skiffmate-libappimage-helper: No such file or directory"),
+            ("killed after registering", DYING_HELPER,
+             r"\[Skiffmate\] Warning: the libappimage helper ended during \"registerInDataHome\" for .*"
+             r"Dies1.AppImage: it was ended by signal 9 \(Killed\); the operation failed"),
+        ]
+        daemon = self.start_ready_daemon(wrapper=wrapper)
+        for index, (what, helper, warning) in enumerate(cases):
+            with self.subTest(what):
+                if helper is not None:
+                    self.place_helper(helper)
+                start = len(daemon.lines)
+                appimage = os.path.join(self.home.applications, "Dies%d.AppImage" % index)
+                copy_in(fixture_appimage(), appimage)
+                daemon.wait_for(warning, start=start)
+                daemon.wait_for("Warning: could not integrate " + re.escape(appimage), start=start)
+                self.assertNothingHalfWritten()
+                self.assertIsNone(daemon.process.poll())
+                # the helper goes with the burst
+                wait_until(lambda: child_processes(daemon.process.pid) == [], what="the helper ended")
+        # the next burst has a helper of its own
+        self.place_helper()
+        start = len(daemon.lines)
+        for index in range(len(cases)):
+            os.remove(os.path.join(self.home.applications, "Dies%d.AppImage" % index))
+        appimage = os.path.join(self.home.applications, "Works.AppImage")
+        copy_in(fixture_appimage(), appimage)
+        self.assertIntegrated(appimage)
+        self.assertEqual([line for line in daemon.lines[start:] if "Warning" in line], [])
+        self.assertEqual(os.listdir(self.tmp), [])
+        wait_until(lambda: child_processes(daemon.process.pid) == [], what="the helper ended")
+        self.assertEqual(daemon.stop(), 0)
 
 
 if __name__ == "__main__":
