@@ -100,7 +100,8 @@ class InstalledLayoutTest(unittest.TestCase):
         expected = [
             (PRIVATE_LIBDIR, ["binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so",
                               "libbinfmt-bypass-preload_32bit.so", "update", "skiffmate-launcher-ui", "libappimageupdate.so",
-                              "libappimageupdate-qt.so", "skiffmate-libappimage.so"]),
+                              "libappimageupdate-qt.so", "skiffmate-libappimage.so",
+                              "skiffmate-libappimage-helper"]),
             (PRIVATE_DATADIR + "/l10n", [name % language for language in catalogues.read_languages()[0]
                                          for name in ("ui.%s.qm", "desktopfiles.%s.json")]),
             (PRIVATE_DATADIR + "/fallback-icons", ["dialog-ok.svg", "dialog-cancel.svg", "window-close.svg"]),
@@ -112,7 +113,7 @@ class InstalledLayoutTest(unittest.TestCase):
                         self.assertTrue(os.path.isfile(installation.path(directory, f)),
                                         "%s/%s missing" % (directory, f))
             with self.subTest(installation=name, file="executables"):
-                for f in ("binfmt-bypass-interpreter", "update", "skiffmate-launcher-ui"):
+                for f in ("binfmt-bypass-interpreter", "update", "skiffmate-launcher-ui", "skiffmate-libappimage-helper"):
                     self.assertTrue(os.access(installation.path(PRIVATE_LIBDIR, f), os.X_OK))
             with self.subTest(installation=name, file="integration library and its package"):
                 found = [os.path.relpath(os.path.join(d, f), installation.root)

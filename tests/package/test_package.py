@@ -164,7 +164,8 @@ class PackageTest(unittest.TestCase):
         for library in ("libskiffmate-shared.so.0", "libskiffmate-shared-widgets.so.0"):
             self.assertIn("/usr/lib/x86_64-linux-gnu/" + library, user_files)
         for needed in ("binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so", "libbinfmt-bypass-preload_32bit.so",
-                       "update", "libappimageupdate.so", "libappimageupdate-qt.so", "skiffmate-libappimage.so"):
+                       "update", "libappimageupdate.so", "libappimageupdate-qt.so", "skiffmate-libappimage.so",
+                       "skiffmate-libappimage-helper"):
             self.assertIn(os.path.join(PRIVATE_LIBDIR, needed), user_files)
 
     def test_lintian(self):
