@@ -14,7 +14,10 @@
 #include <memory>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +103,44 @@ Message perform(const Message& request) {
     return {libappimagewire::RESULT};
 }
 
+// libappimage's registration leaves descriptors of the AppImage open for good; a burst of a
+// thousand files would exhaust the descriptors of this process. After each operation the
+// descriptors that lead to the AppImage (as it was before the operation or is now) close.
+class AppImageDescriptors {
+public:
+    explicit AppImageDescriptors(const std::string& path) : _path(path) {
+        _before = ::stat(path.c_str(), &_status) == 0;
+    }
+    AppImageDescriptors(const AppImageDescriptors&) = delete;
+    AppImageDescriptors& operator=(const AppImageDescriptors&) = delete;
+
+    ~AppImageDescriptors() {
+        struct stat now {};
+        const bool present = ::stat(_path.c_str(), &now) == 0;
+        const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir("/proc/self/fd"), &::closedir);
+        if (listing == nullptr)
+            return;
+        const int own = ::dirfd(listing.get());
+        while (const auto* entry = ::readdir(listing.get())) {
+            const int fd = std::atoi(entry->d_name);
+            struct stat status {};
+            if (fd <= CHANNEL || fd == own || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+                continue;
+            if ((_before && sameFile(status, _status)) || (present && sameFile(status, now)))
+                ::close(fd);
+        }
+    }
+
+private:
+    static bool sameFile(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    }
+
+    std::string _path;
+    struct stat _status {};
+    bool _before = false;
+};
+
 } // namespace
 
 int main() {
@@ -110,7 +151,14 @@ int main() {
     }
     Message request;
     while (libappimagewire::receive(CHANNEL, request)) {
-        if (request.empty() || !libappimagewire::send(CHANNEL, perform(request)))
+        if (request.empty())
+            return 1;
+        Message result;
+        {
+            const AppImageDescriptors sweep(request.size() > 1 ? request[1] : std::string());
+            result = perform(request);
+        }
+        if (!libappimagewire::send(CHANNEL, result))
             return 1;
     }
     return 0;

@@ -78,6 +78,20 @@ class Lifecycle(DaemonTestCase):
         self.assertFalse(libappimage_mapped(daemon.process.pid))
         self.assertEqual(daemon.stop(), 0)
 
+    def test_one_helper_for_a_burst_keeps_no_descriptors_of_the_appimages(self):
+        # libappimage leaves descriptors of every AppImage it registers open; the helper that
+        # serves a whole burst closes them, or a burst of many files would exhaust its
+        # descriptors (here a limit of 48 for 40 AppImages).
+        daemon = self.start_ready_daemon("--verbose", "--settle-time", "1000", wrapper=("prlimit", "--nofile=48:48", "--"))
+        appimages = [os.path.join(self.home.applications, "Burst%d.AppImage" % index) for index in range(40)]
+        fixture = fixture_appimage()
+        for appimage in appimages:
+            copy_in(fixture, appimage)
+        for appimage in appimages:
+            self.assertIntegrated(appimage)
+        self.assertEqual([line for line in daemon.lines if "Warning" in line], [])
+        self.assertEqual(daemon.stop(), 0)
+
     def test_signals_end_it_cleanly(self):
         for sig in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(signal.Signals(sig).name):
