@@ -12,30 +12,37 @@ namespace desktopservices {
 
 namespace {
 
-// Loaded once, by the first caller; the others wait for it (a function-local static).
-const skiffmate::LoadedModule<Table>& loaded() {
-    static const auto module = [] {
-        auto result =
-            skiffmate::loadModule<Table>(reinterpret_cast<const void*>(&moveToTrash), SKIFFMATE_DESKTOP_SERVICES_MODULE,
-                                         SKIFFMATE_DESKTOP_SERVICES_ENTRY, TABLE_VERSION);
-        if (result.table == nullptr)
-            standarderror::warning("the desktop services could not be loaded: " + result.error);
-        return result;
-    }();
+skiffmate::LoadedModule<Table> load(const char* relativePath) {
+    auto result = skiffmate::loadModule<Table>(reinterpret_cast<const void*>(&moveToTrash), relativePath,
+                                               SKIFFMATE_DESKTOP_SERVICES_ENTRY, TABLE_VERSION);
+    if (result.table == nullptr)
+        standarderror::warning("the desktop services could not be loaded: " + result.error);
+    return result;
+}
+
+// Each loaded once, by the first caller; the others wait for it (function-local statics).
+const skiffmate::LoadedModule<Table>& trashModule() {
+    static const auto module = load(SKIFFMATE_DESKTOP_SERVICES_MODULE);
+    return module;
+}
+
+const skiffmate::LoadedModule<Table>& iconModule() {
+    static const auto module = load(SKIFFMATE_ICON_ANNOUNCE_MODULE);
     return module;
 }
 
 } // namespace
 
 TrashAttempt moveToTrash(const QString& path) {
-    const auto& module = loaded();
-    if (module.table == nullptr)
+    const auto& module = trashModule();
+    if (module.table == nullptr || module.table->moveToTrash == nullptr)
         return {false, false, QString::fromStdString(module.error)};
     return module.table->moveToTrash(path);
 }
 
 void announceIconChange() {
-    if (const auto* table = loaded().table)
+    const auto* table = iconModule().table;
+    if (table != nullptr && table->announceIconChange != nullptr)
         table->announceIconChange();
 }
 

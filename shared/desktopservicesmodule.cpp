@@ -1,5 +1,5 @@
-// The module that links GIO and Qt D-Bus, loaded by the integration library on first need
-// (desktopservices_p.h).
+// The module that links GIO, loaded by the integration library when an AppImage goes to the
+// trash (desktopservices_p.h).
 
 // GIO first: Qt's "signals" macro would break its headers
 #include <gio/gio.h>
@@ -9,8 +9,6 @@
 
 #include "common/loadablemodule.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QFile>
 
 #include <memory>
@@ -37,13 +35,7 @@ TrashAttempt moveToTrash(const QString& path) {
     return {false, unavailable, message};
 }
 
-void announceIconChange() {
-    auto message = QDBusMessage::createSignal("/KIconLoader", "org.kde.KIconLoader", "iconChanged");
-    message.setArguments({QVariant(int(0))});
-    QDBusConnection::sessionBus().send(message);
-}
-
-const desktopservices::Table table{&moveToTrash, &announceIconChange};
+const desktopservices::Table table{&moveToTrash, nullptr};
 
 } // namespace
 

@@ -24,7 +24,8 @@ CURL = ["appimageupdate-curl.so", "libcurl.so", "libssl.so", "libgssapi_krb5.so"
 GPGME = ["appimageupdate-gpgme.so", "libgpgme.so", "libassuan.so"]
 SQUASHFS = ["appimageupdate-squashfs.so", "libsquashfs.so", "liblzma.so", "liblz4.so"]
 CRYPTO = ["libcrypto.so"]
-DESKTOP = ["skiffmate-desktopservices.so", "libgio-2.0.so", "libQt5DBus.so", "libdbus-1.so", "libsystemd.so"]
+DESKTOP = ["skiffmate-desktopservices.so", "libgio-2.0.so", "libQt5DBus.so", "libdbus-1.so", "libsystemd.so",
+           "skiffmate-iconannounce.so"]
 
 
 def having(names, prefixes):

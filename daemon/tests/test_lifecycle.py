@@ -76,6 +76,9 @@ class Lifecycle(DaemonTestCase):
         self.assertNotIntegrated(appimages[0])
         wait_until(lambda: child_processes(daemon.process.pid) == [], what="the helper ended with the burst")
         self.assertFalse(libappimage_mapped(daemon.process.pid))
+        # the icon loaders' signal without the trash's GIO
+        with open("/proc/%d/maps" % daemon.process.pid) as f:
+            self.assertEqual([line for line in f if "libgio-2.0" in line or "skiffmate-desktopservices" in line], [])
         self.assertEqual(daemon.stop(), 0)
 
     def test_one_helper_for_a_burst_keeps_no_descriptors_of_the_appimages(self):

@@ -101,7 +101,7 @@ class InstalledLayoutTest(unittest.TestCase):
             (PRIVATE_LIBDIR, ["binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so",
                               "libbinfmt-bypass-preload_32bit.so", "update", "skiffmate-launcher-ui", "libappimageupdate.so",
                               "libappimageupdate-qt.so", "skiffmate-libappimage.so",
-                              "skiffmate-libappimage-helper"]),
+                              "skiffmate-libappimage-helper", "skiffmate-desktopservices.so", "skiffmate-iconannounce.so"]),
             (PRIVATE_DATADIR + "/l10n", [name % language for language in catalogues.read_languages()[0]
                                          for name in ("ui.%s.qm", "desktopfiles.%s.json")]),
             (PRIVATE_DATADIR + "/fallback-icons", ["dialog-ok.svg", "dialog-cancel.svg", "window-close.svg"]),

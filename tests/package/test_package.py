@@ -165,7 +165,7 @@ class PackageTest(unittest.TestCase):
             self.assertIn("/usr/lib/x86_64-linux-gnu/" + library, user_files)
         for needed in ("binfmt-bypass-interpreter", "libbinfmt-bypass-preload.so", "libbinfmt-bypass-preload_32bit.so",
                        "update", "libappimageupdate.so", "libappimageupdate-qt.so", "skiffmate-libappimage.so",
-                       "skiffmate-libappimage-helper"):
+                       "skiffmate-libappimage-helper", "skiffmate-desktopservices.so", "skiffmate-iconannounce.so"):
             self.assertIn(os.path.join(PRIVATE_LIBDIR, needed), user_files)
 
     def test_lintian(self):
@@ -466,9 +466,10 @@ def check_manual_pages():
     check(len(programs) >= 7, programs)
     for program in programs:
         name = os.path.basename(program)
-        # the helpers under the package's name; the launcher's windowed part in the launcher's page
+        # the helpers under the package's name; the launcher's windowed part in the launcher's
+        # page, the daemon's libappimage helper in the daemon's
         page = {"update": "skiffmate-update", "remove": "skiffmate-remove",
-                "skiffmate-launcher-ui": "Skiffmate"}.get(name, name)
+                "skiffmate-launcher-ui": "Skiffmate", "skiffmate-libappimage-helper": "skiffmated"}.get(name, name)
         shown = subprocess.run(["man", "--warnings", "-P", "cat", page], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                text=True, env=dict(os.environ, MANWIDTH="80", LANG="C.UTF-8", MAN_DISABLE_SECCOMP="1"))
         check(shown.returncode == 0 and shown.stderr == "" and page.upper() in shown.stdout.upper(),
