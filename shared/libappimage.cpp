@@ -107,7 +107,7 @@ char* getMd5(const char* path) {
     if (libappimagehelper::enabled()) {
         const auto result = remote({"getMd5", path});
         return result.has_value() && result->size() == 2 && result->front() == "1" ? mallocCopy(result->back())
-                                                                                     : nullptr;
+                                                                                   : nullptr;
     }
     const auto* functions = table();
     return functions != nullptr ? functions->getMd5(path) : nullptr;

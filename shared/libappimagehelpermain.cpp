@@ -75,7 +75,8 @@ Message perform(const Message& request) {
                             : Message{libappimagewire::RESULT, std::to_string(f->registerInDataHome(arg(1), arg(2)))};
     if (op == "getMd5" && request.size() == 2) {
         const std::unique_ptr<char, MallocDeleter> md5(f != nullptr ? f->getMd5(arg(1)) : nullptr);
-        return md5 == nullptr ? Message{libappimagewire::RESULT, "0"} : Message{libappimagewire::RESULT, "1", md5.get()};
+        return md5 == nullptr ? Message{libappimagewire::RESULT, "0"}
+                              : Message{libappimagewire::RESULT, "1", md5.get()};
     }
     if (op == "listFiles" && request.size() == 2) {
         char** files = f != nullptr ? f->listFiles(arg(1)) : nullptr;
