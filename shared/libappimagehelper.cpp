@@ -45,8 +45,10 @@ public:
     std::optional<libappimagewire::Message> call(const libappimagewire::Message& request) {
         const std::lock_guard<std::mutex> lock(_mutex);
         auto result = callLocked(request);
-        if (_batches == 0)
+        if (_batches == 0) {
             stop();
+            _startWarned = false;
+        }
         return result;
     }
 
