@@ -21,6 +21,7 @@
 #include <exception>
 #include <memory>
 
+#include <malloc.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -458,6 +459,9 @@ void IntegrationDaemon::finishBurst() {
         daemonlog::detail(QStringLiteral("refreshing desktop caches"));
         updateDesktopDatabaseAndIconCaches();
     }
+    // A burst's working memory (entries read, names compared) is free now, but the allocator
+    // keeps the pages; an idle daemon should not.
+    ::malloc_trim(0);
     if (end.initialScanFinished) {
         _initialScanDone = true;
         daemonlog::detail(QStringLiteral("initial scan finished: %1 AppImages integrated").arg(_integrated.size()));
