@@ -4,6 +4,7 @@
 
 #include "diagnostics.h"
 #include "integrationbatch.h"
+#include "standarderror_p.h"
 
 #include "common/filedescriptor.h"
 #include "common/loadablemodule.h"
@@ -11,7 +12,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <iostream>
 #include <mutex>
 #include <string>
 
@@ -26,10 +26,6 @@ namespace {
 constexpr int HELPER_CHANNEL = 3;
 
 std::atomic<bool> helperEnabled{false};
-
-void warn(const std::string& text) {
-    std::cerr << "[Skiffmate] Warning: " << text << std::endl;
-}
 
 std::string describeEnd(int waitStatus) {
     if (WIFSIGNALED(waitStatus))
@@ -84,8 +80,9 @@ private:
         if (_pid > 0)
             ::kill(_pid, SIGKILL);
         const auto end = stop();
-        warn("the libappimage helper ended during \"" + request[0] + "\" for " +
-             (request.size() > 1 ? request[1] : std::string()) + ": " + end + "; the operation failed");
+        standarderror::warning("the libappimage helper ended during \"" + request[0] + "\" for " +
+                               (request.size() > 1 ? request[1] : std::string()) + ": " + end +
+                               "; the operation failed");
         return std::nullopt;
     }
 
@@ -100,7 +97,7 @@ private:
         if (!spawn(error)) {
             // Once per batch: every operation after it fails the same way.
             if (!_startWarned)
-                warn("the libappimage helper could not be started: " + error);
+                standarderror::warning("the libappimage helper could not be started: " + error);
             _startWarned = true;
             return false;
         }

@@ -8,6 +8,7 @@
 #include "libappimagewire_p.h"
 
 #include "common/loadablemodule.h"
+#include "common/noncopyable.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -107,13 +108,11 @@ Message perform(const Message& request) {
 // libappimage's registration leaves descriptors of the AppImage open for good; a burst of a
 // thousand files would exhaust the descriptors of this process. After each operation the
 // descriptors that lead to the AppImage (as it was before the operation or is now) close.
-class AppImageDescriptors {
+class AppImageDescriptors : skiffmate::NonCopyable {
 public:
     explicit AppImageDescriptors(const std::string& path) : _path(path) {
         _before = ::stat(path.c_str(), &_status) == 0;
     }
-    AppImageDescriptors(const AppImageDescriptors&) = delete;
-    AppImageDescriptors& operator=(const AppImageDescriptors&) = delete;
 
     ~AppImageDescriptors() {
         struct stat now {};
