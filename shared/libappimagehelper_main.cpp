@@ -9,6 +9,7 @@
 
 #include "common/loadablemodule.h"
 #include "common/noncopyable.h"
+#include "common/releasewith.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -46,12 +47,10 @@ const LibAppImageTable* table() {
     return loaded;
 }
 
-struct MallocDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
+using MallocBuffer = std::unique_ptr<char, skiffmate::ReleaseWith<std::free>>;
 
 Message buffer(bool found, char* content, std::size_t size) {
-    const std::unique_ptr<char, MallocDeleter> owned(content);
+    const MallocBuffer owned(content);
     if (!found || owned == nullptr)
         return {libappimagewire::RESULT, "0"};
     return {libappimagewire::RESULT, "1", std::string(owned.get(), size)};
@@ -75,7 +74,7 @@ Message perform(const Message& request) {
         return f == nullptr ? failedInt
                             : Message{libappimagewire::RESULT, std::to_string(f->registerInDataHome(arg(1), arg(2)))};
     if (op == "getMd5" && request.size() == 2) {
-        const std::unique_ptr<char, MallocDeleter> md5(f != nullptr ? f->getMd5(arg(1)) : nullptr);
+        const MallocBuffer md5(f != nullptr ? f->getMd5(arg(1)) : nullptr);
         return md5 == nullptr ? Message{libappimagewire::RESULT, "0"}
                               : Message{libappimagewire::RESULT, "1", md5.get()};
     }
@@ -117,7 +116,7 @@ public:
     ~AppImageDescriptors() {
         struct stat now {};
         const bool present = ::stat(_path.c_str(), &now) == 0;
-        const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir("/proc/self/fd"), &::closedir);
+        const std::unique_ptr<DIR, skiffmate::ReleaseWith<::closedir>> listing(::opendir("/proc/self/fd"));
         if (listing == nullptr)
             return;
         const int own = ::dirfd(listing.get());
