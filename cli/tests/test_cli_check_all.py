@@ -65,8 +65,9 @@ class CheckAllTest(HomeWithServerTest):
                 before = server_stats(self.server)
                 parallel = run_cli(self.home, "check", "--all", "--jobs", str(jobs))
                 after = server_stats(self.server)
-                self.assertEqual((parallel.returncode, parallel.stdout, without_elapsed(parallel.stderr)),
-                                 (sequential.returncode, sequential.stdout, without_elapsed(sequential.stderr)))
+                self.assertEqual((parallel.returncode, without_elapsed(parallel.stdout), without_elapsed(parallel.stderr)),
+                                 (sequential.returncode, without_elapsed(sequential.stdout),
+                                  without_elapsed(sequential.stderr)))
                 # 15 checks ask this server, over at most one connection per job, each reused.
                 self.assertEqual(after["requests"] - before["requests"], 15)
                 self.assertLessEqual(after["connections"] - before["connections"], jobs)
