@@ -1,7 +1,10 @@
 #pragma once
 
 // Small helpers shared by the zsync tests: a private temporary directory, whole-file
-// reads and writes, deterministic data, running Debian's zsyncmake.
+// reads and writes, deterministic data, running Debian's zsyncmake, and std::string
+// values printed in QtTest's failure messages.
+
+#include <QtTest>
 
 #include <cstdint>
 #include <string>
@@ -51,3 +54,10 @@ private:
 std::string zsyncmake(const std::string& file, unsigned blocksize = 0);
 
 } // namespace zsynctest
+
+namespace QTest {
+template <>
+inline char* toString(const std::string& s) {
+    return QTest::toString(QByteArray::fromStdString(s));
+}
+} // namespace QTest
