@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -105,7 +106,11 @@ std::string firstDifference(const std::vector<Candidate>& got, const std::vector
     if (i == got.size() && i == expected.size())
         return "none";
     const auto describe = [](const std::vector<Candidate>& list, size_t at) {
-        return at < list.size() ? "at " + std::to_string(list[at].position) : std::string("nothing");
+        if (at >= list.size())
+            return std::string("nothing");
+        char keys[32];
+        std::snprintf(keys, sizeof keys, " (%x, %x)", list[at].k0, list[at].k1);
+        return "at " + std::to_string(list[at].position) + keys;
     };
     return "candidate " + std::to_string(i) + ": " + describe(got, i) + " instead of " + describe(expected, i);
 }
