@@ -22,6 +22,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <unistd.h>
 
@@ -72,6 +73,15 @@ void addRows(const Table& table) {
     QTest::addColumn<int>("index");
     for (size_t i = 0; i < table.size(); ++i)
         QTest::newRow(std::string(table[i].name).c_str()) << int(i);
+}
+
+// Rows of two text columns, each named by its first text.
+void addTextRows(const char* first, const char* second,
+                 std::initializer_list<std::pair<const char*, const char*>> rows) {
+    QTest::addColumn<QString>(first);
+    QTest::addColumn<QString>(second);
+    for (const auto& row : rows)
+        QTest::newRow(row.first) << QString(row.first) << QString(row.second);
 }
 
 // The shapes of the candidate searches: block size (as a shift) and whether pairs of blocks
@@ -212,6 +222,25 @@ std::vector<Candidate> collectSegments(ParallelSearch& search, const std::string
     return found;
 }
 
+// The parallel searches compared with one plain scan.
+struct ParallelSearchCase {
+    std::string name;
+    bool rolling;
+    unsigned workers;
+    size_t segment; // positions per segment (0: the smallest, a window or 777)
+};
+
+const std::vector<ParallelSearchCase>& parallelSearches() {
+    static const std::vector<ParallelSearchCase> searches = {
+        {"fastest, 1 worker, segments of the smallest", false, 1, 0},
+        {"fastest, 3 workers, segments of 4099", false, 3, 4099},
+        {"rolling, 2 workers, segments of 12288", true, 2, 12288},
+        {"fastest, 8 workers, segments of 12288", false, 8, 12288},
+        {"fastest, 2 workers, one segment for all", false, 2, 1 << 20},
+    };
+    return searches;
+}
+
 // --- HTTP Range answers ---
 
 struct Collected {
@@ -345,64 +374,66 @@ const std::vector<Sha1Case>& sha1Cases() {
     return cases;
 }
 
-struct HostileCase {
+// Input that has to be refused, with a piece of the message that says why.
+struct Refused {
     std::string name;
-    std::string text;
+    std::string input;
     std::string message;
 };
 
-const std::vector<HostileCase>& hostileCases() {
-    static const std::vector<HostileCase> cases = [] {
-        const std::string sha = "SHA-1: " + std::string(40, '0') + "\n";
-        auto header = [&](const std::string& blocksize, const std::string& length, const std::string& extra = "") {
-            return "zsync: 0.6.2\nBlocksize: " + blocksize + "\nLength: " + length + "\nURL: x\n" + sha + extra;
-        };
-        const std::string rec(20, '\x01');
-        return std::vector<HostileCase>{
-            {"empty", "", "empty"},
-            {"no blank line", header("1024", "10"), "not ended by an empty line"},
-            {"blank line missing, records glued on", header("1024", "10") + rec, "not ended by an empty line"},
-            {"blocksize zero", header("0", "10") + "\n" + rec, "power of two"},
-            {"blocksize not a power of two", header("3000", "10") + "\n" + rec, "power of two"},
-            {"blocksize negative", header("-1024", "10") + "\n" + rec, "not a number"},
-            {"blocksize enormous", header("1073741824", "10") + "\n" + rec, "too large"},
-            {"length not a number", header("1024", "ten") + "\n" + rec, "not a number"},
-            {"length overflows", header("1024", "99999999999999999999") + "\n" + rec, "too large"},
-            {"huge length, few records", header("1024", "18446744073709551615") + "\n" + rec, "are supported"},
-            {"huge length, blocksize 1", header("1", "18446744073709551615") + "\n" + rec, "are supported"},
-            {"one block more than supported", header("2048", "17179869185") + "\n" + rec, "8388609 blocks"},
-            {"fewer records than length needs", header("1024", "3000") + "\n" + rec + rec, "holds 2 block checksums"},
-            {"more records than length needs", header("1024", "1000") + "\n" + rec + rec, "more block checksum"},
-            {"partial record", header("1024", "10") + "\n" + rec.substr(0, 19), "holds 0 block checksums"},
-            {"seq matches 3", header("1024", "10", "Hash-Lengths: 3,4,16\n") + "\n" + rec, "sequential matches"},
-            {"seq matches 0", header("1024", "10", "Hash-Lengths: 0,4,16\n") + "\n" + rec, "sequential matches"},
-            {"rsum bytes 5", header("1024", "10", "Hash-Lengths: 2,5,16\n") + "\n" + rec, "rolling checksum bytes"},
-            {"rsum bytes 0", header("1024", "10", "Hash-Lengths: 2,0,16\n") + "\n" + rec, "rolling checksum bytes"},
-            {"checksum bytes 2", header("1024", "10", "Hash-Lengths: 2,4,2\n") + "\n" + rec, "MD4 checksum bytes"},
-            {"checksum bytes 17", header("1024", "10", "Hash-Lengths: 2,4,17\n") + "\n" + rec, "MD4 checksum bytes"},
-            {"two hash lengths", header("1024", "10", "Hash-Lengths: 2,4\n") + "\n" + rec, "three numbers"},
-            {"four hash lengths", header("1024", "10", "Hash-Lengths: 2,4,16,1\n") + "\n" + rec, "three numbers"},
-            {"unknown key", header("1024", "10", "Colour: blue\n") + "\n" + rec, "\"Colour\""},
-            {"unknown key, other Safe", header("1024", "10", "Safe: Shape\nColour: blue\n") + "\n" + rec, "\"Colour\""},
-            {"line without colon", header("1024", "10", "garbage\n") + "\n" + rec, "not of the form"},
-            {"repeated key", header("1024", "10", "Length: 10\n") + "\n" + rec, "appears twice"},
-            {"sha1 short", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: abc\n\n" + rec, "40 hexadecimal"},
-            {"sha1 not hex",
-             "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: " + std::string(40, 'g') + "\n\n" + rec,
-             "40 hexadecimal"},
-            {"sha1 missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\n\n" + rec, "\"SHA-1\" is missing"},
-            {"url missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\n" + sha + "\n" + rec, "\"URL\" is missing"},
-            {"only compressed url", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nZ-URL: x.gz\n" + sha + "\n" + rec,
-             "compressed"},
-            {"blocksize missing", "zsync: 0.6.2\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"Blocksize\" is missing"},
-            {"length missing", "zsync: 0.6.2\nBlocksize: 1024\nURL: x\n" + sha + "\n" + rec, "\"Length\" is missing"},
-            {"version missing", "Blocksize: 1024\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"zsync\" version"},
-            {"newer zsync needed", header("1024", "10", "Min-Version: 0.7.0\n") + "\n" + rec, "needs zsync 0.7.0"},
-            {"z-map longer than file", header("1024", "10", "Z-Map2: 4000000000\n") + "\n" + rec, "cut short"},
-            {"overlong header line", "zsync: 0.6.2\nFilename: " + std::string(100000, 'n') + "\n\n", "too long"},
-            {"html error page", "<html><body>Not found</body></html>\n", "not of the form"},
-        };
-    }();
+// Pieces of hostile control files.
+const std::string sha = "SHA-1: " + std::string(40, '0') + "\n";
+const std::string rec(20, '\x01');
+
+std::string header(const std::string& blocksize, const std::string& length, const std::string& extra = "") {
+    return "zsync: 0.6.2\nBlocksize: " + blocksize + "\nLength: " + length + "\nURL: x\n" + sha + extra;
+}
+
+const std::vector<Refused>& hostileCases() {
+    static const std::vector<Refused> cases = {
+        {"empty", "", "empty"},
+        {"no blank line", header("1024", "10"), "not ended by an empty line"},
+        {"blank line missing, records glued on", header("1024", "10") + rec, "not ended by an empty line"},
+        {"blocksize zero", header("0", "10") + "\n" + rec, "power of two"},
+        {"blocksize not a power of two", header("3000", "10") + "\n" + rec, "power of two"},
+        {"blocksize negative", header("-1024", "10") + "\n" + rec, "not a number"},
+        {"blocksize enormous", header("1073741824", "10") + "\n" + rec, "too large"},
+        {"length not a number", header("1024", "ten") + "\n" + rec, "not a number"},
+        {"length overflows", header("1024", "99999999999999999999") + "\n" + rec, "too large"},
+        {"huge length, few records", header("1024", "18446744073709551615") + "\n" + rec, "are supported"},
+        {"huge length, blocksize 1", header("1", "18446744073709551615") + "\n" + rec, "are supported"},
+        {"one block more than supported", header("2048", "17179869185") + "\n" + rec, "8388609 blocks"},
+        {"fewer records than length needs", header("1024", "3000") + "\n" + rec + rec, "holds 2 block checksums"},
+        {"more records than length needs", header("1024", "1000") + "\n" + rec + rec, "more block checksum"},
+        {"partial record", header("1024", "10") + "\n" + rec.substr(0, 19), "holds 0 block checksums"},
+        {"seq matches 3", header("1024", "10", "Hash-Lengths: 3,4,16\n") + "\n" + rec, "sequential matches"},
+        {"seq matches 0", header("1024", "10", "Hash-Lengths: 0,4,16\n") + "\n" + rec, "sequential matches"},
+        {"rsum bytes 5", header("1024", "10", "Hash-Lengths: 2,5,16\n") + "\n" + rec, "rolling checksum bytes"},
+        {"rsum bytes 0", header("1024", "10", "Hash-Lengths: 2,0,16\n") + "\n" + rec, "rolling checksum bytes"},
+        {"checksum bytes 2", header("1024", "10", "Hash-Lengths: 2,4,2\n") + "\n" + rec, "MD4 checksum bytes"},
+        {"checksum bytes 17", header("1024", "10", "Hash-Lengths: 2,4,17\n") + "\n" + rec, "MD4 checksum bytes"},
+        {"two hash lengths", header("1024", "10", "Hash-Lengths: 2,4\n") + "\n" + rec, "three numbers"},
+        {"four hash lengths", header("1024", "10", "Hash-Lengths: 2,4,16,1\n") + "\n" + rec, "three numbers"},
+        {"unknown key", header("1024", "10", "Colour: blue\n") + "\n" + rec, "\"Colour\""},
+        {"unknown key, other Safe", header("1024", "10", "Safe: Shape\nColour: blue\n") + "\n" + rec, "\"Colour\""},
+        {"line without colon", header("1024", "10", "garbage\n") + "\n" + rec, "not of the form"},
+        {"repeated key", header("1024", "10", "Length: 10\n") + "\n" + rec, "appears twice"},
+        {"sha1 short", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: abc\n\n" + rec, "40 hexadecimal"},
+        {"sha1 not hex",
+         "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\nSHA-1: " + std::string(40, 'g') + "\n\n" + rec,
+         "40 hexadecimal"},
+        {"sha1 missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nURL: x\n\n" + rec, "\"SHA-1\" is missing"},
+        {"url missing", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\n" + sha + "\n" + rec, "\"URL\" is missing"},
+        {"only compressed url", "zsync: 0.6.2\nBlocksize: 1024\nLength: 10\nZ-URL: x.gz\n" + sha + "\n" + rec,
+         "compressed"},
+        {"blocksize missing", "zsync: 0.6.2\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"Blocksize\" is missing"},
+        {"length missing", "zsync: 0.6.2\nBlocksize: 1024\nURL: x\n" + sha + "\n" + rec, "\"Length\" is missing"},
+        {"version missing", "Blocksize: 1024\nLength: 10\nURL: x\n" + sha + "\n" + rec, "\"zsync\" version"},
+        {"newer zsync needed", header("1024", "10", "Min-Version: 0.7.0\n") + "\n" + rec, "needs zsync 0.7.0"},
+        {"z-map longer than file", header("1024", "10", "Z-Map2: 4000000000\n") + "\n" + rec, "cut short"},
+        {"overlong header line", "zsync: 0.6.2\nFilename: " + std::string(100000, 'n') + "\n\n", "too long"},
+        {"html error page", "<html><body>Not found</body></html>\n", "not of the form"},
+    };
     return cases;
 }
 
@@ -428,14 +459,8 @@ const std::vector<ContentRangeCase>& contentRangeCases() {
     return cases;
 }
 
-struct MultipartFault {
-    std::string name;
-    std::string body;
-    std::string error;
-};
-
-const std::vector<MultipartFault>& multipartFaults() {
-    static const std::vector<MultipartFault> cases = {
+const std::vector<Refused>& multipartFaults() {
+    static const std::vector<Refused> cases = {
         {"no content-range", "--XYZ\r\nContent-Type: x\r\n\r\nabcd\r\n--XYZ--\r\n", "no Content-Range"},
         {"range beyond the file", "--XYZ\r\nContent-Range: bytes 90-120/200\r\n\r\nabcd", "unusable Content-Range"},
         {"garbage range", "--XYZ\r\nContent-Range: bytes x-y/100\r\n\r\nabcd", "unusable Content-Range"},
@@ -473,6 +498,49 @@ const std::vector<LocalCopy>& localCopies() {
         {"shifted by one byte", [](std::string d) { return "x" + d.substr(0, d.size() - 1); },
          InPlaceComparison::Differs},
     };
+    return cases;
+}
+
+// Positions a search covers: each window starting in the file or right at its end (over the
+// padding), none in an empty file. Taken from an offset, as from a descriptor that was read
+// before or where a search in one thread left off (afterData).
+const size_t fileEndSegment = 64;
+
+struct FileEnd {
+    std::string name;
+    size_t size, offset;
+    bool afterData;
+    size_t positions;
+    unsigned workers;
+};
+
+const std::vector<FileEnd>& fileEnds() {
+    static const std::vector<FileEnd> cases = [] {
+        const size_t window = 16, segment = fileEndSegment;
+        const struct {
+            size_t size, offset;
+            bool afterData;
+            size_t positions;
+        } files[] = {{0, 0, false, 0},
+                     {1, 0, false, 2},
+                     {window - 1, 0, false, window},
+                     {segment - 1, 0, false, segment},
+                     {segment, 0, false, segment + 1},
+                     {segment + window - 1, 0, false, segment + window},
+                     {segment + window, 0, false, segment + window + 1},
+                     {5 * segment, 0, false, 5 * segment + 1},
+                     {100, 100, false, 0},
+                     {100, 100, true, 1},
+                     {100, 37, false, 64},
+                     {100, 37, true, 64}};
+        std::vector<FileEnd> all;
+        for (const auto& f : files)
+            for (unsigned workers : {1u, 4u})
+                all.push_back({"file of " + std::to_string(f.size) + " bytes from " + std::to_string(f.offset) +
+                                   (f.afterData ? " after data, " : ", ") + std::to_string(workers) + " workers",
+                               f.size, f.offset, f.afterData, f.positions, workers});
+        return all;
+    }();
     return cases;
 }
 
@@ -554,29 +622,25 @@ private slots:
 // --- MD4 ---
 
 void ZsyncUnitsTest::md4Rfc1320TestSuite_data() {
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("digest");
-    const struct {
-        const char* input;
-        const char* digest;
-    } cases[] = {
-        {"", "31d6cfe0d16ae931b73c59d7e0c089c0"},
-        {"a", "bde52cb31de33e46245e05fbdbd6fb24"},
-        {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
-        {"message digest", "d9130a8164549fe818874806e1c7014b"},
-        {"abcdefghijklmnopqrstuvwxyz", "d79e1c308aa5bbcdeea8ed63df412da9"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "043f8582f241db351ce627e153e7f0e4"},
-        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-         "e33b4ddc9c38f2199c3e7b164fcc0536"},
-    };
-    for (const auto& c : cases)
-        QTest::newRow(("\"" + std::string(c.input) + "\"").c_str()) << QByteArray(c.input) << QString(c.digest);
+    addTextRows("input", "digest",
+                {
+                    {"", "31d6cfe0d16ae931b73c59d7e0c089c0"},
+                    {"a", "bde52cb31de33e46245e05fbdbd6fb24"},
+                    {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
+                    {"message digest", "d9130a8164549fe818874806e1c7014b"},
+                    {"abcdefghijklmnopqrstuvwxyz", "d79e1c308aa5bbcdeea8ed63df412da9"},
+                    {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                     "043f8582f241db351ce627e153e7f0e4"},
+                    {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+                     "e33b4ddc9c38f2199c3e7b164fcc0536"},
+                });
 }
 
 void ZsyncUnitsTest::md4Rfc1320TestSuite() {
-    QFETCH(QByteArray, input);
+    QFETCH(QString, input);
     QFETCH(QString, digest);
-    const Md4::Digest d = Md4::of(input.constData(), size_t(input.size()));
+    const QByteArray bytes = input.toLatin1();
+    const Md4::Digest d = Md4::of(bytes.constData(), size_t(bytes.size()));
     QCOMPARE(QString::fromStdString(hex(d.data(), d.size())), digest);
 }
 
@@ -696,33 +760,23 @@ void ZsyncUnitsTest::parallelSearchListsWhatOneScanFinds_data() {
     QTest::addColumn<int>("shift");
     QTest::addColumn<bool>("pairs");
     QTest::addColumn<int>("rsumBytes");
-    QTest::addColumn<bool>("rolling");
-    QTest::addColumn<int>("workers");
-    QTest::addColumn<int>("segment"); // positions per segment (0: the smallest, a window or 777)
+    QTest::addColumn<int>("search"); // in parallelSearches()
     const Shape shapes[] = {{0, false}, {2, true}, {10, false}, {10, true}, {12, true}};
-    const struct {
-        bool rolling;
-        int workers;
-        int segment;
-    } searches[] = {{false, 1, 0}, {false, 3, 4099}, {true, 2, 12288}, {false, 8, 12288},
-                    {false, 2, 1 << 20}}; // the last: one segment for all
     for (const Shape& shape : shapes)
         for (int rsumBytes = 1; rsumBytes <= 4; ++rsumBytes)
-            for (const auto& s : searches)
-                QTest::newRow((shapeName(shape, rsumBytes) + (s.rolling ? ", rolling, " : ", fastest, ") +
-                               std::to_string(s.workers) + " workers, segments of " +
-                               (s.segment ? std::to_string(s.segment) : std::string("the smallest")))
-                                  .c_str())
-                    << shape.shift << shape.pairs << rsumBytes << s.rolling << s.workers << s.segment;
+            for (size_t i = 0; i < parallelSearches().size(); ++i)
+                QTest::newRow((shapeName(shape, rsumBytes) + ", " + parallelSearches()[i].name).c_str())
+                    << shape.shift << shape.pairs << rsumBytes << int(i);
 }
 
 void ZsyncUnitsTest::parallelSearchListsWhatOneScanFinds() {
     QFETCH(int, shift);
     QFETCH(bool, pairs);
     QFETCH(int, rsumBytes);
-    QFETCH(bool, rolling);
-    QFETCH(int, workers);
-    QFETCH(int, segment);
+    QFETCH(int, search);
+    const bool rolling = parallelSearches()[size_t(search)].rolling;
+    const unsigned workers = parallelSearches()[size_t(search)].workers;
+    const size_t segment = parallelSearches()[size_t(search)].segment;
     TemporaryDirectory dir;
     const std::string body = randomData(60000, 41) + std::string(7000, '\0') + randomData(23001, 42);
     writeFile(dir.file("old"), body);
@@ -773,16 +827,16 @@ void ZsyncUnitsTest::parallelSearchListsWhatOneScanFinds() {
     for (size_t p : planted)
         QVERIFY2(reference.passes(p), ("planted window at " + std::to_string(p)).c_str());
     const auto method = rolling ? CandidateScan::Method::Rolling : CandidateScan::Method::Fastest;
-    const size_t positions = segment ? size_t(segment) : smallest;
+    const size_t positions = segment ? segment : smallest;
     const FileDescriptor fd(::open(dir.file("old").c_str(), O_RDONLY | O_CLOEXEC));
     QVERIFY(fd.valid());
     // Both searches run before any failure is reported.
     std::string allProblem, checkedProblem;
     bool allSawLast = false, checkedSawLast = false;
-    ParallelSearch all(fd.get(), 0, false, setup, method, nullptr, unsigned(workers), positions);
+    ParallelSearch all(fd.get(), 0, false, setup, method, nullptr, workers, positions);
     const std::string allDifference =
         firstDifference(collectSegments(all, padded, window, allSawLast, allProblem), every);
-    ParallelSearch checked(fd.get(), 0, false, setup, method, evenFirstByte, unsigned(workers), positions);
+    ParallelSearch checked(fd.get(), 0, false, setup, method, evenFirstByte, workers, positions);
     const std::string checkedDifference =
         firstDifference(collectSegments(checked, padded, window, checkedSawLast, checkedProblem), everyEven);
     const std::string report = "without a check: " + allDifference + (allSawLast ? "" : ", no last segment") +
@@ -794,68 +848,34 @@ void ZsyncUnitsTest::parallelSearchListsWhatOneScanFinds() {
 }
 
 void ZsyncUnitsTest::parallelSearchFileEnds_data() {
-    // Positions a search covers: each window starting in the file or right at its end (over
-    // the padding), none in an empty file. Taken from an offset, as from a descriptor that
-    // was read before or where a search in one thread left off (afterData).
-    QTest::addColumn<qulonglong>("size");
-    QTest::addColumn<qulonglong>("offset");
-    QTest::addColumn<bool>("afterData");
-    QTest::addColumn<qulonglong>("positions");
-    QTest::addColumn<unsigned>("workers");
-    const size_t window = 16, segment = 64;
-    const struct {
-        size_t size, offset;
-        bool afterData;
-        size_t positions;
-    } files[] = {{0, 0, false, 0},
-                 {1, 0, false, 2},
-                 {window - 1, 0, false, window},
-                 {segment - 1, 0, false, segment},
-                 {segment, 0, false, segment + 1},
-                 {segment + window - 1, 0, false, segment + window},
-                 {segment + window, 0, false, segment + window + 1},
-                 {5 * segment, 0, false, 5 * segment + 1},
-                 {100, 100, false, 0},
-                 {100, 100, true, 1},
-                 {100, 37, false, 64},
-                 {100, 37, true, 64}};
-    for (const auto& f : files)
-        for (unsigned workers : {1u, 4u})
-            QTest::newRow(("file of " + std::to_string(f.size) + " bytes from " + std::to_string(f.offset) +
-                           (f.afterData ? " after data, " : ", ") + std::to_string(workers) + " workers")
-                              .c_str())
-                << qulonglong(f.size) << qulonglong(f.offset) << f.afterData << qulonglong(f.positions) << workers;
+    addRows(fileEnds());
 }
 
 void ZsyncUnitsTest::parallelSearchFileEnds() {
-    QFETCH(qulonglong, size);
-    QFETCH(qulonglong, offset);
-    QFETCH(bool, afterData);
-    QFETCH(qulonglong, positions);
-    QFETCH(unsigned, workers);
+    QFETCH(int, index);
+    const FileEnd& f = fileEnds()[size_t(index)];
     TemporaryDirectory dir;
     CandidateScan::Setup setup;
     setup.shift = 4;
     setup.mask = 0xffffffffu;
     KeyFilter filter(1);
     setup.filter = &filter;
-    const size_t segment = 64;
-    writeFile(dir.file("f"), randomData(size, 43));
+    writeFile(dir.file("f"), randomData(f.size, 43));
     const FileDescriptor fd(::open(dir.file("f").c_str(), O_RDONLY | O_CLOEXEC));
     QVERIFY(fd.valid());
-    ParallelSearch search(fd.get(), off_t(offset), afterData, setup, CandidateScan::Method::Fastest, nullptr, workers,
-                          segment);
+    ParallelSearch search(fd.get(), off_t(f.offset), f.afterData, setup, CandidateScan::Method::Fastest, nullptr,
+                          f.workers, fileEndSegment);
     uint64_t covered = 0;
     bool last = false;
     while (const ParallelSearch::Segment* s = search.next()) {
         QVERIFY(!last);
         QCOMPARE(uint64_t(s->start), covered);
-        QVERIFY(s->positions <= segment);
+        QVERIFY(s->positions <= fileEndSegment);
         covered += s->positions;
         last = s->last;
     }
     QVERIFY(last);
-    QCOMPARE(covered, uint64_t(positions));
+    QCOMPARE(covered, uint64_t(f.positions));
 }
 
 void ZsyncUnitsTest::parallelSearchReadError() {
@@ -1065,10 +1085,10 @@ void ZsyncUnitsTest::controlFileHostileInputGivesClearErrors_data() {
 
 void ZsyncUnitsTest::controlFileHostileInputGivesClearErrors() {
     QFETCH(int, index);
-    const HostileCase& c = hostileCases()[size_t(index)];
+    const Refused& c = hostileCases()[size_t(index)];
     std::string error;
     try {
-        parseControlFile(c.text);
+        parseControlFile(c.input);
         QFAIL("accepted");
     } catch (const ControlFileError& e) {
         error = e.what();
@@ -1125,21 +1145,15 @@ void ZsyncUnitsTest::contentRangeValues() {
 }
 
 void ZsyncUnitsTest::boundaries_data() {
-    QTest::addColumn<QString>("contentType");
-    QTest::addColumn<QString>("boundary");
-    const struct {
-        const char* contentType;
-        const char* boundary;
-    } cases[] = {
-        {"multipart/byteranges; boundary=3d6b6a416f9b5", "3d6b6a416f9b5"},
-        {"Multipart/ByteRanges;boundary=\"a b:c\"", "a b:c"},
-        {"multipart/byteranges; charset=x; boundary=q", "q"},
-        {"multipart/byteranges", ""},
-        {"application/octet-stream", ""},
-        {"multipart/mixed; boundary=q", ""},
-    };
-    for (const auto& c : cases)
-        QTest::newRow(c.contentType) << QString(c.contentType) << QString(c.boundary);
+    addTextRows("contentType", "boundary",
+                {
+                    {"multipart/byteranges; boundary=3d6b6a416f9b5", "3d6b6a416f9b5"},
+                    {"Multipart/ByteRanges;boundary=\"a b:c\"", "a b:c"},
+                    {"multipart/byteranges; charset=x; boundary=q", "q"},
+                    {"multipart/byteranges", ""},
+                    {"application/octet-stream", ""},
+                    {"multipart/mixed; boundary=q", ""},
+                });
 }
 
 void ZsyncUnitsTest::boundaries() {
@@ -1177,12 +1191,12 @@ void ZsyncUnitsTest::multipartFaults_data() {
 
 void ZsyncUnitsTest::multipartFaults() {
     QFETCH(int, index);
-    const MultipartFault& c = ::multipartFaults()[size_t(index)];
+    const Refused& c = ::multipartFaults()[size_t(index)];
     Collected got;
     std::string error;
     bool finished = false;
-    QVERIFY(!feedInPieces(c.body, 7, got, error, finished));
-    QVERIFY2(error.find(c.error) != std::string::npos, error.c_str());
+    QVERIFY(!feedInPieces(c.input, 7, got, error, finished));
+    QVERIFY2(error.find(c.message) != std::string::npos, error.c_str());
 }
 
 void ZsyncUnitsTest::multipartCutShort() {
