@@ -7,8 +7,8 @@
 #include "zsync/controlfile.h"
 
 #include <atomic>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,8 +209,10 @@ void DeltaDownloaderTest::unusableAddressIsReportedWithoutCredentials() {
 void DeltaDownloaderTest::endlessMultipartAnswersAreCutOff_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("endless-headers") << "endless-headers" << "endless headers";
-    QTest::newRow("endless-parts") << "endless-parts" << "more data than requested";
+    QTest::newRow("endless-headers") << "endless-headers"
+                                     << "endless headers";
+    QTest::newRow("endless-parts") << "endless-parts"
+                                   << "more data than requested";
 }
 
 void DeltaDownloaderTest::endlessMultipartAnswersAreCutOff() {

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "common/hex.h"
+#include "common/noncopyable.h"
 #include "io/sha1.h"
 #include "io/unixfile.h"
 #include "zsync/blockmatcher.h"
@@ -188,12 +189,11 @@ std::vector<Candidate> driveScan(Scan& scan, const std::string& data, size_t win
     return found;
 }
 
-
 // Every candidate of a parallel search in file order, each checked against the bytes of the
 // file that its segment holds. Where segments do not follow one another, says so in *problem
 // (the first one found) and goes on collecting.
-std::vector<Candidate> collectSegments(ParallelSearch& search, const std::string& padded, size_t window,
-                                       bool& sawLast, std::string& problem) {
+std::vector<Candidate> collectSegments(ParallelSearch& search, const std::string& padded, size_t window, bool& sawLast,
+                                       std::string& problem) {
     std::vector<Candidate> found;
     uint64_t expectedStart = 0;
     sawLast = false;
@@ -221,6 +221,18 @@ std::vector<Candidate> collectSegments(ParallelSearch& search, const std::string
     }
     return found;
 }
+
+// A search for 16-byte windows with one key in its filter: for what a search covers, not
+// what it finds.
+struct SmallSearch : skiffmate::NonCopyable {
+    KeyFilter filter{1};
+    CandidateScan::Setup setup;
+    SmallSearch() {
+        setup.shift = 4;
+        setup.mask = 0xffffffffu;
+        setup.filter = &filter;
+    }
+};
 
 // The parallel searches compared with one plain scan.
 struct ParallelSearchCase {
@@ -262,7 +274,6 @@ bool feedInPieces(const std::string& body, size_t piece, Collected& out, std::st
     finished = parser.finished();
     return ok;
 }
-
 
 // --- Block matching between versions ---
 
@@ -622,18 +633,18 @@ private slots:
 // --- MD4 ---
 
 void ZsyncUnitsTest::md4Rfc1320TestSuite_data() {
-    addTextRows("input", "digest",
-                {
-                    {"", "31d6cfe0d16ae931b73c59d7e0c089c0"},
-                    {"a", "bde52cb31de33e46245e05fbdbd6fb24"},
-                    {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
-                    {"message digest", "d9130a8164549fe818874806e1c7014b"},
-                    {"abcdefghijklmnopqrstuvwxyz", "d79e1c308aa5bbcdeea8ed63df412da9"},
-                    {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-                     "043f8582f241db351ce627e153e7f0e4"},
-                    {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-                     "e33b4ddc9c38f2199c3e7b164fcc0536"},
-                });
+    addTextRows(
+        "input", "digest",
+        {
+            {"", "31d6cfe0d16ae931b73c59d7e0c089c0"},
+            {"a", "bde52cb31de33e46245e05fbdbd6fb24"},
+            {"abc", "a448017aaf21d8525fc10ae87aa6729d"},
+            {"message digest", "d9130a8164549fe818874806e1c7014b"},
+            {"abcdefghijklmnopqrstuvwxyz", "d79e1c308aa5bbcdeea8ed63df412da9"},
+            {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "043f8582f241db351ce627e153e7f0e4"},
+            {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+             "e33b4ddc9c38f2199c3e7b164fcc0536"},
+        });
 }
 
 void ZsyncUnitsTest::md4Rfc1320TestSuite() {
@@ -689,8 +700,9 @@ void ZsyncUnitsTest::candidateScansFollowThePlainDefinition_data() {
     QTest::addColumn<int>("shift");
     QTest::addColumn<bool>("pairs");
     QTest::addColumn<int>("rsumBytes");
-    const Shape shapes[] = {{0, false}, {0, true},  {1, true},  {4, false},  {4, true}, {10, false},
-                            {10, true}, {12, true}, {13, true}, {14, false}, {14, true}}; // the last: too wide for tiles
+    const Shape shapes[] = {
+        {0, false}, {0, true},  {1, true},  {4, false},  {4, true}, {10, false},
+        {10, true}, {12, true}, {13, true}, {14, false}, {14, true}}; // the last: too wide for tiles
     for (const Shape& shape : shapes)
         for (int rsumBytes = 1; rsumBytes <= 4; ++rsumBytes)
             QTest::newRow(shapeName(shape, rsumBytes).c_str()) << shape.shift << shape.pairs << rsumBytes;
@@ -749,8 +761,8 @@ void ZsyncUnitsTest::candidateScansFollowThePlainDefinition() {
         for (const auto& scan : scans) {
             const std::string difference = firstDifference(driveScan(*scan.second, data, window, piece), expected);
             if (difference != "none")
-                problems += std::string(scan.first) + " scan, pieces of " + std::to_string(piece) + ": " +
-                            difference + "; ";
+                problems +=
+                    std::string(scan.first) + " scan, pieces of " + std::to_string(piece) + ": " + difference + "; ";
         }
     }
     QVERIFY2(problems.empty(), problems.c_str());
@@ -840,8 +852,9 @@ void ZsyncUnitsTest::parallelSearchListsWhatOneScanFinds() {
     const std::string checkedDifference =
         firstDifference(collectSegments(checked, padded, window, checkedSawLast, checkedProblem), everyEven);
     const std::string report = "without a check: " + allDifference + (allSawLast ? "" : ", no last segment") +
-                               (allProblem.empty() ? "" : ", " + allProblem) + "; with the check: " +
-                               checkedDifference + (checkedProblem.empty() ? "" : ", " + checkedProblem);
+                               (allProblem.empty() ? "" : ", " + allProblem) +
+                               "; with the check: " + checkedDifference +
+                               (checkedProblem.empty() ? "" : ", " + checkedProblem);
     QVERIFY2(allDifference == "none" && allSawLast && allProblem.empty() && checkedDifference == "none" &&
                  checkedProblem.empty(),
              report.c_str());
@@ -855,15 +868,11 @@ void ZsyncUnitsTest::parallelSearchFileEnds() {
     QFETCH(int, index);
     const FileEnd& f = fileEnds()[size_t(index)];
     TemporaryDirectory dir;
-    CandidateScan::Setup setup;
-    setup.shift = 4;
-    setup.mask = 0xffffffffu;
-    KeyFilter filter(1);
-    setup.filter = &filter;
+    const SmallSearch small;
     writeFile(dir.file("f"), randomData(f.size, 43));
     const FileDescriptor fd(::open(dir.file("f").c_str(), O_RDONLY | O_CLOEXEC));
     QVERIFY(fd.valid());
-    ParallelSearch search(fd.get(), off_t(f.offset), f.afterData, setup, CandidateScan::Method::Fastest, nullptr,
+    ParallelSearch search(fd.get(), off_t(f.offset), f.afterData, small.setup, CandidateScan::Method::Fastest, nullptr,
                           f.workers, fileEndSegment);
     uint64_t covered = 0;
     bool last = false;
@@ -881,14 +890,10 @@ void ZsyncUnitsTest::parallelSearchFileEnds() {
 void ZsyncUnitsTest::parallelSearchReadError() {
     // A descriptor that cannot be read: the first segment carries the error and is the last.
     TemporaryDirectory dir;
-    CandidateScan::Setup setup;
-    setup.shift = 4;
-    setup.mask = 0xffffffffu;
-    KeyFilter filter(1);
-    setup.filter = &filter;
+    const SmallSearch small;
     const FileDescriptor directory(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(directory.valid());
-    ParallelSearch search(directory.get(), 0, false, setup, CandidateScan::Method::Fastest, nullptr, 3, 64);
+    ParallelSearch search(directory.get(), 0, false, small.setup, CandidateScan::Method::Fastest, nullptr, 3, 64);
     const ParallelSearch::Segment* s = search.next();
     QVERIFY(s != nullptr);
     QCOMPARE(s->error, EISDIR);
@@ -1353,9 +1358,7 @@ void ZsyncUnitsTest::blockMatcherFastAndRollingScansFindTheSameBlocks_data() {
     QTest::addColumn<qulonglong>("blocksize");
     QTest::addColumn<int>("seq");
     QTest::addColumn<int>("rsumBytes");
-    const struct {
-        int seq, rsumBytes;
-    } variants[] = {{1, 4}, {1, 2}, {1, 1}, {2, 4}, {2, 3}, {2, 2}};
+    const struct { int seq, rsumBytes; } variants[] = {{1, 4}, {1, 2}, {1, 1}, {2, 4}, {2, 3}, {2, 2}};
     for (qulonglong bs : {1024, 4096})
         for (const auto& v : variants)
             QTest::newRow(("block size " + std::to_string(bs) + ", hash lengths " + std::to_string(v.seq) + "," +
@@ -1388,9 +1391,8 @@ void ZsyncUnitsTest::blockMatcherFastAndRollingScansFindTheSameBlocks() {
     // before and inside the copied windows, at every few alignments.
     const auto fast = CandidateScan::Method::Fastest, rolling = CandidateScan::Method::Rolling;
     // Workers from the start, and taking over from the caller's thread partway through.
-    const SearchOptions searches[] = {{fast, 0, 0, 0},           {rolling, 0, 0, 0},
-                                      {fast, 1, 12345, 0},       {fast, 8, 12344, 0},
-                                      {rolling, 3, 12345 - bs, 0}, {fast, 4, 12345, 300000},
+    const SearchOptions searches[] = {{fast, 0, 0, 0},       {rolling, 0, 0, 0},          {fast, 1, 12345, 0},
+                                      {fast, 8, 12344, 0},   {rolling, 3, 12345 - bs, 0}, {fast, 4, 12345, 300000},
                                       {fast, -1, 0, 1 << 20}};
     for (const SearchOptions& search : searches) {
         const std::string path = dir.file("out" + std::to_string(outputs.size()));
