@@ -207,18 +207,15 @@ void DeltaDownloaderTest::unusableAddressIsReportedWithoutCredentials() {
 
 // Answers that never end by themselves: the download stops on its own, with a reason.
 void DeltaDownloaderTest::endlessMultipartAnswersAreCutOff_data() {
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("endless-headers") << "endless-headers"
-                                     << "endless headers";
-    QTest::newRow("endless-parts") << "endless-parts"
-                                   << "more data than requested";
+    QTest::addColumn<QString>("message"); // each row is named by the server's fault
+    QTest::newRow("endless-headers") << QString("endless headers");
+    QTest::newRow("endless-parts") << QString("more data than requested");
 }
 
 void DeltaDownloaderTest::endlessMultipartAnswersAreCutOff() {
-    QFETCH(QString, fault);
     QFETCH(QString, message);
-    UpdateServer server(UPDATE_SERVER_SCRIPT, dir->file("www"), {"--multipart-fault", fault.toStdString()});
+    const std::string fault = QTest::currentDataTag();
+    UpdateServer server(UPDATE_SERVER_SCRIPT, dir->file("www"), {"--multipart-fault", fault});
     DeltaDownloader downloader(parseControlFile(controlText));
     const DownloadResult result = download(downloader, server, "new.bin");
     QVERIFY(result.status == DownloadResult::Status::Failed);
