@@ -246,15 +246,15 @@ class LibAppImageHelper(DaemonTestCase):
                 copy_in(fixture_appimage(), appimage)
                 daemon.wait_for(warning, start=start)
                 daemon.wait_for("Warning: could not integrate " + re.escape(appimage), start=start)
-                self.assertNothingHalfWritten()
-                self.assertIsNone(daemon.process.poll())
                 # the helper goes with the burst
                 wait_until(lambda: child_processes(daemon.process.pid) == [], what="the helper ended")
+                self.assertNothingHalfWritten()
+                self.assertIsNone(daemon.process.poll())
+                # gone before the next case: a later burst would try it again, with that case's helper
+                os.remove(appimage)
         # the next burst has a helper of its own
         self.place_helper()
         start = len(daemon.lines)
-        for index in range(len(cases)):
-            os.remove(os.path.join(self.home.applications, "Dies%d.AppImage" % index))
         appimage = os.path.join(self.home.applications, "Works.AppImage")
         copy_in(fixture_appimage(), appimage)
         self.assertIntegrated(appimage)
