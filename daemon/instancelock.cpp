@@ -1,10 +1,9 @@
 #include "instancelock.h"
 
 #include "common/fileio.h"
+#include "daemonstatus.h"
 
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -12,20 +11,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-namespace {
-
-qint64 readPid(int fd) {
-    char buffer[32] = {};
-    const auto n = skiffmate::preadRetrying(fd, buffer, sizeof buffer - 1, 0);
-    return n > 0 ? QByteArray(buffer, static_cast<int>(n)).trimmed().toLongLong() : 0;
-}
-
-} // namespace
-
 QString InstanceLock::lockFilePath() {
-    // Qt falls back to a private directory below /tmp when XDG_RUNTIME_DIR is unset.
-    const auto runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtimeDir).filePath(QStringLiteral("skiffmated.lock"));
+    return daemonLockFilePath();
 }
 
 InstanceLock::InstanceLock()
@@ -38,7 +25,7 @@ InstanceLock::InstanceLock()
     if (skiffmate::retryingInterrupted([this] { return ::flock(_fd.get(), LOCK_EX | LOCK_NB); }) < 0) {
         if (errno == EWOULDBLOCK) {
             _state = State::HeldByOther;
-            _holderPid = readPid(_fd.get());
+            _holderPid = readDaemonPid(_fd.get());
         } else {
             _error = QString::fromLocal8Bit(std::strerror(errno));
         }

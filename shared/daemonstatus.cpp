@@ -1,7 +1,10 @@
 #include "daemonstatus.h"
 
+#include "common/fileio.h"
+
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <memory>
@@ -13,13 +16,21 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+QString daemonLockFilePath() {
+    // Qt falls back to a private directory below /tmp when XDG_RUNTIME_DIR is unset.
+    const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir(runtimeDir).filePath(QStringLiteral("skiffmated.lock"));
+}
+
+long long readDaemonPid(int fd) {
+    char text[32] = {};
+    const ssize_t size = skiffmate::preadRetrying(fd, text, sizeof text - 1, 0);
+    return size > 0 ? QByteArray(text, int(size)).trimmed().toLongLong() : 0;
+}
+
 DaemonStatus daemonStatus() {
     DaemonStatus status;
-    // skiffmated holds an exclusive flock on this file while it runs and writes its process
-    // id into it.
-    const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QByteArray lockPath = QDir(runtimeDir).filePath("skiffmated.lock").toUtf8();
-    const int fd = open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open(QFile::encodeName(daemonLockFilePath()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return status;
     const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* f) { close(*f); });
@@ -41,10 +52,7 @@ DaemonStatus daemonStatus() {
             const timespec millisecond{0, 1000 * 1000};
             nanosleep(&millisecond, nullptr);
         }
-        char text[32] = {};
-        const ssize_t size = pread(fd, text, sizeof text - 1, 0);
-        if (size > 0)
-            status.pid = QByteArray(text, int(size)).trimmed().toLongLong();
+        status.pid = readDaemonPid(fd);
     }
     return status;
 }
